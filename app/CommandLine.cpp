@@ -4,6 +4,7 @@
 
 #include "app/CountryLookUp.h"
 #include "engine/net/AddressAllowList.h"
+#include "platform/ads/AdMediation.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -134,6 +135,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                    "What the embedded server peer answers: a scenario of content/Server/Scenarios (default: "
                    "default; live-event switches the timed event on, battle-pass a battle-pass event)")
         ->type_name("NAME");
+    cli.add_option("--ad-network", options.adNetwork,
+                   fmt::format("How the ad network on this machine answers: {} (default reliable; unreliable "
+                               "varies from one ad to the next)",
+                               platform::HeadlessAdMediation::kScriptNames))
+        ->type_name("NAME");
 #if SP_DEVELOPER_TOOLS
     // A release build has neither option: it refuses them as it refuses any unknown one.
     cli.add_flag("--developer-tools", options.developerTools,
@@ -197,6 +203,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
             std::string::npos)
         return fail(fmt::format("--server-scenario: \"{}\" is not a scenario name (letters, digits, _ and -)",
                                 options.serverScenario));
+    if (!platform::HeadlessAdMediation::NamedScript(options.adNetwork))
+        return fail(fmt::format("--ad-network: \"{}\" is not one of {}", PrintableText(options.adNetwork),
+                                platform::HeadlessAdMediation::kScriptNames));
     {
         int port = 0;
         const std::string& text = options.serverMailPort;

@@ -49,6 +49,9 @@ struct ProgramOptions
     std::string serverCa;
     // The scenario the embedded server peer answers from (content/Server/Scenarios/<name>).
     std::string serverScenario = "default";
+    // How the ad network on this machine answers (a script of the headless mediation: reliable,
+    // no-fill, closes-early, fails-to-show, slow, unreliable).
+    std::string adNetwork = "reliable";
     // The screen's size in pixels (the device's screen; the window's first size).
     int screenWidth = 1280;
     int screenHeight = 720;

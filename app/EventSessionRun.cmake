@@ -7,8 +7,9 @@
 # battle pass also the pass opened, its tiers climbed with the tokens the battles dropped and its
 # rewards collected; for the rank event its screen's ranks shown and a gacha box of the crossbow's
 # week 3 opened with its show's rewards taken; for the offers (SCENARIO offers) a purchase cancelled
-# on the store's sheet, one the store could not take and one paid and granted; and no battle in it
-# started with no waves.
+# on the store's sheet, one the store could not take and one paid and granted; with AD_NETWORK (a
+# script of --ad-network) the ad network answers that way and the map's video offer, standing in
+# front of other popups, is taken; and no battle in it started with no waves.
 if(NOT SCENARIO)
     set(SCENARIO live-event)
 endif()
@@ -17,6 +18,9 @@ file(REMOVE_RECURSE "${DATA}")
 if(PROFILE)
     file(MAKE_DIRECTORY "${DATA}")
     file(COPY "${PROFILE}/settings.db" DESTINATION "${DATA}")
+endif()
+if(AD_NETWORK)
+    list(APPEND arguments --ad-network ${AD_NETWORK})
 endif()
 execute_process(COMMAND ${PROGRAM} ${arguments} --data-dir ${DATA} --server-scenario ${SCENARIO}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -50,6 +54,10 @@ else()
         "live settings for this player: event true"
         "event halloween2026 \\(17\\): bundle in use, form 1"
         "map: the event icon is shown \\(halloween2026, form 1\\)")
+endif()
+if(AD_NETWORK)
+    list(APPEND expectations
+        "session: the map offers a video for gold [0-9]+ and cash, with [1-9][0-9]* more popup\\(s\\) waiting; watches it")
 endif()
 foreach(expected IN LISTS expectations)
     if(NOT log MATCHES "${expected}")

@@ -25,6 +25,7 @@
 #include "game/server/NetworkInfos.h"
 #include "game/store/PaymentController.h"
 #include "peer/LocalServerPeer.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/games/GamesService.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/social/SocialClient.h"
@@ -218,6 +219,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 
     device.persistentDataPath = dataFolder.string();
     InstallDeviceServices(dataFolder, options_.serverScenario);
+    // The ad network answers from its script before the game starts it.
+    platform::AdMediation::Headless().SetScript(*platform::HeadlessAdMediation::NamedScript(options_.adNetwork));
 
     // Every analytics event of the run, one JSON line each, in the data folder unless the command
     // line names another file or turns the file off.

@@ -10,7 +10,9 @@
 #include "game/profile/WalletNotice.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/services/GuiFreeGoldFB.h"
+#include "game/services/GuiWatchVideo2.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/PopupController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -26,6 +28,7 @@ namespace app {
 namespace {
 
 int32_t gPopupsSeen = 0;
+int32_t gVideoOffersAnswered = 0;
 // Frames on a quiet world map so far, and whether the player has stepped away from the game.
 int32_t gQuietFrames = 0;
 enum class Away
@@ -112,6 +115,28 @@ void TakeDailyBonus(const MapLook::Report& report)
     }
 }
 
+// The map's offer of a video for gold and cash, while other popups wait behind it in the map's
+// queue (alone, it is left standing, as a player may leave it): the first such offer is taken and
+// its video watched, later ones turned down, so that the queue moves on.
+void AnswerVideoOffer(const MapLook::Report& report)
+{
+    GuiWatchVideo2* offer = GuiWatchVideo2::Existing();
+    const PopupController* popups = PopupController::Instance();
+    if (!offer || !offer->IsShowing() || !Up(offer->gameObject()) || !popups || popups->PopupList.size() < 2)
+        return;
+    const bool watch = gVideoOffersAnswered++ == 0;
+    report(fmt::format("session: the map offers a video for gold {} and cash, with {} more popup(s) waiting; {}",
+                       GuiWatchVideo2::goldValue, popups->PopupList.size() - 1,
+                       watch ? "watches it" : "turns it down"));
+    engine::Transform* button = offer->transform()->Find(watch ? "BaseDialog/BtnYes" : "BaseDialog/BtnNo");
+    if (button && Up(button->gameObject()) && engine::UICamera::Tap(button->gameObject()))
+        return;
+    if (watch)
+        offer->OnBtnYes();
+    else
+        offer->OnBtnNo();
+}
+
 // Once a session, after a while on the world map with nothing showing, the game goes to the
 // background for a frame and comes back, as for a phone call.
 void StepAway(const MapLook::Report& report)
@@ -153,6 +178,7 @@ void TendMapNotices(const MapLook::Report& report)
     TakeComebackReward(report);
     TakeDailyBonus(report);
     AnswerServerPopup(report);
+    AnswerVideoOffer(report);
     StepAway(report);
 }
 
@@ -165,6 +191,7 @@ void ResetMapNotices()
 {
     ResetOvernight();
     gPopupsSeen = 0;
+    gVideoOffersAnswered = 0;
     gQuietFrames = 0;
     gAway = Away::NotYet;
 }

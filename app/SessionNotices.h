@@ -8,7 +8,9 @@ namespace app {
 // a player answers them: the reward for coming back after days away, taken with its OK, the day's
 // login bonus, accepted and its gift's box closed, and the
 // server's picture popup, whose button is tapped on its first showing (it opens the sale its link
-// names) and which is closed on any later one; and the question to update the game, put off.
+// names) and which is closed on any later one; the offer of a video for gold and cash while more
+// popups wait behind it, watched the first time and turned down after; and the question to update
+// the game, put off.
 // Once a session, after half a minute on a quiet map, the player answers a call: the game goes
 // to the background and comes back on the next frame.
 void TendMapNotices(const MapLook::Report& report);

@@ -5,6 +5,7 @@
 #include "app/SessionEvents.h"
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
+#include "app/SessionRevive.h"
 #include "app/SessionSettings.h"
 #include "app/SessionSocial.h"
 
@@ -988,10 +989,17 @@ void SessionPlayer::AnswerRevive(int32_t number, const Report& report)
     }
     if (reviveAnswered_ || revive->isWaitingVideo)
         return;
+    const SecondRevive second = AtSecondRevive(*revive, number, report);
+    if (second == SecondRevive::Wait)
+        return;
     KSystem* system = KSystem::instance();
     reviveAnswered_ = true;
     const bool take = revivesSeen_++ % 2 == 0;
-    if (take && system && system->userData.payMoney >= revive->price) {
+    if (second == SecondRevive::Video) {
+        ++actions_.revivesTaken;
+        report(fmt::format("session: battle {}: the player takes the second revive for a video", number));
+        revive->VideoClick();
+    } else if (take && system && system->userData.payMoney >= revive->price) {
         ++actions_.revivesTaken;
         report(fmt::format("session: battle {}: the player died and takes the revive for {} gold", number,
                            revive->price));

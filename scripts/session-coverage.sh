@@ -47,6 +47,11 @@
 # build/coverage/session-sync-<scenario>.log.
 # Then the fourteen-battle sessions again with each seed of EXTRA_SEEDS (default 22; the offers
 # session with the seed plus 2; empty: none), their logs named session-...-<seed>.log.
+# Last, the seasoned player's saved game plays AD_BATTLES battles (default 6) with seed AD_SEED
+# (default 25) under live-event with an ad network that answers each ad another way (AD_NETWORK,
+# default unreliable: videos left half-way or failing to show, interstitials with no fill; another
+# of --ad-network's scripts, or empty: no such session); its output is
+# build/coverage/session-ads-<network>.log.
 # SESSIONS runs that many sessions at once (default 1, one after another; the counters add up
 # either way, and each session's lines are printed once it is over).
 set -euo pipefail
@@ -129,6 +134,11 @@ for size in ${SHAPES-1024x768 2436x1125}; do
     battles=${SHAPE_BATTLES:-4} play "session-shape-$size.log" "$seed" battle-pass seasoned-player \
         ", the seasoned player's saved game on a $size screen" --ip-country VN --size "$size"
 done
+ads=${AD_NETWORK-unreliable}
+if [ -n "$ads" ]; then
+    battles=${AD_BATTLES:-6} play "session-ads-$ads.log" "${AD_SEED:-25}" live-event seasoned-player \
+        ", the seasoned player's saved game with the $ads ad network" --ip-country VN --ad-network "$ads"
+fi
 wait
 for out in "$results"/*.txt; do
     [ -e "$out" ] || continue

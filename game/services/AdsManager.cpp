@@ -459,8 +459,11 @@ void AdsManager::ShowPopUp(const std::string& title, const std::string& messg)
 void AdsManager::OnVideoNotRewarded()
 {
     const MEDIATION_STATE placement = mediationState;
-    // Nothing is granted or counted; the screen that offered the video takes its offer back.
+    // Nothing is granted or counted; the screen that offered the video takes its offer back, and
+    // the soft pause its show put up ends, as it does after an earned video.
     mediationState = MEDIATION_STATE::NONE;
+    if (KSystem* system = KSystem::instance())
+        system->HideGamePausedBox(false);
     if (placement == MEDIATION_STATE::RESPAWN) {
         if (ReviveUI* dialog = ReviveDialog())
             dialog->VideoFailed();

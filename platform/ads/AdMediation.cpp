@@ -25,6 +25,42 @@ void HeadlessAdMediation::Reset()
     showEnds_ = -1.0f;
     videoAvailable_ = videoLoading_ = interstitialReady_ = interstitialLoading_ = false;
     demandOnlyReady_.clear();
+    videoTurn_ = interstitialTurn_ = 0;
+    loadedInterstitial_ = InterstitialScenario::ShowThenClose;
+}
+
+std::optional<HeadlessAdMediation::Script> HeadlessAdMediation::NamedScript(std::string_view name)
+{
+    Script script;
+    if (name == "reliable")
+        return script;
+    if (name == "no-fill") {
+        script.video = VideoScenario::NoFill;
+        script.interstitial = InterstitialScenario::NoFill;
+    } else if (name == "closes-early") {
+        script.video = VideoScenario::CloseWithoutReward;
+    } else if (name == "fails-to-show") {
+        script.video = VideoScenario::FailToShow;
+        script.interstitial = InterstitialScenario::FailToShow;
+    } else if (name == "slow") {
+        script.loadSeconds = 30.0f;
+    } else if (name == "unreliable") {
+        script.loadSeconds = 5.0f;
+        script.videoTurns = {VideoScenario::CloseWithoutReward, VideoScenario::FailToShow,
+                             VideoScenario::RewardThenClose, VideoScenario::RewardAfterClose};
+        script.interstitialTurns = {InterstitialScenario::NoFill, InterstitialScenario::FailToShow,
+                                    InterstitialScenario::ShowThenClose};
+    } else {
+        return std::nullopt;
+    }
+    return script;
+}
+
+HeadlessAdMediation::VideoScenario HeadlessAdMediation::TakeVideoTurn()
+{
+    if (script.videoTurns.empty())
+        return script.video;
+    return script.videoTurns[videoTurn_++ % script.videoTurns.size()];
 }
 
 void HeadlessAdMediation::SetScript(const Script& value)
@@ -126,10 +162,15 @@ void HeadlessAdMediation::LoadInterstitial()
     interstitialLoading_ = true;
     Queue(script.loadSeconds, [this] {
         interstitialLoading_ = false;
-        if (script.interstitial == InterstitialScenario::NoFill) {
+        const InterstitialScenario turn =
+            script.interstitialTurns.empty()
+                ? script.interstitial
+                : script.interstitialTurns[interstitialTurn_++ % script.interstitialTurns.size()];
+        if (turn == InterstitialScenario::NoFill) {
             events.interstitialAdLoadFailed.Invoke({kAdErrorNoFill, "No fill"});
             return;
         }
+        loadedInterstitial_ = turn;
         interstitialReady_ = true;
         events.interstitialAdReady.Invoke();
     });
@@ -148,12 +189,13 @@ void HeadlessAdMediation::ShowInterstitial()
         return;
     }
     interstitialReady_ = false;
-    if (script.interstitial == InterstitialScenario::FailToShow) {
+    const InterstitialScenario turn = script.interstitialTurns.empty() ? script.interstitial : loadedInterstitial_;
+    if (turn == InterstitialScenario::FailToShow) {
         Queue(0.0f, [this] { events.interstitialAdShowFailed.Invoke({kAdErrorShowFailed, "Show failed"}); });
         return;
     }
     showing_ = Showing::Interstitial;
-    const bool closes = script.interstitial != InterstitialScenario::NeverCloses;
+    const bool closes = turn != InterstitialScenario::NeverCloses;
     showEnds_ = closes ? clock_ + script.interstitialSeconds : -1.0f;
     Queue(0.0f, [this] {
         events.interstitialAdOpened.Invoke();
@@ -199,11 +241,15 @@ void HeadlessAdMediation::ShowRewardedVideo()
         Queue(0.0f, [this] { events.rewardedVideoAdShowFailed.Invoke({kAdErrorNoFill, "No ads to show"}); });
         return;
     }
-    if (script.video == VideoScenario::FailToShow) {
+    const VideoScenario scenario = TakeVideoTurn();
+    if (scenario == VideoScenario::FailToShow) {
         Queue(0.0f, [this] { events.rewardedVideoAdShowFailed.Invoke({kAdErrorShowFailed, "Show failed"}); });
         return;
     }
-    const VideoScenario scenario = script.video;
+    if (scenario == VideoScenario::NoFill) {
+        Queue(0.0f, [this] { events.rewardedVideoAdShowFailed.Invoke({kAdErrorNoFill, "No fill"}); });
+        return;
+    }
     const float length = std::max(script.videoSeconds, 0.0f);
     const AdPlacement placement{script.placementName, script.rewardName, script.rewardAmount};
     showing_ = Showing::Video;
@@ -292,14 +338,15 @@ bool HeadlessAdMediation::IsISDemandOnlyRewardedVideoAvailable(std::string_view 
 void HeadlessAdMediation::ShowISDemandOnlyRewardedVideo(std::string_view instanceId)
 {
     const std::string id(instanceId);
-    if (!IsRewardedVideoAvailable() || script.video == VideoScenario::FailToShow) {
+    const VideoScenario scenario = IsRewardedVideoAvailable() ? TakeVideoTurn() : VideoScenario::NoFill;
+    if (scenario == VideoScenario::NoFill || scenario == VideoScenario::FailToShow) {
         Queue(0.0f, [this, id] {
             events.rewardedVideoAdShowFailedDemandOnly.Invoke(id, {kAdErrorShowFailed, "No ads to show"});
         });
         return;
     }
     showing_ = Showing::Video;
-    const bool ends = script.video != VideoScenario::NeverEnds;
+    const bool ends = scenario != VideoScenario::NeverEnds;
     showEnds_ = ends ? clock_ + script.videoSeconds : -1.0f;
     Queue(0.0f, [this, id] {
         SetVideoAvailable(false);

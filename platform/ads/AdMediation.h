@@ -153,7 +153,21 @@ public:
         std::string placementName = "DefaultRewardedVideo";
         std::string rewardName = "Virtual Item";
         int32_t rewardAmount = 1;
+        // A network that answers differently from one ad to the next: when not empty, each
+        // rewarded show takes the next of `videoTurns` in place of `video` (after the last, the
+        // first again), and each interstitial load the next of `interstitialTurns` in place of
+        // `interstitial` (its show then goes as that load's turn says; the demand-only instances
+        // follow `interstitial`). A video turn of NoFill fails that show with no fill.
+        std::vector<VideoScenario> videoTurns;
+        std::vector<InterstitialScenario> interstitialTurns;
     };
+    // The scenarios a program can name: "reliable" (the default script), "no-fill" (nothing to
+    // show, ever), "closes-early" (every video is left half-way), "fails-to-show", "slow" (each
+    // load takes half a minute) and "unreliable" (a video left half-way, one that fails to show,
+    // one earned, one whose reward comes after its close; an interstitial with no fill, one that
+    // fails to show, one shown; every load taking five seconds). Nothing for another name.
+    static std::optional<Script> NamedScript(std::string_view name);
+    static constexpr std::string_view kScriptNames = "reliable, no-fill, closes-early, fails-to-show, slow, unreliable";
 
     void SetConsent(bool consent) override;
     void SetUserId(std::string_view userId) override;
@@ -213,6 +227,12 @@ private:
     void SetVideoAvailable(bool available);
     bool Started() const;
     void AfterVideo();
+    VideoScenario TakeVideoTurn();
+
+    size_t videoTurn_ = 0;
+    size_t interstitialTurn_ = 0;
+    // The turn of the interstitial that loaded, which its show follows.
+    InterstitialScenario loadedInterstitial_ = InterstitialScenario::ShowThenClose;
 
     std::deque<Pending> pending_;
     float clock_ = 0.0f;

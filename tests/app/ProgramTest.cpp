@@ -32,7 +32,8 @@ TEST(CommandLine, ReadsEveryOption)
 {
     ProgramOptions options;
     const auto result = Parse({"--frames", "120", "--dt", "0.02", "--seed", "18446744073709551615", "--data-dir",
-                               "saves/x", "--input", "in.txt", "--log-level", "warning", "--ip-country", "VN"},
+                               "saves/x", "--input", "in.txt", "--log-level", "warning", "--ip-country", "VN",
+                               "--ad-network", "unreliable"},
                               options);
     ASSERT_EQ(result.action, CommandLineResult::Action::Run) << result.message;
     EXPECT_EQ(options.frames, 120);
@@ -42,6 +43,7 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(options.inputFile, "in.txt");
     EXPECT_EQ(options.logLevel, engine::LogLevel::Warning);
     EXPECT_EQ(options.ipCountry, "VN");
+    EXPECT_EQ(options.adNetwork, "unreliable");
 
     ProgramOptions defaults;
     ASSERT_EQ(Parse({}, defaults).action, CommandLineResult::Action::Run);
@@ -52,6 +54,7 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_DOUBLE_EQ(defaults.frameSeconds, 1.0 / 60.0);
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_TRUE(defaults.ipCountry.empty());
+    EXPECT_EQ(defaults.adNetwork, "reliable");
 
     ProgramOptions oneBattle;
     ASSERT_EQ(Parse({"--battles", "1", "--dt", "0.1"}, oneBattle).action, CommandLineResult::Action::Run);
@@ -112,6 +115,8 @@ TEST(CommandLine, BadArgumentsFailWithAMessageNamingTheOption)
         {"--ip-country", "vn"},
         {"--ip-country", "VNM"},
         {"--ip-country", ""},
+        {"--ad-network", "flaky"},
+        {"--ad-network", ""},
         {"--whatever"},
         {"--frames"},
         {"stray"},

@@ -76,6 +76,8 @@ TEST_F(AdsPlacements, AnEarnedVideoIsGrantedOnceWhicheverComesFirstAndALeftOneNe
             EXPECT_EQ(Count(counts, placement), c.granted);
             EXPECT_EQ(counts.viewAdsCount, c.granted);
             EXPECT_EQ(w.t.system->adsWatchedCounter - watched, c.granted);
+            // The soft pause the show put up ends with the video, earned or not.
+            EXPECT_EQ(w.t.system->isSoftPauseGame, c.scenario == Scenario::NeverEnds);
             if (placement == State::WORLDMAP) {
                 EXPECT_EQ(w.t.system->userData.payMoney - gold, c.granted); // the default table pays 1
             }

@@ -156,3 +156,77 @@ TEST(AdMediation, TheCountDownRunsForTheLengthOfTheVideo)
     platform::DrawAdCountdown(network, frame);
     EXPECT_EQ(frame.pixels[0], 40);
 }
+
+TEST(AdMediation, TurnsAnswerEachShowAndLoadInTheirOrderAndWrapAround)
+{
+    using Interstitial = platform::HeadlessAdMediation::InterstitialScenario;
+    platform::HeadlessAdMediation network;
+    Recorder record(network);
+    platform::HeadlessAdMediation::Script script;
+    script.videoSeconds = 1.0f;
+    script.loadSeconds = 0.5f;
+    script.videoTurns = {Scenario::CloseWithoutReward, Scenario::FailToShow, Scenario::RewardThenClose};
+    script.interstitialTurns = {Interstitial::NoFill, Interstitial::FailToShow, Interstitial::ShowThenClose};
+    network.SetScript(script);
+    network.Init("key", "rewardedvideo");
+    network.Init("key", "interstitial");
+    Frames(network, record, 10);
+    // Each show once the video is there again; what each one did is what came after it.
+    std::vector<std::string> answers;
+    for (int show = 0; show < 4; ++show) {
+        ASSERT_TRUE(network.IsRewardedVideoAvailable()) << show;
+        record.seen.clear();
+        network.ShowRewardedVideo();
+        Frames(network, record, 30);
+        std::string what;
+        for (const std::string& line : record.seen)
+            for (const char* word : {"closed", "rewarded", "failed"})
+                if (line.find(word) != std::string::npos)
+                    what += std::string(what.empty() ? "" : "+") + word;
+        answers.push_back(what);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"closed", "failed", "rewarded+closed", "closed"}));
+
+    std::vector<std::string> interstitials;
+    for (int load = 0; load < 4; ++load) {
+        record.seen.clear();
+        network.LoadInterstitial();
+        Frames(network, record, 10);
+        if (network.IsInterstitialReady()) {
+            network.ShowInterstitial();
+            Frames(network, record, 30);
+        }
+        std::string what;
+        for (const std::string& line : record.seen)
+            what += (what.empty() ? "" : "+") + line.substr(line.find(' ') + 1);
+        interstitials.push_back(what);
+    }
+    EXPECT_EQ(interstitials, (std::vector<std::string>{"i-load-failed 509", "i-ready+i-failed",
+                                                       "i-ready+i-shown+i-closed", "i-load-failed 509"}));
+}
+
+TEST(AdMediation, NamedScriptsAreTheScenariosTheirNamesSay)
+{
+    using Named = platform::HeadlessAdMediation;
+    EXPECT_FALSE(Named::NamedScript("flaky").has_value());
+    EXPECT_FALSE(Named::NamedScript("").has_value());
+    ASSERT_TRUE(Named::NamedScript("reliable").has_value());
+    EXPECT_EQ(Named::NamedScript("reliable")->video, Scenario::RewardThenClose);
+    EXPECT_EQ(Named::NamedScript("no-fill")->video, Scenario::NoFill);
+    EXPECT_EQ(Named::NamedScript("no-fill")->interstitial, Named::InterstitialScenario::NoFill);
+    EXPECT_EQ(Named::NamedScript("closes-early")->video, Scenario::CloseWithoutReward);
+    EXPECT_EQ(Named::NamedScript("fails-to-show")->video, Scenario::FailToShow);
+    EXPECT_GE(Named::NamedScript("slow")->loadSeconds, 10.0f);
+    const auto unreliable = Named::NamedScript("unreliable");
+    ASSERT_TRUE(unreliable.has_value());
+    EXPECT_FALSE(unreliable->videoTurns.empty());
+    EXPECT_FALSE(unreliable->interstitialTurns.empty());
+    // Every name the help lists is one it takes.
+    std::string_view names = Named::kScriptNames;
+    while (!names.empty()) {
+        const size_t comma = names.find(',');
+        const std::string_view name = names.substr(0, comma);
+        EXPECT_TRUE(Named::NamedScript(name).has_value()) << name;
+        names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 2);
+    }
+}
