@@ -22,6 +22,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 UI = 5
 
 
+# The auto-aim gun's markers on the battle screen.
+AUTO_AIM_MARKS = 3
+
+
 def node(name, position=(0, 0, 0), components=None, children=None, active=None, scale=None):
     o = {"name": name, "layer": UI}
     if active is not None:
@@ -123,7 +127,11 @@ def hud_template():
     panel_fields["listSprite"] = [f"Crosshair_{i}" for i in range(8)]
     target_panel = node("TargetPanel", components=[{"type": "TargetPanel", "fields": panel_fields}], children=marks)
     f["targetPanel"] = "TargetPanel"
-    auto_aim = node("TargetAutoAim", active=False, children=[node("Crosshairs")])
+    # The auto-aim gun's own markers, one per target it may hold (its bullet count).
+    auto_aim_marks = [node(f"Crosshair{i}", active=False, components=[
+        {"type": "AutoTargetCrosshair", "fields": {"crosshair": f"TargetAutoAim/Crosshairs/Crosshair{i}/Cross"}}],
+        children=[node("Cross", components=[sprite("autoaim_crosshair", 80, 80)])]) for i in range(AUTO_AIM_MARKS)]
+    auto_aim = node("TargetAutoAim", active=False, children=[node("Crosshairs", children=auto_aim_marks)])
     f["TargetAutoAim"] = "TargetAutoAim"
 
     # --- Ammunition.
@@ -355,6 +363,8 @@ def hud_template():
                                "cooldownLabels": ["SpAb/%s/Cooldown" % n for n in
                                                   ("SpAbFireBtn", "SpAbIceBtn", "SpAbLightningBtn")]}},
                            {"type": "AutoAimTargeting", "fields": {
+                               "autoTargetCrosshair": [f"TargetAutoAim/Crosshairs/Crosshair{i}"
+                                                       for i in range(AUTO_AIM_MARKS)],
                                "targetCrosshairTemplate": "TargetCrosshairs/Crosshair",
                                "targetCrosshairParent": "TargetCrosshairs"}}],
             "children": children}

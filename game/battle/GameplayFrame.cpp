@@ -16,6 +16,7 @@
 #include "game/player/FastCollider.h"
 #include "game/enemies/BattleZombies.h"
 #include "game/battle/cutscene/CutSceneManager.h"
+#include "game/battle/fx/ControlEffectObject.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigCrossbowMission.h"
 #include "game/data/ConfigCrossbowObject.h"
@@ -301,7 +302,10 @@ void Gameplay::KillAllZombieServant()
         // A servant dies at once (body-below hit), its death effect plays and it is removed by force.
         for (const engine::Ref<engine::GameObject>& servant : servants) {
             if (ZombieBase* z = ZombieOn(servant)) {
-                z->DeadImmediate(z->transform()->position(), ZombiePart::BodyBelow);
+                const engine::Vector3 at = z->transform()->position();
+                z->DeadImmediate(at, ZombiePart::BodyBelow);
+                if (ControlEffectObject* effects = ControlEffectObject::instance())
+                    effects->ZombieServantDead(at);
                 z->Despawn(true);
             }
         }

@@ -482,7 +482,7 @@ void ZombieTroll::HowlActions()
 {
     kinds::PlayCamAnim(PosCamAnim_TrollHowl);
     const engine::Vector3 at = positionBossTrollAttack ? positionBossTrollAttack->position() : transform()->position();
-    if (ControlEffectObject* effects = ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr)
+    if (ControlEffectObject* effects = ControlEffectObject::instance())
         effects->TrollHowl(at);
     if (Gameplay* battle = Gameplay::Find())
         battle->TrollCallServant();
@@ -535,7 +535,7 @@ void ZombieTroll::AttackDone()
         m->attackType = AnimAttackType::RightHandUp;
     ZombieBase::AttackDone();
     const engine::Vector3 at = positionBossTrollAttack ? positionBossTrollAttack->position() : transform()->position();
-    if (ControlEffectObject* effects = ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr)
+    if (ControlEffectObject* effects = ControlEffectObject::instance())
         effects->BossTrollAttack(at);
     PlaySound(kTrollAttackFinish, 0.0f);
 }
@@ -549,7 +549,7 @@ void ZombieTroll::PowHitDone()
         m->attackType = AnimAttackType::RightHandDown;
     zombiebattle::HitPlayer(2 * damage, ZombieModel::None, *this);
     const engine::Vector3 at = positionBossTrollAttack ? positionBossTrollAttack->position() : transform()->position();
-    if (ControlEffectObject* effects = ControlEffectObject::IsInstanceValid() ? ControlEffectObject::instance() : nullptr)
+    if (ControlEffectObject* effects = ControlEffectObject::instance())
         effects->BossTrollPowAttack(at);
     PlaySound(kTrollPowAttackFinish, 0.0f);
 }

@@ -16,7 +16,9 @@
 #include "game/battle/cutscene/CameraAnim.h"
 #include "game/battle/fx/LighttingEffect.h"
 #include "game/core/GameState.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
+#include "game/player/GunInfos.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
@@ -90,6 +92,42 @@ TEST(AutoAim, AZombieWhoseOnlyCapsuleSetIsItsHeadIsHitThereWithoutDrawingForEver
     hud->percentAutoAimHitHead = 100.0f;
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(aim->DrawPart(*body), z->headPart.Get());
+}
+
+// The AC12 as the shipped table makes it: a zombie a little beside the player's aim, in front of
+// it, is taken for the gun's target by the next search, and a shot sends its projectile there.
+TEST(AutoAim, TheAC12TakesAZombieJustBesideItsAimForItsTarget)
+{
+    AbilityWorld world;
+    ZombieWalk* z = world.ZombieAt(0.0f, 20.0f);
+    ASSERT_TRUE(z && z->bodyPart && z->bodyPart->fastCollider);
+    engine::GameObject* hudObject = world.tw.world().CreateObject("MainUI");
+    MainUIEvent* hud = hudObject->AddComponent<MainUIEvent>();
+    AutoAimTargeting* aim = AutoAimTargeting::Of(*hud);
+    const UpgradeWeaponRecord* ac12 = ConfigManager::instance().configUpgradeItem()->GetConfigByIdLevel(12, 0);
+    ASSERT_TRUE(ac12);
+    ASSERT_EQ(static_cast<GunType>(ac12->gunType), GunType::AutoAim);
+    hud->gunConfigCur = ac12;
+    hud->lenghtTest = 45.0f;
+    world.system->isGameStarted = true;
+
+    // The player looks a hand's breadth beside the middle of the zombie's upper body.
+    FastCollider* body = z->bodyPart->fastCollider.Get();
+    ASSERT_FALSE(body->colliderNodes.empty());
+    const engine::Vector3 middle = body->colliderNodes.front().GetWorldCenter();
+    engine::Transform* view = world.player->transform();
+    view->position({middle.x + 0.15f, middle.y, 8.0f});
+    view->rotation(engine::Quaternion::LookRotation(engine::Vector3(0.0f, 0.0f, 1.0f), engine::Vector3::up()));
+    aim->myTime = 0.1f;
+    aim->UpdateAutoAim();
+    ASSERT_EQ(aim->listTarget.size(), 1u);
+    EXPECT_EQ(aim->listTarget.front().Get(), body);
+
+    // Turned well away, the zombie leaves the search and the target is let go.
+    view->rotation(engine::Quaternion::LookRotation(engine::Vector3(1.0f, 0.0f, 1.0f), engine::Vector3::up()));
+    aim->myTime = 0.1f;
+    aim->UpdateAutoAim();
+    EXPECT_TRUE(aim->listTarget.empty());
 }
 
 TEST(SniperBullet, TheTimeScaleFollowsTheLastShotOverFrames)

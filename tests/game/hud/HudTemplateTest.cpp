@@ -18,6 +18,7 @@
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TargetPanel.h"
+#include "game/player/abilities/AutoAim.h"
 #include "game/ui/MyProgressBar.h"
 #include "game/ui/QuadRadianAnim.h"
 
@@ -82,6 +83,29 @@ TEST(HudTemplate, CarriesEveryButtonTheRouterSwitchesOnWiredToTheScreen)
     EXPECT_NE(hud->DetectPlaneCountdown->transform()->Find("Hint2"), nullptr);
     EXPECT_NE(hud->missionProgress->transform()->Find("Thumb"), nullptr);
     ASSERT_NE(screen->GetComponentInChildren<ShowDamageController>(true), nullptr);
+}
+
+// The auto-aim gun marks each target it holds with a crosshair of the screen's own: the screen
+// carries them under the gun's panel, each with its marker.
+TEST(HudTemplate, TheAutoAimGunsCrosshairsSitOnItsPanel)
+{
+    engine::World world;
+    auto source = engine::Template::Load("Prefab/UI/HUD/MainUI");
+    ASSERT_TRUE(source);
+    engine::GameObject* screen = engine::Instantiate(source);
+    ASSERT_NE(screen, nullptr);
+    MainUIEvent* hud = screen->GetComponent<MainUIEvent>();
+    AutoAimTargeting* targeting = screen->GetComponent<AutoAimTargeting>();
+    ASSERT_TRUE(hud && hud->TargetAutoAim && targeting);
+    ASSERT_GE(targeting->autoTargetCrosshair.size(), 3u);
+    for (const engine::Ref<AutoTargetCrosshair>& ref : targeting->autoTargetCrosshair) {
+        AutoTargetCrosshair* mark = ref.Get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->transform()->IsChildOf(hud->TargetAutoAim->transform()));
+        ASSERT_TRUE(mark->crosshair);
+        EXPECT_EQ(mark->crosshair->transform()->parent(), mark->transform());
+        EXPECT_TRUE(mark->isFree());
+    }
 }
 
 TEST(HudTemplate, TheBattlesPlayerCarriesTheScreenWiredToItsGun)

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/spline/Spline.h"
+#include "game/battle/GPWave.h"
+#include "game/core/ParticleEffects.h"
+#include "game/player/EnvHitEff.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/ZombieTroll.h"
@@ -39,7 +42,80 @@ void Shoot(ZombieBase& z, int32_t damage, ZombiePart part = ZombiePart::BodyUppe
     z.BeHit(damage, part, z.transform()->position(), {0, 0, 1}, false, false, false, false);
 }
 
+// A battle effect that counts its bursts and starts and keeps where it was shown.
+class CountedEffect : public EnvHitEff
+{
+public:
+    void Emit() override { ++emits; }
+    void Play() override { ++plays; }
+    int emits = 0, plays = 0;
+};
+
+// The battle's shared effects: the Troll's howl, strike and power strike, and a servant's death.
+struct TrollEffects
+{
+    explicit TrollEffects(KindsBattleWorld& battle)
+    {
+        engine::World& w = battle.tw.world();
+        engine::GameObject* go = w.CreateObject("ParticleEffects");
+        auto* set = go->AddComponent<ParticleEffects>();
+        const auto make = [&](const char* name) {
+            return w.CreateObject(name, go->transform())->AddComponent<CountedEffect>();
+        };
+        howl = make("effTrollHowl");
+        strike = make("effBossTrollAttack");
+        powStrike = make("effBossTrollPowAttack");
+        servantDeath = make("effZombieServantDead");
+        set->effTrollHowl = howl;
+        set->effBossTrollAttack = strike;
+        set->effBossTrollPowAttack = powStrike;
+        set->effZombieServantDead = servantDeath;
+    }
+    CountedEffect *howl, *strike, *powStrike, *servantDeath;
+};
+
 } // namespace
+
+TEST(Troll, ItsHowlAndStrikesShowTheirEffectsAndItsCallEndsTheServantsWithTheirs)
+{
+    KindsBattleWorld battle({ZombieModel::Troll, ZombieModel::Homeless});
+    AddRoutes(battle);
+    TrollEffects effects(battle);
+    Gameplay* flow = battle.flow;
+    ZombieWalk* servant = battle.Spawn();
+    ASSERT_NE(servant, nullptr);
+    ASSERT_TRUE(battle.StepUntilLiving(servant));
+    GPWave wave;
+    ZombieSpawned record;
+    record.zombieTrans = servant->gameObject();
+    record.zombieType = static_cast<int32_t>(ZombieModel::Homeless);
+    wave.zombieList.push_back(record);
+    flow->gamePlayWaves = {wave};
+    flow->numberWaveBattle = 1;
+    flow->currWaveBattle = 0;
+    battle.system->isGameStarted = true;
+    ZombieTroll* troll = SpawnTroll(battle);
+    ASSERT_NE(troll, nullptr);
+
+    // The howl at 40 % of the walk-in: its effect plays where the Troll strikes from.
+    troll->stateManager()->currentState = ZombieState::Move;
+    ASSERT_TRUE(battle.StepUntil([&] { return effects.howl->plays > 0; }, 30 * 10));
+    EXPECT_GE(troll->routeFactor, 0.4f);
+    const engine::Vector3 from =
+        troll->positionBossTrollAttack ? troll->positionBossTrollAttack->position() : troll->transform()->position();
+    EXPECT_LT((effects.howl->transform()->position() - from).magnitude(), 0.5f);
+    // The call ends the servant standing in the battle, its death shown where it stood.
+    const engine::Vector3 stood = servant->transform()->position();
+    ASSERT_EQ(flow->currentZombieServantState, Gameplay::ZombieServant::KillAllZombieServant);
+    flow->FrameUpdate(); // the battle's own step (its object is not stepped in this world)
+    EXPECT_EQ(effects.servantDeath->emits, 1);
+    EXPECT_LT((effects.servantDeath->transform()->position() - stood).magnitude(), 0.01f);
+
+    troll->AttackDone();
+    EXPECT_EQ(effects.strike->emits, 1);
+    troll->PowHitDone();
+    EXPECT_EQ(effects.powStrike->emits, 1);
+}
 
 TEST(Troll, WalksInProtectedHowlsForServantsRunsAndStrikes)
 {
