@@ -68,12 +68,15 @@ bool SessionBank::BuyLimitedRow(const Report& report)
     // next frame.
     GuiPayment* bank = GuiPayment::Existing();
     if (!bank || !bank->gameObject()->activeInHierarchy()) {
-        if (++reopened_ > 3 || !OpenBank())
+        if (++reopened_ > 10)
             return false;
+        // Not reachable yet: tried again a second later.
+        OpenBank();
         step_ = Step::Answering;
-        frames_ = 30;
+        frames_ = 20;
         return true;
     }
+    reopened_ = 0;
     for (const int32_t kind : {2, 1}) {
         bool& done = kind == 2 ? dailyBought_ : onceBought_;
         if (done)
@@ -111,7 +114,12 @@ bool SessionBank::OpenBank()
     GuiManager* gui = GuiManager::Existing();
     ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
     engine::Transform* button = map ? map->transform()->Find("MainMenu/Store") : nullptr;
-    return button && engine::UICamera::Tap(button->gameObject());
+    if (!button || !button->gameObject()->activeInHierarchy())
+        return false;
+    // Only a button the finger would reach: while a screen still covers it (the bank closing, a
+    // notice) the touch would land on that, or on the map beneath.
+    const engine::GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*button->gameObject()));
+    return hit && hit->transform()->IsChildOf(button) && engine::UICamera::Tap(button->gameObject());
 }
 
 void SessionBank::Close()
@@ -191,10 +199,10 @@ void SessionBank::Look(const Report& report)
                 return;
             }
             spenderVisited_ = true;
-            // The daily row bought: tapped once more it is in use.
+            // The daily row bought is in use: tapped once more, the bank says for how long.
             GuiPayment* bank = GuiPayment::Existing();
-            GuiPaymentItem* daily = bank ? KindRow(*bank, 2) : nullptr;
-            if (dailyBought_ && !inUseAsked_ && daily && daily->boughtStatus == PaymentBoughtStatus::InUse) {
+            GuiPaymentItem* daily = bank && !inUseAsked_ ? KindRow(*bank, 2) : nullptr;
+            if (daily && daily->boughtStatus == PaymentBoughtStatus::InUse) {
                 inUseAsked_ = true;
                 frames_ = 0;
                 if (TapRow(*daily)) {

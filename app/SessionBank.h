@@ -45,7 +45,7 @@ private:
     int32_t offerTries_ = 0;
     bool dailyBought_ = false, inUseAsked_ = false, onceBought_ = false;
     bool spenderVisited_ = false; // a spender's purchases made
-    int32_t reopened_ = 0;        // the bank opened again for them
+    int32_t reopened_ = 0;        // the bank opened again for them, in a row without finding it up
     Step step_ = Step::Idle;
     int32_t frames_ = 0;
     int32_t goldBefore_ = 0;

@@ -1,7 +1,8 @@
 // The bank in the booted game: opened from each of its entries on its tab and closed by the back
 // key, its tabs' cards against their tables, a row bought with real money through the headless
-// store and the local game server (verified, saved, finished), and items bought with cash, gold
-// and diamonds, with too little of each, refused, and tapped twice in one frame.
+// store and the local game server (verified, saved, finished), the daily row then in use and the
+// once-only row sold out, and items bought with cash, gold and diamonds, with too little of each,
+// refused, and tapped twice in one frame.
 #include <gtest/gtest.h>
 
 #include <functional>
