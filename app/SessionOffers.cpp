@@ -8,17 +8,20 @@
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
 #include "game/core/MissionType.h"
+#include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigSkinForSale.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/offers/DialogDailyPack.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSkinPack.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/data/ConfigRecommend.h"
 #include "game/profile/Guns.h"
+#include "game/profile/WalletNotice.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/DialogLoginReward.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -573,6 +576,16 @@ void AnswerMapDialogs(const MapLook::Report& report)
         }
         if (login->gameObject()->activeInHierarchy())
             login->HideMe();
+    }
+    // A daily pack bought on an earlier day offers today's share: the player accepts it.
+    if (DialogDailyPack* daily = Shown<DialogDailyPack>(); daily && daily->curConfig) {
+        report(fmt::format("session: the daily pack {} offers {} ({}) for today; the player accepts", static_cast<int32_t>(daily->curConfig->index),
+                           Text(daily->lbAmount), Text(daily->lbReceived)));
+        WalletNotice::Paying paying("the daily pack");
+        engine::Transform* accept = daily->transform()->Find("Frame/BtnAccept");
+        if (!accept || !engine::UICamera::Tap(accept->gameObject()))
+            daily->BtnAcceptClick();
+        return;
     }
     // A spender buys the offer before turning the next one down.
     if (BuyOfferPopupPack(report))

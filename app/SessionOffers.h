@@ -13,7 +13,7 @@ namespace app {
 std::span<const MapLook> OfferMapLooks();
 
 // Every settled world-map frame: the dialogs of the map's popup queue that only the player's own
-// tap closes (the event's login reward, its OK) and the offers it brings up (read, and turned
+// tap closes (the event's login reward, its OK; a daily pack bought on an earlier day, its day's gold accepted) and the offers it brings up (read, and turned
 // down with their later button). The queue opens its next popup only once the open one closes.
 void AnswerMapDialogs(const MapLook::Report& report);
 

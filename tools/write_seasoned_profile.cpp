@@ -20,6 +20,7 @@
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
+#include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
@@ -100,6 +101,30 @@ constexpr int32_t kLateRank = 14;
 // rewards for three, seven and fourteen days away.
 const engine::DateTime kLatePlayerLastPlayed = engine::DateTime::FromCivil(2026, 12, 1, 18, 0, 0);
 
+// The bank's daily gold pack (its store product's index): the late player bought it on its last day
+// of play, so that the world map's first look on any later day offers the pack's next day of gold.
+constexpr int32_t kDailyGoldPack = 37;
+// Ticks between 0001-01-01 and 1601-01-01: the profile keeps the packs' local days as file times.
+constexpr int64_t kFileTimeOffset = 504911232000000000LL;
+
+// The daily pack as its store purchase leaves it in the profile: bought once, its days still to
+// come, its start on the server's clock and its last day paid (the day of purchase, paid by the
+// purchase itself). False when the bank has no such pack.
+bool BuyDailyPack(KSystem& system, int32_t paymentIndex, const engine::DateTime& when)
+{
+    const ConfigBasicGamePack* packs = ConfigManager::instance().configBasicGamePack();
+    const PackConfig* pack = packs ? packs->GetConfigByPaymentIdx(paymentIndex) : nullptr;
+    if (!pack || pack->paymentType != 2)
+        return false;
+    UserData& data = system.userData;
+    data.serverTimeStartDailyPacks[paymentIndex] = when.Ticks();
+    data.localTimeStartDailyPacks[paymentIndex] = pack->paymentParam;
+    data.localTimeLastDailyPacks[paymentIndex] = when.Date().Ticks() - kFileTimeOffset;
+    data.boughtLimitedPacks[paymentIndex] += 1;
+    data.purchasedMoney(data.purchasedMoney() + pack->Price);
+    return true;
+}
+
 // A gun bought in the weapon shop and upgraded there, as the shop hands it over: unlocked at the
 // player's rank, owned at level 0 with ten clips of spare ammunition, then each level bought in
 // turn. False (nothing given) where the shop would refuse: a rank below the gun's unlock or below
@@ -130,7 +155,8 @@ bool BuyGun(KSystem& system, int32_t gunId, int32_t level)
 // the Queen's (29, on Rocky's place) once Rocky's is won. Guns bought in the shop for the later
 // bosses: the AK-47 and the flame thrower, the AC12 that aims itself (level 2) in the first slot
 // and the Sound Breaker's shock wave (level 1) in the second; grenades, aid kits, cash for
-// ammunition and gold for revives; the endless mode open. Its last play is weeks before any run.
+// ammunition and gold for revives; the endless mode open; the bank's daily gold pack bought on its
+// last day of play. Its last play is weeks before any run.
 bool LatePlayer(KSystem& system)
 {
     system.userData.curIndexMission = 25;
@@ -147,7 +173,7 @@ bool LatePlayer(KSystem& system)
     system.userData.equipedItems[1] = kSoundBreaker;
     system.userData.gameMoney = 60000;
     system.userData.payMoney = 900;
-    return true;
+    return BuyDailyPack(system, kDailyGoldPack, kLatePlayerLastPlayed);
 }
 
 } // namespace
@@ -234,7 +260,7 @@ int main(int argc, char** argv)
     std::filesystem::remove_all(folder, ignored);
     if (status != 0 || !saved || error) {
         std::fprintf(stderr, "the saved game was not written (exit status %d, %s)\n", status,
-                     refused ? "the shop would not sell a gun at the player's rank"
+                     refused ? "the shop would not sell a gun at the player's rank, or the bank sells no daily pack"
                      : !saved ? "the world map was not reached"
                               : error.message().c_str());
         return 1;

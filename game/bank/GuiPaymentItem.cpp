@@ -291,7 +291,9 @@ void GuiPaymentItem::CheckInUse()
     auto it = starts.find(config->paymentIdx);
     if (it == starts.end())
         return;
-    if (ServerConfigManager::lServerTime() - it->second < static_cast<int64_t>(config->paymentParam) * kTicksPerDay) {
+    // The purchase keeps its start on the server clock in ticks (ServerTicksNow), not as a file time.
+    if (ServerConfigManager::ServerTicksNow() - it->second <
+        static_cast<int64_t>(config->paymentParam) * kTicksPerDay) {
         boughtStatus = PaymentBoughtStatus::InUse;
         Text(lbPrice, KUtil::GetString(5169));
     }
@@ -315,7 +317,7 @@ void GuiPaymentItem::OnClick()
             auto it = starts.find(c.paymentIdx);
             const int64_t start = it == starts.end() ? 0 : it->second;
             Information(
-                KUtil::ParseString(5170, c.paymentParam - (ServerConfigManager::lServerTime() - start) / kTicksPerDay));
+                KUtil::ParseString(5170, c.paymentParam - (ServerConfigManager::ServerTicksNow() - start) / kTicksPerDay));
             return;
         }
         if (boughtStatus == PaymentBoughtStatus::SoldOut) {

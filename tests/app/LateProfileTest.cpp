@@ -8,6 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/ui/PopupController.h"
 #include "platform/movie/MoviePlayer.h"
 #include "tests/app/ProgramOutput.h"
 
@@ -36,6 +37,8 @@ struct Seen
     std::map<int32_t, int32_t> slots;
     bool tutorialDone = false;
     int64_t lastPlayed = 0;
+    std::map<int32_t, int64_t> dailyDaysLeft; // payment index: days still to pay
+    std::vector<int32_t> dailyQueued;         // the daily packs the map's popup queue holds
 };
 
 TEST(SeasonedProfile, TheLatePlayersSavedGameOffersTheLaterBossesWithTheGunsBoughtForThem)
@@ -60,8 +63,22 @@ TEST(SeasonedProfile, TheLatePlayersSavedGameOffersTheLaterBossesWithTheGunsBoug
         BootGame(context);
         context.frameEnded.push_back([&] {
             KSystem* system = KSystem::instance();
-            if (!system || seen || system->gameCurState() != GameState::GAME_STATE_MAP)
+            if (!system || system->gameCurState() != GameState::GAME_STATE_MAP)
                 return;
+            if (seen) {
+                // The map's first look queues the daily pack's dialog for today.
+                const PopupController* queue = PopupController::Instance();
+                if (!queue)
+                    return;
+                for (const PopupController::PopupPtr& popup : queue->PopupList)
+                    if (popup && popup->PopupName == PopupController::POPUP_NAME::DAILYPACK &&
+                        popup->parameters.size() > 1)
+                        if (const int32_t* pack = std::any_cast<int32_t>(&popup->parameters[1])) {
+                            seen->dailyQueued.push_back(*pack);
+                            context.endRun = true;
+                        }
+                return;
+            }
             Seen now;
             for (const auto& [position, mission] : system->userData.dicMission())
                 now.openBattles.insert(mission.battleInfoID);
@@ -78,8 +95,8 @@ TEST(SeasonedProfile, TheLatePlayersSavedGameOffersTheLaterBossesWithTheGunsBoug
             now.tutorialDone =
                 system->userData.tutorialStep == KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
             now.lastPlayed = system->userData.lastLocalTimePlaying;
+            now.dailyDaysLeft = system->userData.localTimeStartDailyPacks;
             seen = now;
-            context.endRun = true;
         });
     });
     const int status = program.Run();
@@ -113,6 +130,10 @@ TEST(SeasonedProfile, TheLatePlayersSavedGameOffersTheLaterBossesWithTheGunsBoug
     EXPECT_TRUE(seen->tutorialDone);
     // Last played weeks before any run: the world map owes it the comeback rewards.
     EXPECT_EQ(seen->lastPlayed, engine::DateTime::FromCivil(2026, 12, 1, 18, 0, 0).Ticks());
+    // The bank's daily gold pack (store product 37, seven days) was bought that day and paid its
+    // first day then: the map's first look on a later day offers the next one.
+    EXPECT_EQ(seen->dailyDaysLeft, (std::map<int32_t, int64_t>{{37, 7}}));
+    EXPECT_EQ(seen->dailyQueued, std::vector<int32_t>{37});
 }
 
 } // namespace

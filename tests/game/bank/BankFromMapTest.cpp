@@ -1,7 +1,8 @@
 // The bank in the booted game: opened from each of its entries on its tab and closed by the back
 // key, its tabs' cards against their tables, a row bought with real money through the headless
-// store and the local game server (verified, saved, finished), and items bought with cash, gold
-// and diamonds, with too little of each, refused, and tapped twice in one frame.
+// store and the local game server (verified, saved, finished), the daily row then in use and the
+// once-only row sold out, and items bought with cash, gold and diamonds, with too little of each,
+// refused, and tapped twice in one frame.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -124,10 +125,23 @@ protected:
                 return row;
         return nullptr;
     }
-    static bool TapRow(GuiPaymentItem& row)
+    // A row beyond the window is first dragged into it, as a player drags the list by its first row.
+    bool TapRow(GuiPaymentItem& row)
     {
         engine::Transform* button = row.transform()->Find("Button");
-        return button && engine::UICamera::Tap(button->gameObject());
+        if (!button)
+            return false;
+        if (engine::UICamera::Tap(button->gameObject()))
+            return true;
+        GuiPaymentItem* first = nullptr;
+        for (GuiPaymentItem* r : InBank("Cards/Pack")->GetComponentsInChildren<GuiPaymentItem>(false))
+            if (!first && r->config)
+                first = r;
+        engine::Transform* handle = first ? first->transform()->Find("Button") : nullptr;
+        if (!handle || !engine::UICamera::DragObject(handle->gameObject(), engine::Vector2(-500.0f, 0.0f), 10))
+            return false;
+        Step(30);
+        return engine::UICamera::Tap(button->gameObject());
     }
     static std::vector<int32_t> Purchases(const std::vector<PromoPackObject*>& cards)
     {
@@ -310,6 +324,70 @@ TEST_F(BankFromMap, ARowBoughtWithRealMoneyIsVerifiedSavedAndFinishedOnce)
     EXPECT_EQ(system->payMoney(), gold + 60 + 100);
     EXPECT_EQ(engine::KeyValueStore::Current().GetString("payMoney", ""), std::to_string(gold + 160));
     EXPECT_TRUE(shop.Unfinished().empty());
+}
+
+// The pack tab's daily gold (product 37: 30 gold a day for seven days) and once-only gold (product
+// 35: 200 gold, three times at most) rows, bought through the store: the daily row is then in use
+// and says so when tapped, the once-only row sells out after its third purchase.
+TEST_F(BankFromMap, TheDailyGoldRowStaysInUseAndTheOnceOnlyRowSellsOut)
+{
+    map->OpenStore();
+    Step(2);
+    ASSERT_TRUE(BankUp());
+    auto rowOf = [this](int32_t product) -> GuiPaymentItem* {
+        for (GuiPaymentItem* row : InBank("Cards/Pack")->GetComponentsInChildren<GuiPaymentItem>(false))
+            if (row->config && row->config->paymentIdx == product)
+                return row;
+        return nullptr;
+    };
+    GuiPaymentItem* daily = rowOf(37);
+    GuiPaymentItem* once = rowOf(35);
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(daily->boughtStatus, PaymentBoughtStatus::None);
+    EXPECT_EQ(once->boughtStatus, PaymentBoughtStatus::None);
+    auto buy = [this](GuiPaymentItem& row, size_t finished) {
+        EXPECT_TRUE(TapRow(row));
+        EXPECT_TRUE(RunUntil([this, finished] { return shop.Finished().size() == finished; }));
+        Step(20);
+        KMessageBox::HideExisting();
+        Step(2);
+    };
+
+    // The daily row: its first day's 30 gold and, as the player's first purchase, the bonus's 100.
+    const int32_t gold = system->payMoney();
+    buy(*daily, 1);
+    EXPECT_EQ(system->payMoney(), gold + 30 + 100);
+    EXPECT_EQ(system->userData.localTimeStartDailyPacks[37], 7);
+    EXPECT_TRUE(system->userData.serverTimeStartDailyPacks.contains(37));
+    EXPECT_EQ(daily->boughtStatus, PaymentBoughtStatus::InUse);
+    EXPECT_EQ(daily->lbPrice->text(), KUtil::GetString(5169));
+    // Tapped again, it tells how long it runs and asks the store nothing.
+    ASSERT_TRUE(TapRow(*daily));
+    Step(10);
+    EXPECT_TRUE(KMessageBox::instance()->isShowing);
+    EXPECT_EQ(KMessageBox::instance()->shownCaption, KUtil::ParseString(5170, 7));
+    KMessageBox::HideExisting();
+    Step(2);
+    EXPECT_EQ(shop.Finished().size(), 1u);
+    EXPECT_EQ(system->payMoney(), gold + 130);
+
+    // The once-only row: 200 gold each time, sold out after the third.
+    for (size_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        buy(*once, 1 + n);
+        EXPECT_EQ(system->payMoney(), gold + 130 + 200 * static_cast<int32_t>(n));
+        EXPECT_EQ(system->userData.boughtLimitedPacks[35], static_cast<int32_t>(n));
+    }
+    EXPECT_EQ(once->boughtStatus, PaymentBoughtStatus::SoldOut);
+    EXPECT_EQ(once->lbPrice->text(), KUtil::GetString(5167));
+    ASSERT_TRUE(TapRow(*once));
+    Step(10);
+    EXPECT_EQ(KMessageBox::instance()->shownCaption, KUtil::GetString(5168));
+    KMessageBox::HideExisting();
+    Step(2);
+    EXPECT_EQ(shop.Finished().size(), 4u);
+    EXPECT_EQ(system->payMoney(), gold + 130 + 600);
 }
 
 TEST_F(BankFromMap, ItemsBoughtWithCashGoldAndDiamondsPayInTheirOwnCurrency)
