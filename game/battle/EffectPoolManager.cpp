@@ -1,5 +1,7 @@
 #include "game/battle/EffectPoolManager.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,6 +19,10 @@
 SP_REGISTER_COMPONENT(EffectPoolManager, "EffectPoolManager");
 
 namespace {
+
+// The zombies a battle follows with bars at most, pooled ones included: their list is made with this
+// room.
+constexpr size_t kFollowedRoom = 96;
 
 // Templates made ahead by the boot preload, with their counts.
 struct Preload
@@ -65,6 +71,7 @@ engine::SpawnPool* EffectPoolManager::FindPool()
 
 void EffectPoolManager::OnCreated()
 {
+    diczbGO.reserve(kFollowedRoom);
     // The manager carries the game's effect pool unless a scene already gave one.
     if (!FindPool()) {
         engine::SpawnPool* own = gameObject()->AddComponent<engine::SpawnPool>();
@@ -262,12 +269,16 @@ void EffectPoolManager::ShowHPBarZB(engine::GameObject* go, float value, ShowHPT
 engine::GameObject* EffectPoolManager::GetHPBarFree(engine::GameObject* go)
 {
     engine::Ref<engine::GameObject> key(go);
-    if (auto found = diczbGO.find(key); found != diczbGO.end()) {
+    auto found = std::find_if(diczbGO.begin(), diczbGO.end(), [&key](const auto& entry) { return entry.first == key; });
+    if (found != diczbGO.end()) {
         if (engine::GameObject* bar = found->second.Get(); bar && bar->activeInHierarchy())
             return bar;
     }
     engine::GameObject* bar = SpawnEff(HPBarPath());
-    diczbGO[key] = bar;
+    if (found != diczbGO.end())
+        found->second = bar;
+    else
+        diczbGO.emplace_back(key, bar);
     return bar;
 }
 

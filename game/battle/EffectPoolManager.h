@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -33,7 +34,9 @@ public:
     // The pool, shared by every caller; found in the pool registry when empty.
     static inline engine::Ref<engine::SpawnPool> pool;
     std::unordered_map<std::string, engine::Ref<engine::Transform>> poolPathResource;
-    std::unordered_map<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> diczbGO;
+    // Per followed zombie, its bar; kept in a list with room for a battle's pooled zombies, so a
+    // zombie's first bar takes no room of its own.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> diczbGO;
 
     // An active instance of the template at the path, registering the template on first use;
     // nullptr without a pool or when nothing loads. Callers place, parent and start it.

@@ -173,7 +173,7 @@ bool ZombieBase::PlayerPosition(engine::Vector3& pos)
 void ZombieBase::InitMeshes()
 {
     for (ModelLOD q : {ModelLOD::Hi, ModelLOD::Med, ModelLOD::Lo}) {
-        const std::string name = ZombieModelData::GetMeshName(ZOMBIE_TYPE(), q, ModelStatus::Full);
+        const std::string& name = ZombieModelData::GetMeshName(ZOMBIE_TYPE(), q, ModelStatus::Full);
         engine::Transform* child = name.empty() ? nullptr : transform()->Find(name);
         if (!child)
             continue;
@@ -192,7 +192,7 @@ engine::Transform* ZombieBase::GenerateMissingMesh(int32_t index)
     const std::vector<ModelLOD>& qualities = ZombieModelData::LODsOf(ZOMBIE_TYPE());
     if (qualities.empty())
         return nullptr;
-    const std::string name = ZombieModelData::GetMeshName(ZOMBIE_TYPE(), qualities.front(), ModelStatus::Full);
+    const std::string& name = ZombieModelData::GetMeshName(ZOMBIE_TYPE(), qualities.front(), ModelStatus::Full);
     engine::Transform* source = name.empty() ? nullptr : transform()->Find(name + "_Unused");
     auto* cutting = source ? source->gameObject()->GetComponent<MeshDynamicCutting>() : nullptr;
     return cutting ? cutting->GenerateMissingMesh(index) : nullptr;

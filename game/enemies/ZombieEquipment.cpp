@@ -2,7 +2,9 @@
 #include "game/downloads/BundleUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
@@ -463,9 +465,26 @@ void ZombieEquipment::AddBonus(const Equipment& item, int sign)
     zombie->moveSpeed += static_cast<float>(sign * item.moveSpeed);
 }
 
+namespace {
+
+// The template path of an equipment id, made once per equipment table: every zombie that comes
+// in asks for its hat's and shield's.
+const std::string& SourcePathOf(uint16_t id)
+{
+    thread_local std::unordered_map<uint64_t, std::string> paths;
+    const ConfigEquipment* table = ConfigManager::instance().configEquipment();
+    const uint64_t key = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(table)) << 16) | id;
+    auto [it, made] = paths.try_emplace(key);
+    if (made)
+        it->second = KUtil::GetEquipmentSourcePath(id);
+    return it->second;
+}
+
+} // namespace
+
 void ZombieEquipment::EquipHat(uint16_t id)
 {
-    Equipment* item = Create(KUtil::GetEquipmentSourcePath(id), hatObject_);
+    Equipment* item = Create(SourcePathOf(id), hatObject_);
     if (!item) {
         if (engine::GameObject* go = hatObject_.Get())
             engine::Component::Destroy(go);
@@ -482,7 +501,7 @@ void ZombieEquipment::EquipHat(uint16_t id)
 
 void ZombieEquipment::EquipShield(uint16_t id)
 {
-    Equipment* item = Create(KUtil::GetEquipmentSourcePath(id), shieldObject_);
+    Equipment* item = Create(SourcePathOf(id), shieldObject_);
     if (!item) {
         if (engine::GameObject* go = shieldObject_.Get())
             engine::Component::Destroy(go);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -241,15 +243,25 @@ const char* ZombieModelData::Prefix(ZombieModel model)
     return ValidModel(model) ? PREFIX[static_cast<size_t>(model)] : "";
 }
 
-std::string ZombieModelData::GetMeshName(ZombieModel model, ModelLOD quality, ModelStatus status)
+const std::string& ZombieModelData::GetMeshName(ZombieModel model, ModelLOD quality, ModelStatus status)
 {
-    const std::string prefix = Prefix(model);
+    static const std::string none;
+    const std::string_view prefix = Prefix(model);
     const auto q = static_cast<int32_t>(quality);
     if (prefix.empty() || q < 0 || q > 2)
-        return {};
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(status));
-    return prefix + "_" + digits + "_" + ZOMBIE_QUALITY[static_cast<size_t>(q)];
+        return none;
+    // A zombie coming in looks its meshes up by these names each time: they are made once.
+    thread_local std::unordered_map<uint64_t, std::string> names;
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(model)) << 40) |
+                         (static_cast<uint64_t>(static_cast<uint32_t>(q)) << 32) |
+                         static_cast<uint32_t>(status);
+    auto [it, made] = names.try_emplace(key);
+    if (made) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(status));
+        it->second.append(prefix).append("_").append(digits).append("_").append(ZOMBIE_QUALITY[static_cast<size_t>(q)]);
+    }
+    return it->second;
 }
 
 void ZombieModelData::ActivateModel(ZombieModel model, ModelStatus status, ZombieBase* zombie)
@@ -268,7 +280,7 @@ void ZombieModelData::ActivateModel(ZombieModel model, ModelStatus status, Zombi
 
     engine::Transform* root = zombie->transform();
     for (ModelLOD q : list) {
-        const std::string name = GetMeshName(model, q, status);
+        const std::string& name = GetMeshName(model, q, status);
         engine::Transform* child = nullptr;
         if (!name.empty()) {
             for (int i = 0; i < root->childCount() && !child; ++i) {

@@ -64,8 +64,8 @@ struct ZombieModelData
     static std::vector<ModelLOD> CheckAvailableLODs(ZombieModel model);
     static bool SupportLOD(ZombieModel model, ModelLOD quality);
     // The mesh object's name: prefix, body state as four digits, quality letter
-    // ("ZM_Cutoff_0004_H"); empty for a model without meshes.
-    static std::string GetMeshName(ZombieModel model, ModelLOD quality, ModelStatus status);
+    // ("ZM_Cutoff_0004_H"); empty for a model without meshes. Each name is made once and kept.
+    static const std::string& GetMeshName(ZombieModel model, ModelLOD quality, ModelStatus status);
     static const char* Prefix(ZombieModel model);
     // Shows the zombie's meshes of that body state, one per quality of the model's list, binds
     // them to its skeleton and rebuilds its level-of-detail group. A model that no loader set up

@@ -60,12 +60,13 @@ void ZombieWalkingBase::InitNavigation()
     engine::SpawnPool* pool = ExplorerPool();
     engine::GameObject* proxy = nullptr;
     if (pool) {
-        const KSystem* system = KSystem::instance();
-        const std::string path =
-            system && !system->explorerPrefab.empty() ? system->explorerPrefab : "Prefab/Zombie/Explorer";
         // The pool copies one loaded original of the explorer, kept inactive under the pool.
         engine::Transform* original = pool->transform()->Find("ExplorerTemplate");
         if (!original) {
+            static const std::string kExplorer = "Prefab/Zombie/Explorer";
+            const KSystem* system = KSystem::instance();
+            const std::string& path =
+                system && !system->explorerPrefab.empty() ? system->explorerPrefab : kExplorer;
             if (auto source = engine::Template::Load(path)) {
                 if (engine::GameObject* made = engine::Instantiate(source, pool->transform())) {
                     made->name("ExplorerTemplate");

@@ -14,7 +14,7 @@ AnimationLoader& Loader()
 
 // The ids of the states of a kind, read from the loader's own list for the kinds it keeps one
 // for (a zombie's reset asks for them each time it enters the battle), else worked out into
-// `made`.
+// `made` (in its own room: a list kept from call to call allocates nothing once it is big enough).
 const std::vector<int32_t>& StateIds(const AnimationStatesLoader& states, AnimationStateType type,
                                      std::vector<int32_t>& made)
 {
@@ -32,9 +32,22 @@ const std::vector<int32_t>& StateIds(const AnimationStatesLoader& states, Animat
     case AnimationStateType::PowHit:
         return states.statePowHitType;
     default:
-        made = states.GetListStateType(type);
+        // As the loader works them out for the kinds it keeps no list for.
+        made.clear();
+        if (type == AnimationStateType::None)
+            return made;
+        for (size_t i = 0; i < states.stateData.size(); ++i)
+            if (states.stateData[i].type == type)
+                made.push_back(static_cast<int32_t>(i));
         return made;
     }
+}
+
+// Room for the lists StateIds works out, kept for the zombies that come next.
+std::vector<int32_t>& MadeIds()
+{
+    thread_local std::vector<int32_t> made;
+    return made;
 }
 
 } // namespace
@@ -95,7 +108,10 @@ int32_t AnimationStates::GetStateType(AnimationStateType type) const
     if (type == AnimationStateType::None || type == AnimationStateType::Dead ||
         type == AnimationStateType::ChangeState || static_cast<int32_t>(type) > 22)
         return -1;
-    std::vector<int32_t> ids = GetListStateType(type);
+    const AnimationStatesLoader* states = Loader().States(globalSateIdx);
+    if (!states)
+        return -1;
+    const std::vector<int32_t>& ids = StateIds(*states, type, MadeIds());
     return ids.empty() ? -1 : ids.front();
 }
 
@@ -289,7 +305,7 @@ void AnimationManager::AttachClipEvents()
     const std::pair<AnimationStateType, const char*> hits[] = {{AnimationStateType::Attack, "AttackDone"},
                                                                {AnimationStateType::Throw, "ThrowDone"},
                                                                {AnimationStateType::PowHit, "PowHitDone"}};
-    std::vector<int32_t> made;
+    std::vector<int32_t>& made = MadeIds();
     for (const auto& [type, function] : hits) {
         for (int32_t id : StateIds(*states, type, made)) {
             const AnimationStateData& s = states->stateData[id];
@@ -374,7 +390,10 @@ void AnimationManager::ScaleMoveClips()
 {
     if (!animStates || !animation)
         return;
-    for (int32_t id : animStates->GetListStateType(AnimationStateType::Move)) {
+    const AnimationStatesLoader* states = Loader().States(animStates->globalSateIdx);
+    if (!states)
+        return;
+    for (int32_t id : states->stateMoveType) {
         const AnimationStateData* s = State(id);
         if (engine::AnimationState* clip = ClipStateOf(id); clip && s && s->speed != 0.0f)
             clip->speed = curAnimSpeed * curMoveSpeed / s->speed;

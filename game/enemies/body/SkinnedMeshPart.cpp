@@ -10,7 +10,12 @@ void SkinnedMeshPart::MapMeshToParentBones(engine::Transform* root)
     auto* renderer = GetComponent<engine::SkinnedMeshRenderer>();
     if (!renderer || bonesName.empty() || !root)
         return;
-    renderer->bones = engine::SkinnedMeshRenderer::BonesFromPaths(root, bonesName);
+    // As BonesFromPaths finds them, in the renderer's own list: a mesh shown again on a pooled
+    // zombie keeps the room of its bones.
+    std::vector<engine::Ref<engine::Transform>>& bones = renderer->bones;
+    bones.clear();
+    for (const std::string& path : bonesName)
+        bones.emplace_back(path.empty() ? nullptr : root->Find(path));
 }
 
 void SkinnedMeshPart::OnFirstFrame()

@@ -204,6 +204,29 @@ TEST_F(BodyMeshTest, ASecondCopyOfALimbPosesItsOwnBonesByTheFirstCopysLayout)
     ZombiePartModelData::ClearLimbs();
 }
 
+// A mesh shown again (a pooled zombie's next life) maps the same bones into the same slots, and
+// no more of them.
+TEST_F(BodyMeshTest, BonesMappedAgainAreTheSameBonesInTheSameSlots)
+{
+    engine::GameObject* rig = world.CreateObject("Rig");
+    rig->transform()->SetParent(zombie->transform(), false);
+    engine::GameObject* spine = world.CreateObject("Spine");
+    spine->transform()->SetParent(rig->transform(), false);
+    engine::GameObject* mesh = world.CreateObject("Mesh");
+    mesh->transform()->SetParent(zombie->transform(), false);
+    auto* renderer = mesh->AddComponent<engine::SkinnedMeshRenderer>();
+    auto* part = mesh->AddComponent<SkinnedMeshPart>();
+    part->bonesName = {"Rig/Spine", "", "Rig/Missing", "Rig"};
+    for (int pass = 0; pass < 2; ++pass) {
+        part->MapMeshToParentBones(zombie->transform());
+        ASSERT_EQ(renderer->bones.size(), 4u) << pass;
+        EXPECT_EQ(renderer->bones[0].Get(), spine->transform()) << pass;
+        EXPECT_EQ(renderer->bones[1].Get(), nullptr) << pass;
+        EXPECT_EQ(renderer->bones[2].Get(), nullptr) << pass;
+        EXPECT_EQ(renderer->bones[3].Get(), rig->transform()) << pass;
+    }
+}
+
 TEST_F(BodyMeshTest, TangentsOfTexturesWithoutAreaFallBackToAnAxisAcrossTheNormal)
 {
     engine::Mesh mesh;
@@ -225,8 +248,18 @@ TEST_F(BodyMeshTest, TangentsOfTexturesWithoutAreaFallBackToAnAxisAcrossTheNorma
 
 TEST(BodyNamesTest, MeshNamesAndRowsOfTheBodyStateTable)
 {
-    EXPECT_EQ(ZombieModelData::GetMeshName(ZombieModel::Policeman, ModelLOD::Lo, ModelStatus::LeftLeg_Head),
-              "Z_M_04_Cutoff_0016_L");
+    // Asked again, in between names of the same model, quality or state, each name stays its own.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(ZombieModelData::GetMeshName(ZombieModel::Policeman, ModelLOD::Lo, ModelStatus::LeftLeg_Head),
+                  "Z_M_04_Cutoff_0016_L");
+        EXPECT_EQ(ZombieModelData::GetMeshName(ZombieModel::Policeman, ModelLOD::Hi, ModelStatus::LeftLeg_Head),
+                  "Z_M_04_Cutoff_0016_H");
+        EXPECT_EQ(ZombieModelData::GetMeshName(ZombieModel::Policeman, ModelLOD::Lo, ModelStatus::Full),
+                  "Z_M_04_Cutoff_0000_L");
+        EXPECT_EQ(ZombieModelData::GetMeshName(ZombieModel::Homeless, ModelLOD::Lo, ModelStatus::LeftLeg_Head),
+                  "ZM_Cutoff_0016_L");
+        EXPECT_EQ(ZombieModelData::GetMeshName(ZombieModel::Homeless, static_cast<ModelLOD>(3), ModelStatus::Full), "");
+    }
     EXPECT_EQ(MeshDynamicCutting::NameFor("ZM_Cutoff_0000_H", 14), "ZM_Cutoff_0014_H");
     const auto& rows = ZombieMeshPartConfig::MechanicMeshPart();
     ASSERT_EQ(rows.size(), 26u);
