@@ -6,7 +6,7 @@ dialog, the upgrade screen with the fixed pack cards, the pass-bought popup; and
 texts. Paths inside a template are from its root; "./" paths are from the component's own object."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, write
+from gen_quest_ui import CAMERA, ROOT, button, glove_detail, label, node, panel, slider, sprite, touch_blocker, write
 
 TEXTS_FILE = os.path.join(os.path.dirname(__file__), "..", "content", "Config", "ConfigResourceString.txt")
 LANGUAGES = 15
@@ -242,17 +242,7 @@ def screen():
                 button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "Content/SkinDetail"),
                 button("BtnClose", (300, 180, 0), "HideDetails", "X", 48, 48, "", back=True),
             ], active=False),
-            node("GloveDetail", (0, 0, 0), [panel(50), sprite("popup_bg", 600, 400, 60), {"type": "ItemGloveDetail", "fields": {
-                "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
-                "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], [
-                node("Name", (0, 160, 0), [label("", 26, 500, 62)]),
-                node("Pic", (0, 30, 0), [sprite("", 200, 200, 62)]),
-                node("Hint", (0, -90, 0), [label("", 18, 500, 62)]),
-                node("Detail", (0, -130, 0), [label("", 16, 500, 62)]),
-                node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, 63)], active=False),
-                node("Warning", (0, -160, 0), [label("", 16, 500, 63)], active=False),
-                button("BtnClose", (260, 170, 0), "HideDetails", "X", 48, 48, "", back=True),
-            ], active=False),
+            glove_detail("GloveDetail"),
             node("BoxInfo", (0, 0, 0), [panel(50), sprite("popup_bg", 520, 360, 60), {"type": "BoxInfoDetail", "fields": {
                 "lbname": "./Name", "lbdes": "./Des", "icon": "./Icon"}}], [
                 node("Name", (0, 130, 0), [label("", 26, 460, 62)]),

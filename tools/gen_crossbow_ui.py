@@ -6,6 +6,7 @@ Paths inside a template are from its root; a button's empty target is the templa
 import os
 
 from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, write
+from gen_quest_ui import glove_detail as shared_glove_detail
 
 CONTENT = "Content"
 INFO = CONTENT + "/EventInfo"
@@ -121,19 +122,7 @@ def skin_detail(path):
 
 def glove_detail():
     """The details of a row's glove, opened from its icon, as the skin's."""
-    return node("GlovesDetail", (0, 0, 0), [panel(50), sprite("popup_bg", 600, 400, 60), {
-        "type": "ItemGloveDetail", "fields": {
-            "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
-            "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], [
-        touch_blocker(),
-        node("Name", (0, 160, 0), [label("", 26, 500, 62)]),
-        node("Pic", (0, 30, 0), [sprite("", 200, 200, 62)]),
-        node("Hint", (0, -90, 0), [label("", 18, 500, 62)]),
-        node("Detail", (0, -130, 0), [label("", 16, 500, 62)]),
-        node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, 63)], active=False),
-        node("Warning", (0, -160, 0), [label("", 16, 500, 63)], active=False),
-        button("BtnClose", (260, 170, 0), "HideDetails", "X", 48, 48, "", back=True, depth=63),
-    ], active=False)
+    return shared_glove_detail("GlovesDetail", [touch_blocker()], close_depth=63)
 
 
 def screen():

@@ -54,6 +54,24 @@ def touch_blocker():
     dialog's buttons, and it goes with the content it stands in when that is hidden or shrunk."""
     return node("0TouchBlocker", components=[{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}])
 
+def glove_detail(name, leading=(), close_depth=31):
+    """The details of a glove (its name, picture, hint and stats, a wait for its picture and a
+    warning), hidden until a reward's icon opens it and closed by its X."""
+    return node(name, (0, 0, 0), [panel(50), sprite("popup_bg", 600, 400, 60), {
+        "type": "ItemGloveDetail", "fields": {
+            "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
+            "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], [
+        *leading,
+        node("Name", (0, 160, 0), [label("", 26, 500, 62)]),
+        node("Pic", (0, 30, 0), [sprite("", 200, 200, 62)]),
+        node("Hint", (0, -90, 0), [label("", 18, 500, 62)]),
+        node("Detail", (0, -130, 0), [label("", 16, 500, 62)]),
+        node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, 63)], active=False),
+        node("Warning", (0, -160, 0), [label("", 16, 500, 63)], active=False),
+        button("BtnClose", (260, 170, 0), "HideDetails", "X", 48, 48, "", back=True, depth=close_depth),
+    ], active=False)
+
+
 
 def slider(name, pos, w=300, h=20, depth=31):
     return node(name, pos, [sprite("bar_bg", w, h, depth),

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
-#include <unordered_map>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
@@ -465,26 +464,18 @@ void ZombieEquipment::AddBonus(const Equipment& item, int sign)
     zombie->moveSpeed += static_cast<float>(sign * item.moveSpeed);
 }
 
-namespace {
-
-// The template path of an equipment id, made once per equipment table: every zombie that comes
-// in asks for its hat's and shield's.
-const std::string& SourcePathOf(uint16_t id)
+const std::string& ZombieEquipment::SourcePathOf(SourcePath& cached, uint16_t id)
 {
-    thread_local std::unordered_map<uint64_t, std::string> paths;
-    const ConfigEquipment* table = ConfigManager::instance().configEquipment();
-    const uint64_t key = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(table)) << 16) | id;
-    auto [it, made] = paths.try_emplace(key);
-    if (made)
-        it->second = KUtil::GetEquipmentSourcePath(id);
-    return it->second;
+    if (cached.id != id) {
+        cached.path = KUtil::GetEquipmentSourcePath(id);
+        cached.id = id;
+    }
+    return cached.path;
 }
-
-} // namespace
 
 void ZombieEquipment::EquipHat(uint16_t id)
 {
-    Equipment* item = Create(SourcePathOf(id), hatObject_);
+    Equipment* item = Create(SourcePathOf(hatPath_, id), hatObject_);
     if (!item) {
         if (engine::GameObject* go = hatObject_.Get())
             engine::Component::Destroy(go);
@@ -501,7 +492,7 @@ void ZombieEquipment::EquipHat(uint16_t id)
 
 void ZombieEquipment::EquipShield(uint16_t id)
 {
-    Equipment* item = Create(SourcePathOf(id), shieldObject_);
+    Equipment* item = Create(SourcePathOf(shieldPath_, id), shieldObject_);
     if (!item) {
         if (engine::GameObject* go = shieldObject_.Get())
             engine::Component::Destroy(go);

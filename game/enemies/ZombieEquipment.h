@@ -207,6 +207,15 @@ private:
     engine::Ref<engine::GameObject> hatObject_, shieldObject_, eventObject_;
     engine::Ref<Equipment> hatEquip_, shieldEquip_, eventEquip_;
     EquipSubscriptions subscriptions_;
+    // The template path of the hat and of the shield last worn: a pooled zombie that comes in again
+    // mostly wears the same ones.
+    struct SourcePath
+    {
+        int32_t id = -1;
+        std::string path;
+    };
+    SourcePath hatPath_, shieldPath_;
+    const std::string& SourcePathOf(SourcePath& cached, uint16_t id);
 
     static inline std::vector<engine::Ref<engine::GameObject>> itemsOut_;
     // Inactive copies by template path.

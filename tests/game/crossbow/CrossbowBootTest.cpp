@@ -132,6 +132,17 @@ protected:
         ASSERT_TRUE(ServerClock::HaveServerTime());
         Step(10);
     }
+    // Booted to the map with the first popups out of the way: the login bonus and the event's
+    // login reward would stand over the week's screen.
+    void BootToAClearMap()
+    {
+        ASSERT_NO_FATAL_FAILURE(BootAndWaitForTheServer());
+        ASSERT_NO_FATAL_FAILURE(PutOffTheFirstPopups());
+        if (DialogLoginReward* reward = engine::FindObjectOfType<DialogLoginReward>();
+            reward && reward->gameObject()->activeInHierarchy())
+            reward->HideMe();
+        Step(12);
+    }
     // Battle frames as the player plays them: the new-zombie preview closed, the loading's
     // touch-to-play touched and a cut scene skipped, until the condition holds.
     template <typename F> bool PlayUntil(F condition, int limit)
@@ -224,13 +235,7 @@ protected:
 
 TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackTheNextDay)
 {
-    BootAndWaitForTheServer();
-    // The login bonus and the event's login reward would stand over the week's screen.
-    ASSERT_NO_FATAL_FAILURE(PutOffTheFirstPopups());
-    if (DialogLoginReward* reward = engine::FindObjectOfType<DialogLoginReward>();
-        reward && reward->gameObject()->activeInHierarchy())
-        reward->HideMe();
-    Step(12);
+    ASSERT_NO_FATAL_FAILURE(BootToAClearMap());
     // The live settings opened the weeks, and the map shows its crossbow button.
     ASSERT_TRUE(ServerConfigManager::isMonkeyEventValid);
     ASSERT_EQ(EventStatics::miniEventInfos.size(), 4u);
@@ -427,12 +432,7 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
 
 TEST_F(CrossbowBoot, AMilestoneRowsGloveAndSkinIconsOpenTheirDetailsOverTheWeekAndTheirXClosesThem)
 {
-    BootAndWaitForTheServer();
-    ASSERT_NO_FATAL_FAILURE(PutOffTheFirstPopups());
-    if (DialogLoginReward* reward = engine::FindObjectOfType<DialogLoginReward>();
-        reward && reward->gameObject()->activeInHierarchy())
-        reward->HideMe();
-    Step(12);
+    ASSERT_NO_FATAL_FAILURE(BootToAClearMap());
     EventGunTrial* screen = OpenWeek(1);
     ASSERT_NE(screen, nullptr);
     std::vector<EventGunTrialItem*> rows = screen->Rows(0);

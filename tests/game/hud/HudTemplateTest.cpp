@@ -34,12 +34,17 @@ engine::GameObject* FindDeep(engine::Transform* root, const std::string& name)
     return nullptr;
 }
 
+// The shipped battle screen, made in the current world; null when its template does not load.
+engine::GameObject* ShippedScreen()
+{
+    auto source = engine::Template::Load("Prefab/UI/HUD/MainUI");
+    return source ? engine::Instantiate(source) : nullptr;
+}
+
 TEST(HudTemplate, CarriesEveryButtonTheRouterSwitchesOnWiredToTheScreen)
 {
     engine::World world;
-    auto source = engine::Template::Load("Prefab/UI/HUD/MainUI");
-    ASSERT_TRUE(source);
-    engine::GameObject* screen = engine::Instantiate(source);
+    engine::GameObject* screen = ShippedScreen();
     ASSERT_NE(screen, nullptr);
     MainUIEvent* hud = screen->GetComponent<MainUIEvent>();
     ASSERT_NE(hud, nullptr);
@@ -90,9 +95,7 @@ TEST(HudTemplate, CarriesEveryButtonTheRouterSwitchesOnWiredToTheScreen)
 TEST(HudTemplate, TheAutoAimGunsCrosshairsSitOnItsPanel)
 {
     engine::World world;
-    auto source = engine::Template::Load("Prefab/UI/HUD/MainUI");
-    ASSERT_TRUE(source);
-    engine::GameObject* screen = engine::Instantiate(source);
+    engine::GameObject* screen = ShippedScreen();
     ASSERT_NE(screen, nullptr);
     MainUIEvent* hud = screen->GetComponent<MainUIEvent>();
     AutoAimTargeting* targeting = screen->GetComponent<AutoAimTargeting>();
