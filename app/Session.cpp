@@ -148,7 +148,9 @@ void UnattendedSession::Moved(const WalletNotice::Move& move, const Report& repo
         resultsMoved_[move.currency] += move.amount;
         return;
     }
-    if (inShop_ || shop_.busy())
+    // The shop's purchases are its own lines; what is paid meanwhile (a video's reward that comes
+    // while the shop is open) is the wallet's as anywhere else.
+    if ((inShop_ || shop_.busy()) && move.amount < 0)
         return;
     std::string what = move.what;
     if (what.empty()) {
