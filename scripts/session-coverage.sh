@@ -47,6 +47,7 @@
 # build/coverage/session-sync-<scenario>.log.
 # Then the fourteen-battle sessions again with each seed of EXTRA_SEEDS (default 22; the offers
 # session with the seed plus 2; empty: none), their logs named session-...-<seed>.log.
+# Then the late player's sessions again with each seed of LATE_EXTRA_SEEDS (default 23; empty: none).
 # Last, the seasoned player's saved game plays AD_BATTLES battles (default 6) with seed AD_SEED
 # (default 25) under live-event with an ad network that answers each ad another way (AD_NETWORK,
 # default unreliable: videos left half-way or failing to show, interstitials with no fill; another
@@ -129,6 +130,14 @@ sessions "$seed" "${OFFERS_SEED-23}" ""
 # session with the seed plus 2: a second seed's paths meet what the first one's miss.
 for extra in ${EXTRA_SEEDS-22}; do
     sessions "$extra" "$((extra + 2))" "-$extra"
+done
+# The late player's sessions once more for each seed of LATE_EXTRA_SEEDS (default 23; empty: none):
+# its saved game is the one that carries the later bosses' guns, and a third seed meets more of them.
+for extra in ${LATE_EXTRA_SEEDS-23}; do
+    for late in ${LATE_SCENARIO-live-event rank-event battle-pass}; do
+        play "session-late-$late-$extra.log" "$extra" "$late" late-player ", the late player's saved game" \
+            --ip-country VN --developer-tools
+    done
 done
 for size in ${SHAPES-1024x768 2436x1125}; do
     battles=${SHAPE_BATTLES:-4} play "session-shape-$size.log" "$seed" battle-pass seasoned-player \
