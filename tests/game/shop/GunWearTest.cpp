@@ -59,12 +59,15 @@ TEST(GunWearPrice, TheNextWholeTenthAboveTheWear)
 TEST_F(GunWearTest, ShotsWearTheGunTheShopShowsItAndARepairCoolsItForCash)
 {
     const UpgradeWeaponRecord& row = Row();
-    // 60 % of a full wear's shots: 60 % of the cooling time, past the first band (49:100;75:75).
-    system->IncreaseOverheat({{main, row.SoLuongDanTangOH100 * 6 / 10}});
+    // Two thirds of a full wear's shots: that share of the cooling time, past the first band
+    // (49:100;75:75). The repair price goes by whole tenths of the time left, so the wear stays
+    // clear of a tenth: a second passing before the shop opens must not move it into the band below.
+    const int32_t shots = row.SoLuongDanTangOH100 * 2 / 3;
+    system->IncreaseOverheat({{main, shots}});
     shop->ShowShop(main);
     EXPECT_EQ(wear->idGunOH, main);
-    const int64_t left = static_cast<int64_t>(row.ThoiGianNguoiOH100) * 6 / 10;
-    EXPECT_NEAR(static_cast<double>(wear->timeRemainCoolDown), static_cast<double>(left), 1.0);
+    const double left = static_cast<double>(row.ThoiGianNguoiOH100) * shots / row.SoLuongDanTangOH100;
+    EXPECT_NEAR(static_cast<double>(wear->timeRemainCoolDown), left, 2.0);
     EXPECT_EQ(wear->coolDownPrice, static_cast<int32_t>(0.7f * static_cast<float>(row.GiaSuaSungOH100)));
     EXPECT_EQ(Text(wear->lbPercentDecr), "-25% " + KUtil::GetString(std::string("DMG"), false));
     EXPECT_EQ(Text(wear->timeLB), KUtil::TimeToString(static_cast<int>(wear->timeRemainCoolDown)));
