@@ -475,7 +475,9 @@ private:
     {
         if (ZombiePoolManager* pool = ZombiePoolManager::Current())
             for (const engine::Ref<ZombieBase>& z : pool->zombiesSpawned)
-                if (z) {
+                // Once per zombie: a speed set again every frame would switch its walk and idle
+                // clips every frame, which no battle does.
+                if (z && (z->moveSpeed != 0.0f || z->originalSpeed != 0.0f)) {
                     z->SetOriginalSpeed(0.0f);
                     z->SetMoveSpeed(0.0f);
                 }

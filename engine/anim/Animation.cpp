@@ -709,7 +709,7 @@ void Animation::Step(float deltaTime)
         if (!target)
             break;
         const AnimationEvent& event = e.clip->events()[e.index];
-        target->SendMessage(event.functionName, MessageArg(event), false);
+        target->SendMessage(event.functionName, MessageRef(event), false);
     }
     // The list's room goes back for the next step's events, while the player is still there.
     if (self.Get() && pending_.empty()) {

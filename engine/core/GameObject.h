@@ -101,6 +101,20 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
+    // Calls `visit(T*)` for what GetComponentsInChildren<T> lists, in the same order, with no list
+    // made: `visit` must not add or remove components or children on the way.
+    template <typename T, typename Visit>
+    void ForEachComponentInChildren(Visit&& visit, bool includeInactive = false) const
+    {
+        if (!includeInactive && !activeInHierarchy_)
+            return;
+        for (const auto& c : components_) {
+            if (T* t = dynamic_cast<T*>(c.get()); t && !c->destroying_)
+                visit(t);
+        }
+        for (Transform* child : transform_->children())
+            child->gameObject()->ForEachComponentInChildren<T>(visit, includeInactive);
+    }
     // Itself, then its parents up to the root; only active objects unless includeInactive.
     template <typename T> T* GetComponentInParent(bool includeInactive = false) const
     {

@@ -455,7 +455,7 @@ TweenPtr TweenManager::DelayedCall(float seconds, Tween::Callback callback, bool
 
 std::shared_ptr<Sequence> TweenManager::NewSequence()
 {
-    auto sequence = std::make_shared<Sequence>();
+    auto sequence = std::allocate_shared<Sequence>(detail::PoolAllocator<Sequence>());
     sequence->SetEase(Ease::Linear);
     Add(sequence);
     return sequence;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
@@ -318,11 +319,14 @@ public:
 
     static TweenManager& Main();
 
+    // Tweens (with their counts) come from the objects' size-class pools: a battle's screen starts
+    // some at every kill, and the pools hand their room back without the heap.
     template <typename T>
     std::shared_ptr<Tweener<T>> To(typename Tweener<T>::Getter getter, typename Tweener<T>::Setter setter, T endValue,
                                    float duration)
     {
-        auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), endValue, duration);
+        auto tween = std::allocate_shared<Tweener<T>>(detail::PoolAllocator<Tweener<T>>(), std::move(getter),
+                                                      std::move(setter), endValue, duration);
         Add(tween);
         return tween;
     }

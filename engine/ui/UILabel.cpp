@@ -52,7 +52,15 @@ void DropLines(std::vector<std::string>& lines)
 
 } // namespace
 
-void UILabel::text(std::string value)
+void UILabel::text(const std::string& value)
+{
+    if (value == text_)
+        return;
+    text_ = value;
+    ProcessText();
+}
+
+void UILabel::text(std::string&& value)
 {
     if (value == text_)
         return;

@@ -54,7 +54,9 @@ public:
     UILabel(const UILabel&) = default;
 
     const std::string& text() const { return text_; }
-    void text(std::string value);
+    // The same text again changes nothing; a new one is kept in the label's own room.
+    void text(const std::string& value);
+    void text(std::string&& value);
 
     // The font by name (the game's true-type fonts); headless it changes nothing measured.
     const std::string& trueTypeFont() const { return font_; }

@@ -135,6 +135,13 @@ engine::GameObject* EffectPoolManager::SpawnEff(const std::string& path)
     return effects->Spawn(*original->gameObject());
 }
 
+engine::GameObject* EffectPoolManager::SpawnSceneEff(const std::string& path, engine::Transform* parent)
+{
+    engine::SpawnPool* effects = FindPool();
+    engine::Transform* original = effects ? Register(path) : nullptr;
+    return original ? effects->Spawn(*original->gameObject(), parent) : nullptr;
+}
+
 void EffectPoolManager::DeSpawnEff(engine::Transform* transform)
 {
     engine::SpawnPool* effects = FindPool();

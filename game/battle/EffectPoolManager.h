@@ -41,6 +41,10 @@ public:
     // An active instance of the template at the path, registering the template on first use;
     // nullptr without a pool or when nothing loads. Callers place, parent and start it.
     engine::GameObject* SpawnEff(const std::string& path);
+    // An active instance of the template at the path under `parent`, in the template's own local
+    // place (as a copy made there would be), the template registered on its first use: a scene's
+    // dressing plays its effects again and again. nullptr without a pool or when nothing loads.
+    engine::GameObject* SpawnSceneEff(const std::string& path, engine::Transform* parent);
     // Back to the pool when the pool handed it out; an object the pool never made is destroyed
     // at once. An instance already back in the pool stays as it is.
     static void DeSpawnEff(engine::Transform* transform);

@@ -46,6 +46,8 @@ namespace {
 // Bars queued by one frame's hits before the next frames show them, one a frame: a burst beyond
 // it grows the queue's room once.
 constexpr size_t kHpShowRoom = 8;
+// The parts one frame's bullets hit before the next update reacts to them (a shotgun's pellets).
+constexpr size_t kHitPartsRoom = 16;
 
 // A record value scaled by the battle's health bias; below 1 the group cannot be used up.
 int32_t ScaledHP(int32_t value, float biasHealth)
@@ -78,9 +80,9 @@ namespace {
 
 float EventFloat(const engine::MessageArg& arg)
 {
-    if (const auto* event = std::any_cast<engine::AnimationEvent>(&arg))
+    if (const auto* event = engine::MessageValue<engine::AnimationEvent>(arg))
         return event->floatParameter;
-    if (const auto* value = std::any_cast<float>(&arg))
+    if (const auto* value = engine::MessageValue<float>(arg))
         return *value;
     return 0.0f;
 }
@@ -114,11 +116,17 @@ void ZombieBase::OnCreated()
     skinnedMesh.clear();
     hitZones_.clear();
     hitZonesStale_ = true;
+    // The list is made on its first use; its room is made now, with the copy.
+    size_t zones = 0;
+    gameObject()->ForEachComponentInChildren<ZombiePartDetectOnHit>([&zones](ZombiePartDetectOnHit*) { ++zones; },
+                                                                   true);
+    hitZones_.reserve(zones);
     zombieEquipment = GetComponent<ZombieEquipment>();
     zombieSbApEffControl = GetComponent<ZombieSbApEffControl>();
     // The room a first hit and a first death would make is made with the copy: the health bars'
     // queue and the push given to the ragdoll (made and let go, so it waits as the spare).
     listHpShow.reserve(kHpShowRoom);
+    _beHitPart.reserve(kHitPartsRoom);
     myRagdollEff.Renew();
     myRagdollEff.Drop();
 }

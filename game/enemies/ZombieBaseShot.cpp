@@ -35,17 +35,17 @@ void ZombieBase::RefreshFastColliders()
 {
     HitZonesChanged();
     fastColliders.clear();
-    for (FastCollider* set : gameObject()->GetComponentsInChildren<FastCollider>(true))
-        fastColliders.push_back(set);
-    if (!headCollider) {
-        for (FastCollider* set : gameObject()->GetComponentsInChildren<FastCollider>(true)) {
-            ZombiePartDetectOnHit* part = set->GetComponent<ZombiePartDetectOnHit>();
-            if (part && part->part == ZombiePart::Head) {
-                headCollider = set;
-                break;
+    const bool findHead = !headCollider;
+    gameObject()->ForEachComponentInChildren<FastCollider>(
+        [&](FastCollider* set) {
+            fastColliders.push_back(set);
+            if (findHead && !headCollider) {
+                ZombiePartDetectOnHit* part = set->GetComponent<ZombiePartDetectOnHit>();
+                if (part && part->part == ZombiePart::Head)
+                    headCollider = set;
             }
-        }
-    }
+        },
+        true);
 }
 
 bool ZombieBase::IsBulletHit(engine::Vector3 fromPoint, engine::Vector3 toPoint, float radius,

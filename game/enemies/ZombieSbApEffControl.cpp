@@ -1,5 +1,7 @@
 #include "game/enemies/ZombieSbApEffControl.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
@@ -47,7 +49,7 @@ void ZombieSbApEffControl::Setup()
     // the zombie is set up again.
     initSub_ = zombie->OnZombieInit.Subscribe([this] { OnZombieInit(); });
     destroyedSub_ = zombie->OnZombieDestroyed.Subscribe([this] { OnZombieDestroyed(); });
-    if (ActiveHolders().empty())
+    if (std::none_of(holders.begin(), holders.end(), IsActive))
         AddScriptEffectOnZombie(zombie);
     if (holders.empty())
         holders.push_back({engine::Ref<engine::GameObject>(gameObject()), true});
@@ -90,14 +92,10 @@ void ZombieSbApEffControl::AddScriptEffectOnZombie(ZombieBase* z)
     }
 }
 
-std::vector<const ZombieSbApEffControl::Holder*> ZombieSbApEffControl::ActiveHolders() const
+bool ZombieSbApEffControl::IsActive(const Holder& h)
 {
-    std::vector<const Holder*> out;
-    for (const Holder& h : holders) {
-        if (engine::GameObject* part = h.part.Get(); part && part->activeInHierarchy())
-            out.push_back(&h);
-    }
-    return out;
+    engine::GameObject* part = h.part.Get();
+    return part && part->activeInHierarchy();
 }
 
 void ZombieSbApEffControl::InitializeSpAb(const SkillSpAbConfig& fireSpABConfig, engine::Vector3 pointHit,
@@ -133,15 +131,17 @@ void ZombieSbApEffControl::InitializeSpAb(const SkillSpAbConfig& fireSpABConfig,
 
 void ZombieSbApEffControl::ActiveEffect(Skill_Type type)
 {
-    const std::vector<const Holder*> active = ActiveHolders();
-    if (active.empty() || !zombie)
+    if (!zombie || std::none_of(holders.begin(), holders.end(), IsActive))
         return;
     const int32_t kind = Num(type);
     float size = zombie->transform()->localScale().x;
     if (kind == kFire || kind == kFireEnvir || kind == kFireMiniGrenade)
         size *= 2.0f;
-    for (const Holder* h : active)
-        zombiebattle::PlaySkillEffect(*h->part.Get(), kind, size, h->isCanEffIce);
+    // Each effect is played on the holders active when the hit came; playing one does not change
+    // which those are.
+    for (const Holder& h : holders)
+        if (IsActive(h))
+            zombiebattle::PlaySkillEffect(*h.part.Get(), kind, size, h.isCanEffIce);
 }
 
 void ZombieSbApEffControl::ActiveEffect()

@@ -72,7 +72,7 @@ public:
 
 private:
     void Clear();
-    std::vector<const Holder*> ActiveHolders() const;
+    static bool IsActive(const Holder& h);
 
     engine::Subscription initSub_;
     engine::Subscription destroyedSub_;

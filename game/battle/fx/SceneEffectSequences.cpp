@@ -10,6 +10,7 @@
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIFieldCodecs.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/fx/Rope.h"
 #include "game/battle/fx/SC_EF_LightAnim_01.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
@@ -36,6 +37,22 @@ SP_REGISTER_COMPONENT(SC_EF_ShellEF_01, "SC_EF_ShellEF_01", engine::Field("Shell
 SP_REGISTER_COMPONENT(Rope, "Rope", engine::Field("d", &Rope::d));
 
 // --- Timed sequence
+
+namespace {
+
+// The sequence's effect under `parent`: out of the effect pool while a battle has one (the
+// effect's own timer sends it back), else a copy of its own.
+engine::GameObject* MakeEffect(const engine::TemplateRef& effect, engine::GameObject* parent)
+{
+    engine::Transform* under = parent ? parent->transform() : nullptr;
+    EffectPoolManager* pool =
+        engine::PoolManager::Has(EffectPoolManager::kPoolName) ? EffectPoolManager::instance() : nullptr;
+    if (engine::GameObject* spawned = pool ? pool->SpawnSceneEff(effect.path, under) : nullptr)
+        return spawned;
+    return engine::Instantiate(effect.Get(), under);
+}
+
+} // namespace
 
 void SC_EF_LoadEF_01::OnCreated()
 {
@@ -77,7 +94,7 @@ engine::Routine SC_EF_LoadEF_01::PlayEffect1(float time)
     if (HidesModel())
         transform()->localScale(engine::Vector3(0.0001f, 0.0001f, 0.0001f));
     engine::GameObject* parent = PosEffect1.Get();
-    if (engine::GameObject* effect = engine::Instantiate(Effect1.Get(), parent ? parent->transform() : nullptr)) {
+    if (engine::GameObject* effect = MakeEffect(Effect1, parent)) {
         effect->transform()->localPosition(engine::Vector3(engine::Random::Range(-RandomPosEf.x, RandomPosEf.x),
                                                            engine::Random::Range(-RandomPosEf.y, RandomPosEf.y),
                                                            engine::Random::Range(-RandomPosEf.z, RandomPosEf.z)));
@@ -88,7 +105,7 @@ engine::Routine SC_EF_LoadEF_01::PlayEffect2(float time)
 {
     co_await engine::WaitSeconds(time);
     engine::GameObject* parent = PosEffect2.Get();
-    if (engine::GameObject* effect = engine::Instantiate(Effect2.Get(), parent ? parent->transform() : nullptr))
+    if (engine::GameObject* effect = MakeEffect(Effect2, parent))
         effect->transform()->localPosition(engine::Vector3::zero());
 }
 

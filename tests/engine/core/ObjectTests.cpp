@@ -406,6 +406,58 @@ TEST(Event, SubscriptionsEndWithTheirOwner)
     SUCCEED();
 }
 
+// Handlers run in place: what they do to the list during a call takes effect safely.
+TEST(Event, HandlersThatChangeTheListDuringACall)
+{
+    Event<int> changed;
+    std::vector<std::string> got;
+    Subscription first, second, added, self;
+    // A handler whose captures are past a small function's room ends its own subscription, then
+    // still reads them.
+    const std::string big(64, 'x');
+    self = changed.Subscribe([&got, &self, big](int v) {
+        self.Reset();
+        got.push_back(big.substr(0, 1) + std::to_string(v));
+    });
+    first = changed.Subscribe([&](int v) {
+        got.push_back("first" + std::to_string(v));
+        second.Reset(); // later in this call: not called
+        if (!added.Active())
+            added = changed.Subscribe([&](int w) { got.push_back("added" + std::to_string(w)); });
+    });
+    second = changed.Subscribe([&](int v) { got.push_back("second" + std::to_string(v)); });
+    changed(1);
+    EXPECT_EQ(got, (std::vector<std::string>{"x1", "first1"}));
+    EXPECT_EQ(changed.HandlerCount(), 2u);
+    got.clear();
+    changed(2);
+    EXPECT_EQ(got, (std::vector<std::string>{"first2", "added2"}));
+    // A handler added and removed within one call never runs; a call inside a call sees the same list.
+    Event<> nested;
+    int inner = 0, outer = 0;
+    Subscription a, b;
+    a = nested.Subscribe([&] {
+        if (++outer == 1) {
+            Subscription gone = nested.Subscribe([&] { inner += 100; });
+            nested();
+        }
+    });
+    b = nested.Subscribe([&] { ++inner; });
+    nested();
+    EXPECT_EQ(outer, 2);
+    EXPECT_EQ(inner, 2);
+    EXPECT_EQ(nested.HandlerCount(), 2u);
+    // Clearing during a call stops the rest of it.
+    Event<> cleared;
+    int after = 0;
+    Subscription c = cleared.Subscribe([&] { cleared.Clear(); });
+    Subscription d = cleared.Subscribe([&] { ++after; });
+    cleared();
+    cleared();
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(cleared.HandlerCount(), 0u);
+}
+
 TEST_F(ObjectTest, UnloadingAndMovingScenes)
 {
     ScopedLogCapture capture;

@@ -18,6 +18,7 @@
 #include "game/battle/fx/SC_EF_LightAnim_01.h"
 #include "game/battle/fx/SC_EF_LoadEF_01.h"
 #include "game/battle/fx/SmokeTrail.h"
+#include "game/core/AutoDestroyObj.h"
 #include "game/battle/fx/StandardShaderControl.h"
 #include "game/player/GunController.h"
 
@@ -160,6 +161,59 @@ TEST_F(VisualEffectsTest, ASequenceRunsEachStepAfterItsDelayFromTheTrigger)
     EXPECT_TRUE(death->DoiTuongDeactive->activeSelf());
     RunFor(0.5);
     EXPECT_FALSE(death->DoiTuongDeactive->activeSelf());
+}
+
+// A scene's sequence plays its effects again and again: each comes out of the effect pool under
+// its place, goes back when its own timer ends, and the next play takes the same copy.
+TEST_F(VisualEffectsTest, ASequencesEffectsComeFromTheEffectPoolAndGoBack)
+{
+    engine::SpawnPool* pool = EffectPoolManager::FindPool();
+    ASSERT_NE(pool, nullptr);
+    engine::GameObject* generator = world.CreateObject("Generator");
+    auto* sequence = generator->AddComponent<SC_EF_LoadEF_01>();
+    sequence->Effect2.path = "Prefab/Effect/Eff_BulletHitIron"; // back after 1 s
+    sequence->PosEffect2 = world.CreateObject("Top");
+    Frame();
+    sequence->PlaySequence();
+    RunFor(0.1);
+    ASSERT_EQ(sequence->PosEffect2->transform()->childCount(), 1);
+    const engine::Ref<engine::GameObject> first(sequence->PosEffect2->transform()->GetChild(0)->gameObject());
+    EXPECT_TRUE(pool->IsSpawned(first.Get()));
+    RunFor(1.1);
+    ASSERT_TRUE(first); // given back, not destroyed
+    EXPECT_FALSE(pool->IsSpawned(first.Get()));
+    EXPECT_EQ(sequence->PosEffect2->transform()->childCount(), 0);
+    sequence->PlaySequence();
+    RunFor(0.1);
+    ASSERT_EQ(sequence->PosEffect2->transform()->childCount(), 1);
+    EXPECT_EQ(sequence->PosEffect2->transform()->GetChild(0)->gameObject(), first.Get());
+    EXPECT_TRUE(first->activeInHierarchy());
+}
+
+// A timed effect the pool handed out goes back to it, and counts its time afresh when handed out
+// again; one the pool never made is destroyed.
+TEST_F(VisualEffectsTest, ATimedEffectGoesBackToTheEffectPool)
+{
+    engine::SpawnPool* pool = EffectPoolManager::FindPool();
+    ASSERT_NE(pool, nullptr);
+    engine::GameObject* original = world.CreateObject("Sparks");
+    original->AddComponent<AutoDestroyObj>()->time = 0.5f;
+    original->SetActive(false);
+    const engine::Ref<engine::GameObject> spark(pool->Spawn(*original));
+    ASSERT_TRUE(spark);
+    RunFor(0.6);
+    ASSERT_TRUE(spark);
+    EXPECT_FALSE(pool->IsSpawned(spark.Get()));
+    EXPECT_EQ(pool->Spawn(*original), spark.Get());
+    RunFor(0.3);
+    EXPECT_TRUE(pool->IsSpawned(spark.Get())); // 0.3 s of its new 0.5
+    RunFor(0.3);
+    EXPECT_FALSE(pool->IsSpawned(spark.Get()));
+
+    const engine::Ref<engine::GameObject> own(world.CreateObject("Own"));
+    own->AddComponent<AutoDestroyObj>()->time = 0.2f;
+    RunFor(0.3);
+    EXPECT_FALSE(own);
 }
 
 TEST_F(VisualEffectsTest, TheLightFollowsItsCurveAfterItsDelay)
