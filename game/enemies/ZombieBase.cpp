@@ -116,8 +116,9 @@ void ZombieBase::OnCreated()
     skinnedMesh.clear();
     hitZones_.clear();
     hitZonesStale_ = true;
-    // The list is made on its first use; its room is made now, with the copy.
-    size_t zones = 0;
+    // The list is made on its first use; its room is made now, with the copy (and a hat's and a
+    // shield's zones).
+    size_t zones = 2;
     gameObject()->ForEachComponentInChildren<ZombiePartDetectOnHit>([&zones](ZombiePartDetectOnHit*) { ++zones; },
                                                                    true);
     hitZones_.reserve(zones);

@@ -233,6 +233,8 @@ ZombieEquipment::ZombieEquipment(const ZombieEquipment& other)
     headPath_ = PathBelow(root, other.Head.Get());
     rightHandPath_ = PathBelow(root, other.RightHand.Get());
     leftHandPath_ = PathBelow(root, other.leftHandPoint.Get());
+    // A copy comes in wearing a hat, a shield and the event's two items at most.
+    subscriptions_.list.reserve(4);
 }
 
 void ZombieEquipment::ResolveCopiedPoints()
@@ -294,8 +296,8 @@ void TagWornZones(engine::GameObject& item, ZombieBase* zombie)
 {
     if (!zombie)
         return;
-    for (ZombiePartDetectOnHit* zone : item.GetComponentsInChildren<ZombiePartDetectOnHit>(true))
-        zone->zombieRoot = zombie->gameObject();
+    item.ForEachComponentInChildren<ZombiePartDetectOnHit>(
+        [zombie](ZombiePartDetectOnHit* zone) { zone->zombieRoot = zombie->gameObject(); }, true);
     zombie->HitZonesChanged();
 }
 
@@ -464,13 +466,12 @@ void ZombieEquipment::AddBonus(const Equipment& item, int sign)
     zombie->moveSpeed += static_cast<float>(sign * item.moveSpeed);
 }
 
-const std::string& ZombieEquipment::SourcePathOf(SourcePath& cached, uint16_t id)
+const std::string& ZombieEquipment::SourcePathOf(SourcePaths& cached, uint16_t id)
 {
-    if (cached.id != id) {
-        cached.path = KUtil::GetEquipmentSourcePath(id);
-        cached.id = id;
-    }
-    return cached.path;
+    for (const auto& [known, path] : cached)
+        if (known == id)
+            return path;
+    return cached.emplace_back(id, KUtil::GetEquipmentSourcePath(id)).second;
 }
 
 void ZombieEquipment::EquipHat(uint16_t id)

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -207,15 +208,11 @@ private:
     engine::Ref<engine::GameObject> hatObject_, shieldObject_, eventObject_;
     engine::Ref<Equipment> hatEquip_, shieldEquip_, eventEquip_;
     EquipSubscriptions subscriptions_;
-    // The template path of the hat and of the shield last worn: a pooled zombie that comes in again
-    // mostly wears the same ones.
-    struct SourcePath
-    {
-        int32_t id = -1;
-        std::string path;
-    };
-    SourcePath hatPath_, shieldPath_;
-    const std::string& SourcePathOf(SourcePath& cached, uint16_t id);
+    // The template paths of the hats and of the shields this zombie has worn: a pooled zombie comes
+    // in again wearing one of the few its kind is given.
+    using SourcePaths = std::vector<std::pair<uint16_t, std::string>>;
+    SourcePaths hatPath_, shieldPath_;
+    static const std::string& SourcePathOf(SourcePaths& cached, uint16_t id);
 
     static inline std::vector<engine::Ref<engine::GameObject>> itemsOut_;
     // Inactive copies by template path.
