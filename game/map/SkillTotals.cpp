@@ -13,12 +13,12 @@ const SkillSpAbConfig& GetTotalSkillByBranch(KSystem& system, int32_t branch)
     if (ConfigSkillSpAb* table = ConfigManager::instance().configSkillSpAb())
         for (const SkillSpAbConfig& row : table->Records())
             if (branch == 0 || (row.tree == 1 && row.branch == branch))
-                AddSkillConfig(*total, row);
+                AddConfig(*total, row);
     system.dicSkillConfig[branch] = total;
     return *total;
 }
 
-void AddSkillConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row)
+void AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row)
 {
     // Each sum wraps at the width of its field, as the figures are stored.
     total.totalDam = static_cast<int32_t>(static_cast<uint32_t>(total.totalDam) + static_cast<uint32_t>(row.totalDam));

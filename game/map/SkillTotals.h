@@ -17,4 +17,4 @@ inline const SkillSpAbConfig& GetTotalFireEnvirSkill(KSystem& system) { return G
 inline const SkillSpAbConfig& GetTotalFireMiniGrenadeSkill(KSystem& system) { return GetTotalSkillByBranch(system, 5); }
 inline const SkillSpAbConfig& GetTotalFireSpecialSkill(KSystem& system) { return GetTotalSkillByBranch(system, 6); }
 // Adds one row's figures to the total.
-void AddSkillConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row);
+void AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row);
