@@ -175,6 +175,12 @@ void Physics::OverlapSphere(const Vector3& center, float radius, int32_t layerMa
     }
 }
 
+void Physics::KeepRoomForBodies(size_t bodies)
+{
+    if (PhysicsWorld* physics = Made())
+        physics->KeepSpareBodies(bodies);
+}
+
 void Physics::SyncTransforms()
 {
     if (PhysicsWorld* physics = Existing())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -133,6 +134,10 @@ public:
                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static void OverlapSphere(const Vector3& center, float radius, int32_t layerMask, std::vector<Collider*>& found,
                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Makes the current world's physics keep room for at least `bodies` more bodies than it holds
+    // (bodies made later, such as a ragdoll's bones at a death, then take no new room of their own).
+    static void KeepRoomForBodies(size_t bodies);
 
     // Moves every collider to its object's current pose now.
     static void SyncTransforms();

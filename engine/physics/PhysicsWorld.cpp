@@ -349,6 +349,24 @@ void PhysicsWorld::Retire(decltype(bodies_)::iterator it)
     spareBodies_.push_back(bodies_.extract(it));
 }
 
+void PhysicsWorld::KeepSpareBodies(size_t count)
+{
+    // Room for a bone's capsule and box, or a limb's few colliders, in each.
+    constexpr size_t kColliders = 2;
+    if (spareBodies_.size() >= count)
+        return;
+    spareBodies_.reserve(count);
+    while (spareBodies_.size() < count) {
+        decltype(bodies_) scratch;
+        auto body = std::make_unique<PhysicsBody>();
+        body->colliders.reserve(kColliders);
+        body->keys.reserve(kColliders);
+        body->shapes.reserve(kColliders + 1); // and the stand-in sphere of a body without colliders
+        scratch.emplace(0, std::move(body));
+        spareBodies_.push_back(scratch.extract(scratch.begin()));
+    }
+}
+
 PhysicsWorld::BodyNode PhysicsWorld::NewBody()
 {
     if (spareBodies_.empty()) {

@@ -163,6 +163,8 @@ public:
     void ColliderChanged(Collider& collider);
     void SyncTransforms();
     void FixedStep(float seconds);
+    // Keeps at least `count` taken-apart bodies waiting, each with room for a few colliders.
+    void KeepSpareBodies(size_t count);
 
     PhysicsBody* BodyOf(const GameObject* go) const;
     btRigidBody* RigidOf(const Rigidbody& rigidbody) const;

@@ -87,12 +87,7 @@ GameObject* SpawnPool::Spawn(const GameObject& original, const Vector3& position
     }
     // A new copy is made under an inactive holder and entered in the pool before it becomes
     // active, so that its own OnEnabled already sees it as spawned.
-    if (!staging_) {
-        GameObject* holder = w->CreateObject("Staging", transform());
-        holder->SetActive(false);
-        staging_ = Ref<GameObject>(holder);
-    }
-    GameObject* go = w->Instantiate(original, staging_->transform(), false);
+    GameObject* go = MakeCopy(*w, original);
     if (!go)
         return nullptr;
     entries_.push_back({Ref<GameObject>(go), original.Id(), true, -1.0});
@@ -101,6 +96,36 @@ GameObject* SpawnPool::Spawn(const GameObject& original, const Vector3& position
     go->transform()->localPosition(position);
     go->transform()->localRotation(rotation);
     return go;
+}
+
+GameObject* SpawnPool::MakeCopy(World& w, const GameObject& original)
+{
+    if (!staging_) {
+        GameObject* holder = w.CreateObject("Staging", transform());
+        holder->SetActive(false);
+        staging_ = Ref<GameObject>(holder);
+    }
+    return w.Instantiate(original, staging_->transform(), false);
+}
+
+void SpawnPool::Preload(const GameObject& original, size_t count)
+{
+    World* w = world();
+    if (!w)
+        return;
+    Prune();
+    size_t have = static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.original == original.Id(); }));
+    entries_.reserve(entries_.size() + (count > have ? count - have : 0));
+    for (; have < count; ++have) {
+        GameObject* go = MakeCopy(*w, original);
+        if (!go)
+            return;
+        // Waiting as a despawned copy does: inactive, under the pool.
+        go->SetActive(false);
+        go->transform()->SetParent(transform(), false);
+        entries_.push_back({Ref<GameObject>(go), original.Id(), false, -1.0});
+    }
 }
 
 bool SpawnPool::Despawn(GameObject* instance)

@@ -30,6 +30,9 @@ public:
     GameObject* Spawn(const GameObject& original, Transform* parent = nullptr);
     GameObject* Spawn(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                       Transform* parent = nullptr);
+    // Makes copies of `original`, inactive under the pool, until the pool holds `count` of them
+    // (spawned or not), so that as many spawned at once make none.
+    void Preload(const GameObject& original, size_t count);
     // Back to the pool: deactivated and moved under the pool's object. False (and logged) for an
     // object this pool did not spawn or that is already despawned.
     bool Despawn(GameObject* instance);
@@ -58,6 +61,7 @@ private:
     Entry* FindEntry(const GameObject* instance);
     const Entry* FindEntry(const GameObject* instance) const;
     void Prune();
+    GameObject* MakeCopy(World& w, const GameObject& original);
 
     std::vector<Entry> entries_;
     std::string registeredName_;

@@ -132,8 +132,11 @@ engine::AudioSource* SoundManager::GetFreeAudioSource(float /*expectedLength*/, 
     auto [entry, first] = dicNameAuPoolAu.try_emplace(path);
     std::vector<engine::Ref<engine::AudioSource>>* list = &entry->second;
     engine::Ref<engine::GameObject>& container = dicGOContain[path];
-    if (first)
+    if (first) {
         dicListAuIndex[list] = 0;
+        // Room for every source the sound will have, so that its later first plays take none.
+        list->reserve(kSourcesPerSound);
+    }
     if (!container) {
         engine::World* w = world();
         container = w ? w->CreateObject(path, transform()) : nullptr;

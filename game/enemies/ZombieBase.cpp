@@ -14,6 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/ImageEffects.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
@@ -46,6 +48,8 @@ namespace {
 // Bars queued by one frame's hits before the next frames show them, one a frame: a burst beyond
 // it grows the queue's room once.
 constexpr size_t kHpShowRoom = 8;
+// The bodies of a fallen zombie's ragdoll: its pelvis, chest, head, upper and lower arms and legs.
+constexpr size_t kRagdollBodies = 11;
 // The parts one frame's bullets hit before the next update reacts to them (a shotgun's pellets).
 constexpr size_t kHitPartsRoom = 16;
 
@@ -130,6 +134,11 @@ void ZombieBase::OnCreated()
     _beHitPart.reserve(kHitPartsRoom);
     myRagdollEff.Renew();
     myRagdollEff.Drop();
+    // The physics keeps room for a ragdoll of every copy the pool holds (its bones' bodies), so
+    // that no death makes room of its own, however many lie at once.
+    if (ZombiePoolManager* zombies = ZombiePoolManager::Current())
+        if (const engine::SpawnPool* copies = zombies->pool.Get())
+            engine::Physics::KeepRoomForBodies((copies->Size() + 1) * kRagdollBodies);
 }
 
 void ZombieBase::SetAnimManager(std::unique_ptr<AnimationManager> manager)

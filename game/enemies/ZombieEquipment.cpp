@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <tuple>
 
 #include "engine/anim/Animation.h"
@@ -375,7 +376,10 @@ void ZombieEquipment::ReturnItem(engine::GameObject& go)
     item->OnDestroyed.Clear();
     item->wornBy = {};
     std::erase_if(itemsOut_, [&go](const engine::Ref<engine::GameObject>& r) { return !r || r.Get() == &go; });
-    std::vector<engine::Ref<engine::GameObject>>& idle = itemsIdle_[item->poolPath];
+    auto [at, added] = itemsIdle_.try_emplace(item->poolPath);
+    std::vector<engine::Ref<engine::GameObject>>& idle = at->second;
+    if (added)
+        idle.reserve(kIdleRoom);
     if (std::find_if(idle.begin(), idle.end(), [&go](const auto& r) { return r.Get() == &go; }) == idle.end())
         idle.emplace_back(&go);
 }
@@ -466,17 +470,26 @@ void ZombieEquipment::AddBonus(const Equipment& item, int sign)
     zombie->moveSpeed += static_cast<float>(sign * item.moveSpeed);
 }
 
-const std::string& ZombieEquipment::SourcePathOf(SourcePaths& cached, uint16_t id)
+const std::string& ZombieEquipment::SourcePathOf(uint16_t id)
 {
-    for (const auto& [known, path] : cached)
+    // Made again when the equipment table is loaded again (its paths may change with it). A deque
+    // keeps the paths handed out in place while more are added.
+    static const ConfigEquipment* madeFrom = nullptr;
+    static std::deque<std::pair<uint16_t, std::string>> paths;
+    const ConfigEquipment* table = ConfigManager::instance().configEquipment();
+    if (table != madeFrom) {
+        paths.clear();
+        madeFrom = table;
+    }
+    for (const auto& [known, path] : paths)
         if (known == id)
             return path;
-    return cached.emplace_back(id, KUtil::GetEquipmentSourcePath(id)).second;
+    return paths.emplace_back(id, KUtil::GetEquipmentSourcePath(id)).second;
 }
 
 void ZombieEquipment::EquipHat(uint16_t id)
 {
-    Equipment* item = Create(SourcePathOf(hatPath_, id), hatObject_);
+    Equipment* item = Create(SourcePathOf(id), hatObject_);
     if (!item) {
         if (engine::GameObject* go = hatObject_.Get())
             engine::Component::Destroy(go);
@@ -493,7 +506,7 @@ void ZombieEquipment::EquipHat(uint16_t id)
 
 void ZombieEquipment::EquipShield(uint16_t id)
 {
-    Equipment* item = Create(SourcePathOf(shieldPath_, id), shieldObject_);
+    Equipment* item = Create(SourcePathOf(id), shieldObject_);
     if (!item) {
         if (engine::GameObject* go = shieldObject_.Get())
             engine::Component::Destroy(go);

@@ -208,14 +208,13 @@ private:
     engine::Ref<engine::GameObject> hatObject_, shieldObject_, eventObject_;
     engine::Ref<Equipment> hatEquip_, shieldEquip_, eventEquip_;
     EquipSubscriptions subscriptions_;
-    // The template paths of the hats and of the shields this zombie has worn: a pooled zombie comes
-    // in again wearing one of the few its kind is given.
-    using SourcePaths = std::vector<std::pair<uint16_t, std::string>>;
-    SourcePaths hatPath_, shieldPath_;
-    static const std::string& SourcePathOf(SourcePaths& cached, uint16_t id);
+    // The template path of a hat or shield, made once for every zombie of the run: a pooled zombie
+    // comes in again wearing one of the few its kind is given.
+    static const std::string& SourcePathOf(uint16_t id);
 
     static inline std::vector<engine::Ref<engine::GameObject>> itemsOut_;
-    // Inactive copies by template path.
+    // Inactive copies by template path, each list with room for a wave's worth from the start.
+    static constexpr size_t kIdleRoom = 16;
     static inline std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> itemsIdle_;
     // Paths from the zombie's root to the original's attachment points, for a copy to resolve.
     std::optional<std::string> headPath_, rightHandPath_, leftHandPath_;

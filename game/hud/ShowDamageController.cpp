@@ -32,6 +32,8 @@ namespace {
 constexpr int32_t kHiddenDamage = 999999;
 // A number redraws its scale and alpha at this period.
 constexpr float kUpdatePeriod = 0.05f;
+// The numbers made with the battle's first frame: as many as a fast gun's hits show at once.
+constexpr size_t kNumbersMade = 16;
 
 int32_t Draw(int32_t minInclusive, int32_t maxExclusive)
 {
@@ -96,6 +98,13 @@ int32_t ShowDamageController::Jitter(int32_t damage, int32_t percent)
     if (shown < std::numeric_limits<int32_t>::min())
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(shown);
+}
+
+void ShowDamageController::OnFirstFrame()
+{
+    if (engine::SpawnPool* numbers = pool.Get())
+        if (const engine::GameObject* original = damage.Get())
+            numbers->Preload(*original, kNumbersMade);
 }
 
 void ShowDamageController::ShowDamage(int32_t value, bool crit, const engine::Vector3& position)

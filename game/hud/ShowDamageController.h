@@ -40,6 +40,8 @@ private:
 class ShowDamageController : public engine::Component
 {
 public:
+    // Numbers for a burst of hits are made before the first shot.
+    void OnFirstFrame() override;
     void ShowDamage(int32_t damage, bool crit, const engine::Vector3& position);
     void Despawn(::ShowDamage* item);
     // The shown value of a damage for a drawn percentage in -10..9.

@@ -310,6 +310,8 @@ void MainUIEvent::OnCreated()
     tt = engine::Time::time();
     if (KSystem* system = System())
         gunConfigCur = GetCurEquipedGun(*system, 0);
+    // Room for the zombies one shot reaches (a shotgun's pellets, a bullet through a crowd).
+    listPlayEff.reserve(32);
 }
 
 GunController* MainUIEvent::Gun() const

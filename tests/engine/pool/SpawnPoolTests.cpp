@@ -71,3 +71,43 @@ TEST_F(SpawnPoolTest, DestroyedPoolLeavesTheRegistry)
     world.DestroyImmediate(pool->gameObject());
     EXPECT_EQ(PoolManager::Get("EffectPool"), nullptr);
 }
+
+TEST_F(SpawnPoolTest, PreloadedCopiesWaitInactiveAndServeTheNextSpawns)
+{
+    GameObject* other = world.CreateObject("Spark");
+    other->SetActive(false);
+    GameObject* out = pool->Spawn(*original);
+
+    // Counted with the copies already made, spawned or not.
+    pool->Preload(*original, 3);
+    ASSERT_EQ(pool->Size(), 3u);
+    EXPECT_TRUE(pool->IsSpawned(out));
+    EXPECT_EQ(pool->Spawned().size(), 1u);
+    int waiting = 0;
+    for (Transform* child : pool->transform()->children())
+        if (child->gameObject()->name() == "Blood" && child->gameObject() != out) {
+            EXPECT_FALSE(child->gameObject()->activeSelf());
+            ++waiting;
+        }
+    EXPECT_EQ(waiting, 2);
+    pool->Preload(*original, 2);
+    pool->Preload(*other, 1);
+    EXPECT_EQ(pool->Size(), 4u);
+
+    GameObject* first = pool->Spawn(*original);
+    GameObject* second = pool->Spawn(*original);
+    EXPECT_EQ(pool->Size(), 4u); // both were waiting
+    for (GameObject* copy : {first, second}) {
+        ASSERT_TRUE(copy);
+        EXPECT_NE(copy, out);
+        EXPECT_EQ(copy->name(), original->name());
+        EXPECT_TRUE(copy->activeInHierarchy());
+    }
+    EXPECT_NE(first, second);
+    GameObject* spark = pool->Spawn(*other);
+    ASSERT_TRUE(spark);
+    EXPECT_EQ(spark->name(), "Spark");
+    EXPECT_EQ(pool->Size(), 4u);
+    pool->Spawn(*original);
+    EXPECT_EQ(pool->Size(), 5u); // none left: a new one
+}
