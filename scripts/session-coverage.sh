@@ -45,7 +45,7 @@
 # output is build/coverage/session-shape-<size>.log.
 # SYNC_SCENARIO names its scenario (empty: no such session); its output is
 # build/coverage/session-sync-<scenario>.log.
-# Then the fourteen-battle sessions again with each seed of EXTRA_SEEDS (default 22; the offers
+# Then the fourteen-battle sessions again with each seed of EXTRA_SEEDS (default "22 26"; the offers
 # session with the seed plus 2; empty: none), their logs named session-...-<seed>.log.
 # Then the late player's sessions again with each seed of LATE_EXTRA_SEEDS (default 23; empty: none).
 # Last, the seasoned player's saved game plays AD_BATTLES battles (default 6) with seed AD_SEED
@@ -126,9 +126,9 @@ sessions() {
     fi
 }
 sessions "$seed" "${OFFERS_SEED-23}" ""
-# The same sessions once more for each seed of EXTRA_SEEDS (default 22; empty: none), the offers
-# session with the seed plus 2: a second seed's paths meet what the first one's miss.
-for extra in ${EXTRA_SEEDS-22}; do
+# The same sessions once more for each seed of EXTRA_SEEDS (default "22 26"; empty: none), the offers
+# session with the seed plus 2: other seeds' paths meet what the first one's miss.
+for extra in ${EXTRA_SEEDS-22 26}; do
     sessions "$extra" "$((extra + 2))" "-$extra"
 done
 # The late player's sessions once more for each seed of LATE_EXTRA_SEEDS (default 23; empty: none):
