@@ -159,11 +159,14 @@ TEST_F(BackgroundStore, AFailedWriteIsPolledOnceAndTheNextSaveRetriesIt)
 
     store->SetInt("gold", 40);
     EXPECT_TRUE(store->Save());
-    store->PollSave();
+    // The poll starts the write; a write that fails at once may already have ended by the time
+    // that same poll looks, which then tells it.
+    std::optional<SaveResult> polled = store->PollSave();
     const SaveResult failed = store->WaitForSaves();
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.cause, StoreFailure::Busy);
-    const std::optional<SaveResult> polled = store->PollSave();
+    if (!polled)
+        polled = store->PollSave();
     ASSERT_TRUE(polled);
     EXPECT_EQ(polled->cause, StoreFailure::Busy);
     EXPECT_NE(polled->error.find(file.string()), std::string::npos) << polled->error;
