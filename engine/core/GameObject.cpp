@@ -23,8 +23,12 @@ void GameObject::layer(int value)
         Log::Error("layer {} refused for \"{}\": layers are 0..31", value, name_);
         return;
     }
+    if (value != layer_)
+        ++detail::layerClock;
     layer_ = value;
 }
+
+uint64_t detail::layerClock = 0;
 
 void GameObject::SetActive(bool value)
 {

@@ -16,6 +16,10 @@
 namespace engine {
 
 class World;
+namespace detail {
+// Ticks once for every change of any object's layer.
+extern uint64_t layerClock;
+} // namespace detail
 
 // An object of a scene: name, tag, layer, own active flag, a Transform (always its first
 // component), further components in the order they were added, the scene it belongs to and

@@ -25,6 +25,7 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s)
 } // namespace
 
 uint64_t detail::poseClock = 0;
+uint64_t detail::poseEpoch = 1;
 
 uint64_t Transform::newestPoseTick() const
 {

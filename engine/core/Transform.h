@@ -19,6 +19,11 @@ uint32_t& SiblingSlot(Transform* t);
 // Ticks once for every change of any transform's local pose or parent (the worlds of a program
 // run on one thread).
 extern uint64_t poseClock;
+// The pose epoch: a change of pose or parent marks the transform and its ancestors with the
+// current one (subtreeEpoch). Whoever looks for moved transforms starts a new epoch first
+// (Transform::NextPoseEpoch), so that a root whose mark is older than the epoch its last look
+// started has nothing below it that moved since.
+extern uint64_t poseEpoch;
 } // namespace detail
 
 enum class Space
@@ -79,6 +84,12 @@ public:
     // as at any tick from this one on. Each ancestor is looked at once between two changes, so
     // asking this of every bone of a skeleton costs about one step per bone.
     uint64_t newestPoseTick() const;
+    // The newest pose epoch in which this transform or anything below it changed pose or parent
+    // (0 when nothing has since it was made).
+    uint64_t subtreeEpoch() const { return subtreeEpoch_; }
+    // Starts a new pose epoch and answers it: the changes from now on are marked with it (or a
+    // later one).
+    static uint64_t NextPoseEpoch() { return ++detail::poseEpoch; }
 
     // --- World pose
     Vector3 position() const;
@@ -127,18 +138,35 @@ private:
 
     friend uint32_t& detail::SiblingSlot(Transform* t);
 
-    void Touch() { poseTick_ = ++detail::poseClock; }
+    void Touch()
+    {
+        poseTick_ = ++detail::poseClock;
+        MarkChanged();
+    }
+    // Marks this transform and its ancestors with the current epoch. An ancestor marked with it
+    // already has its own ancestors marked too, so a skeleton's bones set one after another climb
+    // the chain once an epoch.
+    void MarkChanged()
+    {
+        const uint64_t epoch = detail::poseEpoch;
+        subtreeEpoch_ = epoch;
+        for (Transform* t = parent_; t && t->subtreeEpoch_ != epoch; t = t->parent_)
+            t->subtreeEpoch_ = epoch;
+    }
 
+    // What a change of pose and the walks up a chain read and write lie together, ahead of the
+    // local pose: a bone set by an animation touches one or two cache lines of its transform.
     Transform* parent_ = nullptr;
-    detail::SlotList<Transform, &detail::SiblingSlot> children_;
-    uint32_t siblingSlot_ = 0; // place among the parent's children, or among the scene's roots
-    Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_ = Vector3::one();
+    uint64_t subtreeEpoch_ = 0;
     uint64_t poseTick_ = ++detail::poseClock;
     // newestPoseTick's answer, and the clock it was worked out at: good while the clock stands.
     mutable uint64_t newestAt_ = 0;
     mutable uint64_t newestTick_ = 0;
+    Quaternion localRotation_;
+    Vector3 localPosition_;
+    Vector3 localScale_ = Vector3::one();
+    detail::SlotList<Transform, &detail::SiblingSlot> children_;
+    uint32_t siblingSlot_ = 0; // place among the parent's children, or among the scene's roots
 };
 
 inline uint32_t& detail::SiblingSlot(Transform* t)

@@ -662,6 +662,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent)
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.PushBack(go->transform_);
+        go->transform_->MarkChanged();
         go->scene_ = parent->gameObject()->scene();
     } else {
         if (!activeScene_)
@@ -1076,6 +1077,8 @@ void World::RemoveFromParentOrScene(GameObject& go)
 {
     Transform* t = go.transform_;
     if (t->parent_) {
+        // What it leaves may have held bodies that move with it.
+        t->parent_->MarkChanged();
         t->parent_->children_.Remove(t);
         t->parent_ = nullptr;
         t->Touch();
@@ -1137,6 +1140,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent)
     if (parent) {
         t.parent_ = parent;
         parent->children_.PushBack(&t);
+        t.MarkChanged();
         go->scene_ = parent->gameObject_->scene_;
     } else {
         if (!activeScene_)

@@ -27,6 +27,8 @@ constexpr float kMaxQueryDistance = 10000.0f;
 constexpr float kTouchDistance = 0.001f;
 // A sleeping body whose box comes this close to that of a body leaving the world may rest on it.
 constexpr float kTouchReach = 0.02f;
+// The shortest step the drags are turned into Bullet's damping for.
+constexpr float kMinDampedStep = 1e-4f;
 
 struct Registration
 {
@@ -357,6 +359,7 @@ void PhysicsWorld::KeepSpareBodies(size_t count)
         return;
     spareBodies_.reserve(count);
     while (spareBodies_.size() < count) {
+        // A node comes only from a map: made in a scratch one and taken out of it.
         decltype(bodies_) scratch;
         auto body = std::make_unique<PhysicsBody>();
         body->colliders.reserve(kColliders);
@@ -369,12 +372,8 @@ void PhysicsWorld::KeepSpareBodies(size_t count)
 
 PhysicsWorld::BodyNode PhysicsWorld::NewBody()
 {
-    if (spareBodies_.empty()) {
-        // A node comes only from a map: made in a scratch one (this once) and taken out of it.
-        decltype(bodies_) scratch;
-        scratch.emplace(0, std::make_unique<PhysicsBody>());
-        return scratch.extract(scratch.begin());
-    }
+    if (spareBodies_.empty())
+        KeepSpareBodies(1);
     BodyNode node = std::move(spareBodies_.back());
     spareBodies_.pop_back();
     return node;
@@ -566,14 +565,16 @@ void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
 
 void PhysicsWorld::ApplyDamping(PhysicsBody& body)
 {
-    btRigidBody* rigid = body.rigid();
-    if (!rigid)
+    if (!body.rigidbody)
         return;
     // The engine's drag slows a body by 1 / (1 + drag x step) each step; Bullet's damping d
     // scales velocity by (1 - d)^step.
-    const float step = std::max(fixedStep_, 1e-4f);
+    const float step = std::max(fixedStep_, kMinDampedStep);
     const float drag = body.rigidbody->drag, angularDrag = body.rigidbody->angularDrag;
     if (drag == body.dampedDrag && angularDrag == body.dampedAngularDrag && step == body.dampedStep)
+        return;
+    btRigidBody* rigid = body.rigid();
+    if (!rigid)
         return;
     body.dampedDrag = drag;
     body.dampedAngularDrag = angularDrag;
@@ -677,9 +678,86 @@ const std::vector<PhysicsBody*>& PhysicsWorld::Walk()
         walk_.reserve(bodies_.size());
         for (auto& [id, body] : bodies_)
             walk_.push_back(body.get());
+        GroupBodies();
         walkDirty_ = false;
     }
     return walk_;
+}
+
+namespace {
+
+uint64_t IdKey(const Transform& t)
+{
+    const detail::ObjectId id = t.Id();
+    return (static_cast<uint64_t>(id.generation) << 32) | id.index;
+}
+
+} // namespace
+
+const Transform* PhysicsWorld::BranchOf(const Transform* t, const Transform* shared)
+{
+    if (t == shared)
+        return t;
+    while (t && t->parent() != shared)
+        t = t->parent();
+    return t;
+}
+
+void PhysicsWorld::SyncEntry::Mirror(const PhysicsBody& body)
+{
+    rigidbody = body.rigidbody;
+    mass = body.mass;
+    drag = body.dampedDrag;
+    angularDrag = body.dampedAngularDrag;
+    step = body.dampedStep;
+    kinematic = body.kinematic;
+    useGravity = body.useGravity;
+    freezeRotation = body.freezeRotation;
+}
+
+bool PhysicsWorld::SyncEntry::Holds(const Rigidbody& rb, float dampedStep) const
+{
+    return rb.isKinematic == kinematic && rb.useGravity == useGravity && rb.freezeRotation == freezeRotation &&
+           (rb.mass == mass || !(rb.mass > 0.0f)) && rb.drag == drag && rb.angularDrag == angularDrag &&
+           dampedStep == step;
+}
+
+void PhysicsWorld::GroupBodies()
+{
+    rootScratch_.clear();
+    for (size_t i = 0; i < walk_.size(); ++i)
+        rootScratch_.emplace_back(IdKey(*walk_[i]->go->transform()->root()), static_cast<uint32_t>(i));
+    std::sort(rootScratch_.begin(), rootScratch_.end());
+    syncRoots_.clear();
+    syncGroups_.clear();
+    syncEntries_.resize(walk_.size());
+    for (size_t first = 0; first < rootScratch_.size();) {
+        size_t end = first + 1;
+        while (end < rootScratch_.size() && rootScratch_[end].first == rootScratch_[first].first)
+            ++end;
+        const auto transformAt = [&](size_t n) { return walk_[rootScratch_[n].second]->go->transform(); };
+        Transform* shared = transformAt(first);
+        for (size_t n = first + 1; n < end; ++n) {
+            const Transform* t = transformAt(n);
+            while (!t->IsChildOf(shared))
+                shared = shared->parent();
+        }
+        const auto root = static_cast<uint32_t>(syncRoots_.size());
+        syncRoots_.push_back(SyncRoot{Ref<Transform>(shared->root()), Ref<Transform>(shared)});
+        branchScratch_.clear();
+        for (size_t n = first; n < end; ++n)
+            branchScratch_.emplace_back(IdKey(*BranchOf(transformAt(n), shared)), rootScratch_[n].second);
+        std::sort(branchScratch_.begin(), branchScratch_.end());
+        for (size_t n = 0; n < branchScratch_.size(); ++n) {
+            const auto [key, i] = branchScratch_[n];
+            const Transform* branch = BranchOf(walk_[i]->go->transform(), shared);
+            if (n == 0 || key != branchScratch_[n - 1].first)
+                syncGroups_.push_back(SyncGroup{Ref<Transform>(const_cast<Transform*>(branch)), root});
+            syncEntries_[i].group = static_cast<uint32_t>(syncGroups_.size() - 1);
+            syncEntries_[i].Mirror(*walk_[i]);
+        }
+        first = end;
+    }
 }
 
 void PhysicsWorld::ColliderChanged(Collider& collider)
@@ -707,21 +785,69 @@ void PhysicsWorld::SyncTransforms()
             Rebuild(*body->go);
     }
     changedColliders_.clear();
+    const bool regrouped = walkDirty_;
+    const std::vector<PhysicsBody*>& walk = Walk();
+    // What changes pose or parent from here on is looked at by the next sync. After a layer was
+    // set anywhere, or a body came or went, every body is looked at.
+    const uint64_t since = syncEpoch_, clockBefore = syncClock_;
+    syncEpoch_ = Transform::NextPoseEpoch();
+    syncClock_ = detail::poseClock;
+    const bool all = regrouped || detail::layerClock != syncLayers_;
+    syncLayers_ = detail::layerClock;
+    for (SyncRoot& r : syncRoots_) {
+        r.at = r.root.Get();
+        r.sharedAt = r.shared.Get();
+        r.moved = all || !r.at || r.at->parent() || r.at->subtreeEpoch() >= since;
+        r.chainMoved = r.moved && (all || !r.at || r.at->parent() || !r.sharedAt ||
+                                   r.sharedAt->newestPoseTick() > clockBefore);
+        if (r.chainMoved && (!r.sharedAt || r.sharedAt->root() != r.at))
+            walkDirty_ = true; // the shared object went under another root: grouped again next sync
+    }
+    for (SyncGroup& g : syncGroups_) {
+        const SyncRoot& r = syncRoots_[g.root];
+        g.at = g.branch.Get();
+        g.moved = r.moved && (r.chainMoved || !g.at || (g.at != r.sharedAt && g.at->subtreeEpoch() >= since));
+    }
+    const auto settingsChanged = [](const PhysicsBody& body, const Rigidbody& rb) {
+        return rb.isKinematic != body.kinematic || rb.useGravity != body.useGravity ||
+               rb.freezeRotation != body.freezeRotation || (rb.mass != body.mass && rb.mass > 0.0f);
+    };
+    const float dampedStep = std::max(fixedStep_, kMinDampedStep);
     std::vector<PhysicsBody*> rebuild;
-    for (PhysicsBody* ptr : Walk()) {
-        PhysicsBody& body = *ptr;
-        const uint64_t tick = body.go->transform()->newestPoseTick();
+    for (size_t i = 0; i < walk.size(); ++i) {
+        SyncEntry& entry = syncEntries_[i];
+        const SyncGroup& group = syncGroups_[entry.group];
+        if (!group.moved) {
+            // Nothing on its way up to the root moved: only its Rigidbody's settings can have
+            // changed.
+            if (entry.rigidbody && !entry.Holds(*entry.rigidbody, dampedStep)) {
+                PhysicsBody& body = *walk[i];
+                if (settingsChanged(body, *body.rigidbody)) {
+                    rebuild.push_back(&body);
+                } else {
+                    ApplyDamping(body);
+                    entry.Mirror(body);
+                }
+            }
+            continue;
+        }
+        PhysicsBody& body = *walk[i];
+        Transform* transform = body.go->transform();
+        if (BranchOf(transform, syncRoots_[group.root].sharedAt) != group.at)
+            walkDirty_ = true; // it went under another branch: grouped again at the next sync
+        const uint64_t tick = transform->newestPoseTick();
         const bool still = tick <= body.syncedTick;
         Vector3 position = body.position, scale = body.scale;
         Quaternion rotation = body.rotation;
         if (!still)
-            WorldPose(*body.go->transform(), position, rotation, scale);
+            WorldPose(*transform, position, rotation, scale);
         bool changed = !Near(scale, body.scale) || (body.go->layer() & 31) != body.layer;
         if (Rigidbody* rb = body.rigidbody; rb && !changed) {
-            changed = rb->isKinematic != body.kinematic || rb->useGravity != body.useGravity ||
-                      rb->freezeRotation != body.freezeRotation || (rb->mass != body.mass && rb->mass > 0.0f);
-            if (!changed)
+            changed = settingsChanged(body, *rb);
+            if (!changed) {
                 ApplyDamping(body);
+                entry.Mirror(body);
+            }
         }
         if (changed) {
             rebuild.push_back(&body);

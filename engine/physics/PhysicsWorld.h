@@ -26,6 +26,7 @@ namespace engine {
 class CharacterJoint;
 class GameObject;
 class Rigidbody;
+class Transform;
 class World;
 
 inline btVector3 ToBt(const Vector3& v)
@@ -65,6 +66,16 @@ struct PhysicsBody
 {
     GameObject* go = nullptr;
     Rigidbody* rigidbody = nullptr;
+    // The Rigidbody settings the object was built with, and the drags (and the step) the Bullet
+    // damping was last worked out for: it is set again only when one of them changes. Kept beside
+    // the Rigidbody's address, as a sync of a body that did not move looks at nothing else.
+    float mass = 0.0f;
+    float dampedDrag = -1.0f;
+    float dampedAngularDrag = -1.0f;
+    float dampedStep = -1.0f;
+    bool kinematic = false;
+    bool useGravity = true;
+    bool freezeRotation = false;
     // Without a Rigidbody of its own: the nearest one of its parents, which its colliders belong
     // to. They follow their transform as a kinematic object and count as that body's.
     Ref<Rigidbody> attached;
@@ -89,16 +100,6 @@ struct PhysicsBody
     bool allTriggers = false;
     bool anyTrigger = false;
     bool noCollision = false; // a body without colliders
-    // The drags (and the step) the Bullet damping was last worked out for: it is set again only
-    // when one of them changes.
-    float dampedDrag = -1.0f;
-    float dampedAngularDrag = -1.0f;
-    float dampedStep = -1.0f;
-    // The Rigidbody settings the object was built with.
-    float mass = 0.0f;
-    bool kinematic = false;
-    bool useGravity = true;
-    bool freezeRotation = false;
     // A kinematic body moved since the last step: it takes part in the next one, then rests
     // until it is moved again.
     bool kinematicMoved = false;
@@ -327,10 +328,63 @@ private:
     void Retire(decltype(bodies_)::iterator it);
     BodyNode NewBody();
     // The bodies in id order, for the walks of every frame and step (a list is quicker to walk
-    // than the map's nodes); made again after a body comes or goes.
+    // than the map's nodes), each with its group (below); made again after a body comes or goes,
+    // or one is found in another group.
     const std::vector<PhysicsBody*>& Walk();
+    void GroupBodies();
     std::vector<PhysicsBody*> walk_;
     bool walkDirty_ = true;
+    // A sync works out the pose only of the bodies whose part of the hierarchy changed pose or
+    // parent since the last one. The bodies under one root are split at the deepest object all of
+    // them lie under (the zombie pool under the battle's system object, a level's parent): each
+    // branch from there (a zombie) is a group, still while nothing in it and nothing on the way
+    // up to the root changed. A body at rest (a kept corpse's bone, the level) then costs a look
+    // at its branch and at its Rigidbody's settings, not a climb up every bone.
+    struct SyncRoot
+    {
+        Ref<Transform> root;
+        Ref<Transform> shared; // the deepest object that all its bodies lie under (or are)
+        const Transform* at = nullptr; // during a sync: the root, null once it is gone
+        const Transform* sharedAt = nullptr;
+        bool moved = false; // something under the root changed
+        bool chainMoved = false; // the shared object or one above it changed
+    };
+    struct SyncGroup
+    {
+        Ref<Transform> branch; // the shared object's child the bodies lie under, or the shared one
+        uint32_t root = 0; // in syncRoots_
+        const Transform* at = nullptr;
+        bool moved = false;
+    };
+    // Beside each body of walk_: its group, and its Rigidbody with the settings its body was
+    // built and damped with, as the last sync saw them, so that a body at rest is compared
+    // without reading the body.
+    struct SyncEntry
+    {
+        uint32_t group = 0; // in syncGroups_
+        Rigidbody* rigidbody = nullptr;
+        float mass = 0.0f;
+        float drag = 0.0f;
+        float angularDrag = 0.0f;
+        float step = 0.0f;
+        bool kinematic = false;
+        bool useGravity = false;
+        bool freezeRotation = false;
+        void Mirror(const PhysicsBody& body);
+        bool Holds(const Rigidbody& rb, float step) const;
+    };
+    // The branch of the shared object that the transform lies under: the shared one itself, or
+    // its child on the way up; null when it is under neither.
+    static const Transform* BranchOf(const Transform* t, const Transform* shared);
+    std::vector<SyncRoot> syncRoots_;
+    std::vector<SyncGroup> syncGroups_;
+    std::vector<SyncEntry> syncEntries_;
+    std::vector<std::pair<uint64_t, uint32_t>> rootScratch_; // (root's or branch's id, place in walk_)
+    std::vector<std::pair<uint64_t, uint32_t>> branchScratch_;
+    // The pose epoch the last sync started, the pose clock then, and the layer clock it saw.
+    uint64_t syncEpoch_ = 0;
+    uint64_t syncClock_ = 0;
+    uint64_t syncLayers_ = ~uint64_t{0};
     // Colliders whose settings were set since the last sync.
     std::vector<Ref<Collider>> changedColliders_;
     std::vector<PhysicsBody*> dynamicOrder_; // dynamic bodies, parents before children

@@ -167,3 +167,46 @@ TEST_F(TransformTest, TheNewestPoseTickMovesWithEveryChangeUpTheChainAndOnlyThen
         EXPECT_EQ(leaf->newestPoseTick(), leaf->newestPoseTick()) << c.change;
     }
 }
+
+// A root is marked with the epoch of any change of pose or parent below it, and only then: the
+// physics skips the bodies under a root whose mark is older than its last look.
+TEST_F(TransformTest, ARootIsMarkedInTheEpochOfEveryChangeBelowIt)
+{
+    Transform* grand = Make("Grand");
+    Transform* parent = Make("Parent", grand);
+    Transform* leaf = Make("Leaf", parent);
+    Transform* aside = Make("Aside");
+    Transform* kit = Make("Kit");
+    Make("Part", kit);
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        bool grandMarked, asideMarked;
+    } cases[] = {
+        {"nothing changes", [] {}, false, false},
+        {"only read", [&] { (void)leaf->position(); }, false, false},
+        {"the leaf moves", [&] { leaf->localPosition({0, 1, 0}); }, true, false},
+        {"the leaf moves again, and then the parent",
+         [&] {
+             leaf->localPosition({0, 2, 0});
+             parent->localRotation(Quaternion::Euler(0, 90, 0));
+         },
+         true, false},
+        {"the leaf takes another parent", [&] { leaf->SetParent(aside, false); }, true, true},
+        {"an unrelated object is made and moved", [&] { Make("Unrelated")->position({1, 0, 0}); }, false, false},
+        {"a copy is made under the parent and its part moves",
+         [&] {
+             GameObject* copy = world.Instantiate(*kit->gameObject(), parent);
+             copy->transform()->GetChild(0)->localPosition({0, 0, 1});
+         },
+         true, false},
+        {"the leaf moves under its new root", [&] { leaf->localPosition({0, 0, 3}); }, false, true},
+    };
+    for (const auto& c : cases) {
+        const uint64_t epoch = Transform::NextPoseEpoch();
+        c.apply();
+        EXPECT_EQ(grand->subtreeEpoch() >= epoch, c.grandMarked) << c.change;
+        EXPECT_EQ(aside->subtreeEpoch() >= epoch, c.asideMarked) << c.change;
+    }
+}

@@ -67,6 +67,43 @@ TEST(RigidbodyTest, GravityMovesADynamicBodyAndItsTransform)
 }
 
 // A body taken apart gives its place to the next one built: nothing of the first may stay with it.
+
+// Drag slows a body by 1 / (1 + drag x step) each step, from the step after it is set, on a
+// body at rest too (asleep, nothing under its root has moved since the last sync).
+TEST(RigidbodyTest, DragSlowsABodyFromTheNextStepAlsoOneSetAtRest)
+{
+    World world;
+    const struct
+    {
+        const char* name;
+        float drag;
+        bool setAtRest;
+    } cases[] = {
+        {"no drag", 0.0f, false},
+        {"drag 1", 1.0f, false},
+        {"drag 4", 4.0f, false},
+        {"drag 1 set at rest", 1.0f, true},
+    };
+    float x = 0.0f;
+    for (const auto& c : cases) {
+        Rigidbody* ball = MakeBall(world, c.name, {x, 10, 0});
+        x += 10.0f;
+        ball->useGravity = false;
+        if (!c.setAtRest)
+            ball->drag = c.drag;
+        for (int i = 0; i < 30; ++i)
+            world.Step(kStep);
+        if (c.setAtRest) {
+            ASSERT_TRUE(ball->IsSleeping()) << c.name;
+            ball->drag = c.drag;
+        }
+        ball->velocity({0, 0, 10});
+        for (int i = 0; i < 50; ++i)
+            world.Step(kStep);
+        const float expected = 10.0f * std::pow(1.0f / (1.0f + c.drag * static_cast<float>(kStep)), 50.0f);
+        EXPECT_NEAR(ball->velocity().z, expected, expected * 0.02f + 1e-3f) << c.name;
+    }
+}
 TEST(RigidbodyTest, ABodyBuiltWhereAnotherWasTakenApartKeepsOnlyItsOwnSettings)
 {
     World world;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
@@ -417,6 +418,55 @@ TEST_F(QueryTest, AColliderFollowsEveryChangeUpItsChainAtTheNextSync)
         ASSERT_TRUE(Physics::Raycast({0, 50, 0}, {1, 0, 0}, hit)) << c.change;
         EXPECT_EQ(hit.collider, leaf->GetComponent<SphereCollider>()) << c.change;
         EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.change;
+    }
+}
+
+// Bodies under one parent (zombies under their pool) are looked at by branch: each follows its
+// own branch's changes, the shared parent's, and a move from one branch to another.
+TEST_F(QueryTest, BodiesUnderOneParentFollowTheirBranchAndTheParent)
+{
+    // Rays along +x at heights 50 and 60 meet the balls of radius 0.5 on the zombies' bones.
+    GameObject* pool = world.CreateObject("Pool");
+    GameObject* zombieA = world.CreateObject("ZombieA", pool->transform());
+    zombieA->transform()->position({20, 50, 0});
+    GameObject* boneA = world.CreateObject("BoneA", zombieA->transform());
+    boneA->transform()->localPosition({1, 0, 0});
+    boneA->AddComponent<SphereCollider>();
+    GameObject* zombieB = world.CreateObject("ZombieB", pool->transform());
+    zombieB->transform()->position({20, 60, 0});
+    GameObject* boneB = world.CreateObject("BoneB", zombieB->transform());
+    boneB->transform()->localPosition({1, 0, 0});
+    boneB->AddComponent<SphereCollider>();
+    constexpr float kNone = -1.0f;
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        float atHeight50, atHeight60;
+    } cases[] = {
+        {"as made", [] {}, 20.5f, 20.5f},
+        {"one zombie moves", [&] { zombieA->transform()->position({30, 50, 0}); }, 30.5f, 20.5f},
+        {"the other's bone moves", [&] { boneB->transform()->localPosition({2, 0, 0}); }, 30.5f, 21.5f},
+        {"nothing changes", [] {}, 30.5f, 21.5f},
+        {"the pool moves", [&] { pool->transform()->position({5, 0, 0}); }, 35.5f, 26.5f},
+        {"a bone goes to the other zombie", [&] { boneA->transform()->SetParent(zombieB->transform(), false); },
+         kNone, 25.5f},
+        {"nothing changes again", [] {}, kNone, 25.5f},
+        {"its new zombie moves", [&] { zombieB->transform()->position({10, 60, 0}); }, kNone, 10.5f},
+        {"its old zombie moves", [&] { zombieA->transform()->position({0, 70, 0}); }, kNone, 10.5f},
+        {"the pool turns", [&] { pool->transform()->rotation(Quaternion::Euler(0, 180, 0)); }, kNone, kNone},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        Physics::SyncTransforms();
+        for (const auto& [height, distance] : {std::pair{50.0f, c.atHeight50}, std::pair{60.0f, c.atHeight60}}) {
+            RaycastHit hit;
+            const bool found = Physics::Raycast({0, height, 0}, {1, 0, 0}, hit);
+            EXPECT_EQ(found, distance != kNone) << c.change << " at " << height;
+            if (found && distance != kNone) {
+                EXPECT_NEAR(hit.distance, distance, 1e-3f) << c.change << " at " << height;
+            }
+        }
     }
 }
 
