@@ -197,14 +197,14 @@ private:
         CharacterJoint* joint = nullptr;
         Ref<Rigidbody> connected; // the joint's connected body when it was built
         std::unique_ptr<btConeTwistConstraint> constraint;
+        // Built but left out of the Bullet world while neither body moves (a kept corpse's
+        // kinematic bones): such a joint holds nothing, and Bullet would still sort and scan it
+        // in every step. Beside the constraint, as the step's walks over the joints read both.
+        bool parked = false;
         btRigidBody* a = nullptr;
         btRigidBody* b = nullptr;
         btTransform frameA;
         btTransform frameB;
-        // Built but left out of the Bullet world while neither body moves (a kept corpse's
-        // kinematic bones): such a joint holds nothing, and Bullet would still sort and scan it
-        // in every step.
-        bool parked = false;
     };
     // A pair of colliders in contact, keyed by both identities.
     struct PairState
