@@ -124,11 +124,6 @@ void NearestPerCollider(std::vector<RaycastHit>& hits)
     hits.resize(kept);
 }
 
-btTransform PoseOf(const Vector3& position, const Quaternion& rotation)
-{
-    return btTransform(ToBt(rotation), ToBt(position));
-}
-
 } // namespace
 
 bool IsFinite(const Vector3& v)
@@ -280,10 +275,16 @@ PhysicsBody* PhysicsWorld::BodyOf(const GameObject* go) const
     return it == bodies_.end() ? nullptr : it->second.get();
 }
 
-btRigidBody* PhysicsWorld::RigidOf(const Rigidbody& rigidbody) const
+const PhysicsBody* PhysicsWorld::BodyOf(const Rigidbody& rigidbody) const
 {
     const PhysicsBody* body = BodyOf(rigidbody.gameObject());
-    return body && body->rigidbody == &rigidbody ? body->rigid() : nullptr;
+    return body && body->rigidbody == &rigidbody && body->rigid() ? body : nullptr;
+}
+
+btRigidBody* PhysicsWorld::RigidOf(const Rigidbody& rigidbody) const
+{
+    const PhysicsBody* body = BodyOf(rigidbody);
+    return body ? body->rigid() : nullptr;
 }
 
 void PhysicsWorld::RemoveBody(PhysicsBody& body)
@@ -478,6 +479,54 @@ float MaxAbs(float a, float b)
     return std::max(std::abs(a), std::abs(b));
 }
 
+// The room a collider's shape takes, from its key and the object's scale, as its share of the
+// body's mass.
+float VolumeOf(const ShapeKey& key, const Vector3& scale)
+{
+    constexpr float pi = 3.14159265f;
+    switch (key.kind) {
+    case 0: {
+        const Vector3 size = Vector3::Scale(key.extent, scale);
+        return std::abs(size.x * size.y * size.z);
+    }
+    case 1: {
+        const float r = std::abs(key.extent.x) * std::max(MaxAbs(scale.x, scale.y), std::abs(scale.z));
+        return 4.0f / 3.0f * pi * r * r * r;
+    }
+    case 2: {
+        const int axis = std::clamp(static_cast<int>(key.extent.z), 0, 2);
+        const float across = axis == 0 ? MaxAbs(scale.y, scale.z) : axis == 1 ? MaxAbs(scale.x, scale.z)
+                                                                               : MaxAbs(scale.x, scale.y);
+        const float r = std::abs(key.extent.x) * across;
+        const float straight = std::max(key.extent.y * std::abs(scale[axis]) - 2.0f * r, 0.0f);
+        return pi * r * r * straight + 4.0f / 3.0f * pi * r * r * r;
+    }
+    default:
+        return 0.0f;
+    }
+}
+
+// The middle of the colliders, weighted by their room (their plain middle when they have none);
+// a mesh, which has no middle of its own, keeps the object's origin.
+btVector3 CenterOf(const std::vector<ShapeKey>& keys, const Vector3& scale)
+{
+    btVector3 weighted(0, 0, 0), plain(0, 0, 0);
+    float room = 0.0f;
+    for (const ShapeKey& key : keys) {
+        if (key.kind == 3)
+            return btVector3(0, 0, 0);
+        const btVector3 at = ToBt(Vector3::Scale(key.center, scale));
+        const float volume = VolumeOf(key, scale);
+        weighted += at * volume;
+        plain += at;
+        room += volume;
+    }
+    if (keys.empty())
+        return btVector3(0, 0, 0);
+    const btVector3 center = room > 1e-12f ? weighted / room : plain / static_cast<float>(keys.size());
+    return IsFinite(FromBt(center)) ? center : btVector3(0, 0, 0);
+}
+
 } // namespace
 
 void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
@@ -487,19 +536,21 @@ void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
     body.keys.clear();
     body.compound.reset();
     body.shape = nullptr;
-    const bool single =
-        body.colliders.size() == 1 &&
-        KeyOf(*body.colliders[0], static_cast<int>(body.colliders[0]->kind())).center == Vector3::zero();
-    if (!single)
+    for (Collider* c : body.colliders)
+        body.keys.push_back(KeyOf(*c, static_cast<int>(c->kind())));
+    body.center = CenterOf(body.keys, scale);
+    // One collider is the shape itself, its middle the object's frame; a mesh has its vertices
+    // about the origin, which is then the frame.
+    if (body.colliders.size() != 1)
         body.compound =
             std::make_unique<btCompoundShape>(body.colliders.size() > 8, static_cast<int>(body.colliders.size()));
     body.allTriggers = !body.colliders.empty();
     body.anyTrigger = false;
-    for (Collider* c : body.colliders) {
-        body.keys.push_back(KeyOf(*c, static_cast<int>(c->kind())));
+    for (size_t i = 0; i < body.colliders.size(); ++i) {
+        Collider* c = body.colliders[i];
         body.allTriggers = body.allTriggers && c->isTrigger();
         body.anyTrigger = body.anyTrigger || c->isTrigger();
-        const ShapeKey& key = body.keys.back();
+        const ShapeKey& key = body.keys[i];
         std::unique_ptr<btCollisionShape> shape;
         switch (c->kind()) {
         case Collider::Kind::Box: {
@@ -555,7 +606,8 @@ void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
         }
         btTransform local;
         local.setIdentity();
-        local.setOrigin(ToBt(Vector3::Scale(key.center, scale)));
+        if (key.kind != 3)
+            local.setOrigin(ToBt(Vector3::Scale(key.center, scale)) - body.center);
         if (body.compound)
             body.compound->addChildShape(local, shape.get());
         body.shapes.push_back(std::move(shape));
@@ -598,7 +650,7 @@ void PhysicsWorld::RefreshBody(PhysicsBody& body)
     body.layer = body.go->layer() & 31;
     body.depth = Depth(t);
     BuildShapes(body, body.scale);
-    const btTransform pose = PoseOf(body.position, body.rotation);
+    const btTransform pose = body.FrameAt(body.position, body.rotation);
     if (Rigidbody* rb = body.rigidbody) {
         body.mass = std::isfinite(rb->mass) && rb->mass > 0.0f ? rb->mass : 1.0f;
         body.kinematic = rb->isKinematic;
@@ -863,7 +915,7 @@ void PhysicsWorld::SyncTransforms()
         }
         body.position = position;
         body.rotation = rotation;
-        const btTransform pose = PoseOf(position, rotation);
+        const btTransform pose = body.FrameAt(position, rotation);
         if (btRigidBody* rigid = body.rigid()) {
             if (body.kinematic) {
                 // The step derives the kinematic body's velocity from where it was.
@@ -968,6 +1020,7 @@ void PhysicsWorld::BuildJoint(JointRecord& record)
     }
     btRigidBody* rigidA = a->rigid();
     record.frameA = JointFrame(joint, a->scale);
+    record.frameA.setOrigin(record.frameA.getOrigin() - a->center); // the anchor, from the body's centre
     // The joint's pose at creation is its rest pose: the connected body's frame is the same
     // world frame, so the twist and swing start at zero whatever the bodies' rotations.
     // The twist axis frame is turned by half the limits (see JointFrame); B keeps it unturned.
@@ -985,8 +1038,13 @@ void PhysicsWorld::BuildJoint(JointRecord& record)
         record.constraint = std::make_unique<btConeTwistConstraint>(*rigidA, record.frameA);
     }
     const float span = std::max((joint.highTwistLimit - joint.lowTwistLimit) * 0.5f, 0.0f);
+    // Half of a limit's overshoot is taken back in each step (Bullet's default is 0.3): a limb
+    // turning about its joint carries its centre of mass, and a knee swung against its stop by a
+    // fall would bend some 15 degrees past it.
+    constexpr float kLimitBias = 0.5f;
     record.constraint->setLimit(std::max(joint.swing1Limit, 0.0f) * SIMD_RADS_PER_DEG,
-                                std::max(joint.swing2Limit, 0.0f) * SIMD_RADS_PER_DEG, span * SIMD_RADS_PER_DEG);
+                                std::max(joint.swing2Limit, 0.0f) * SIMD_RADS_PER_DEG, span * SIMD_RADS_PER_DEG,
+                                1.0f, kLimitBias);
     record.a = rigidA;
     record.b = rigidB;
     record.connected = joint.connectedBody;
@@ -1209,7 +1267,7 @@ void PhysicsWorld::FixedStep(float seconds)
         if (!rigid->isActive())
             continue;
         const btTransform& pose = rigid->getWorldTransform();
-        const Vector3 position = FromBt(pose.getOrigin());
+        const Vector3 position = body->PositionOf(pose);
         const Quaternion rotation = Quaternion::Normalize(FromBt(pose.getRotation()));
         if (!IsFinite(position))
             continue;

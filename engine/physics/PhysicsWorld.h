@@ -83,10 +83,15 @@ struct PhysicsBody
     std::vector<ShapeKey> keys;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btTriangleMesh>> meshes;
-    // Several colliders, or one off the object's origin, make a compound; a single centred one
-    // is the shape itself (a compound costs much more in every collision test).
+    // Several colliders make a compound; a single one is the shape itself (a compound costs much
+    // more in every collision test).
     std::unique_ptr<btCompoundShape> compound;
     btCollisionShape* shape = nullptr;
+    // Where the Bullet object's frame sits in the object's (scaled, unturned): the middle of its
+    // colliders, weighted by their volumes. A Rigidbody so turns about its centre of mass, as on
+    // the phone engine, rather than about its transform's origin (a dropped head's box 1.6 m
+    // above its feet), and one collider off the origin is a shape of its own, not a compound.
+    btVector3 center{0, 0, 0};
     std::unique_ptr<btCollisionObject> object;
     Vector3 position;
     Quaternion rotation;
@@ -113,6 +118,14 @@ struct PhysicsBody
     float restTime = 0.0f;
 
     btRigidBody* rigid() const { return rigidbody ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    // The Bullet object's world frame for the transform's pose, and the transform's position for
+    // the object's frame.
+    btTransform FrameAt(const Vector3& position, const Quaternion& rotation) const
+    {
+        const btTransform pose(ToBt(rotation), ToBt(position));
+        return btTransform(pose.getBasis(), pose * center);
+    }
+    Vector3 PositionOf(const btTransform& frame) const { return FromBt(frame.getOrigin() - frame.getBasis() * center); }
     bool dynamic() const { return rigidbody && !kinematic; }
     bool hasBody() const { return rigidbody || attached; }
     // The Rigidbody the colliders belong to: its own, else the parent's it is attached to.
@@ -169,6 +182,8 @@ public:
 
     PhysicsBody* BodyOf(const GameObject* go) const;
     btRigidBody* RigidOf(const Rigidbody& rigidbody) const;
+    // The Rigidbody's body, if it has one in this world.
+    const PhysicsBody* BodyOf(const Rigidbody& rigidbody) const;
 
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t mask, bool triggers,
                  RaycastHit* closest, std::vector<RaycastHit>* all);

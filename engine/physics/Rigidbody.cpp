@@ -102,8 +102,9 @@ void Rigidbody::angularVelocity(const Vector3& value)
 
 Vector3 Rigidbody::position() const
 {
-    const btRigidBody* rigid = RigidOf(world_, *this);
-    return rigid ? FromBt(rigid->getWorldTransform().getOrigin()) : transform()->position();
+    auto physics = world_.lock();
+    const PhysicsBody* body = physics ? physics->BodyOf(*this) : nullptr;
+    return body ? body->PositionOf(body->rigid()->getWorldTransform()) : transform()->position();
 }
 
 Quaternion Rigidbody::rotation() const
@@ -130,7 +131,8 @@ void Rigidbody::rotation(const Quaternion& value)
 
 Vector3 Rigidbody::worldCenterOfMass() const
 {
-    return position();
+    const btRigidBody* rigid = RigidOf(world_, *this);
+    return rigid ? FromBt(rigid->getWorldTransform().getOrigin()) : transform()->position();
 }
 
 void Rigidbody::Apply(const Vector3& force, const Vector3* at, ForceMode mode, bool torque)

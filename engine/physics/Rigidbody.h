@@ -44,7 +44,8 @@ public:
     void rotation(const Quaternion& value);
     void MovePosition(const Vector3& value) { position(value); }
     void MoveRotation(const Quaternion& value) { rotation(value); }
-    // The centre of mass in world space (the object's origin).
+    // The centre of mass in world space: the middle of the object's own colliders, weighted by
+    // their volumes (its origin while it has no body).
     Vector3 worldCenterOfMass() const;
 
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);

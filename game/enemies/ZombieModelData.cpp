@@ -423,9 +423,13 @@ void ZombiePartModelData::LoadModel(ZombieModel model, Zombie5Part part, ZombieB
         idle.pop_back();
     }
     const bool made = !limb;
-    if (limb)
+    if (limb) {
+        // Turned as a new copy comes, not as it lay when it went back: its box is above its
+        // origin, which is put at the zombie's feet.
+        limb->transform()->localRotation(mesh->root().rotation);
+        limb->transform()->localScale(mesh->root().scale);
         limb->SetActive(true);
-    else
+    } else
         limb = engine::Instantiate(*mesh, nullptr);
     if (!limb)
         return;

@@ -294,6 +294,49 @@ TEST(RigidbodyTest, ABodyAtRestSleepsWithinHalfASecond)
     EXPECT_NEAR(body->transform()->position().y, 0.5f, 0.02f);
 }
 
+// A dropped limb's box sits 1.6 m above its object's origin (the zombie's feet, where the limb is
+// put). The body's centre of mass is the box's middle: the limb falls onto the ground and lies
+// there, rather than swinging about a point below the ground and falling through it. A push at
+// that centre moves it without turning it; one at the origin turns it too.
+TEST(RigidbodyTest, ABodyTurnsAboutTheMiddleOfItsColliders)
+{
+    World world;
+    GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->position({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size({20, 1, 20});
+    GameObject* limb = world.CreateObject("Head");
+    limb->transform()->position({0, 0.1f, 0});
+    auto* box = limb->AddComponent<BoxCollider>();
+    box->center({0, 1.6f, 0});
+    box->size({0.15f, 0.3f, 0.15f});
+    Rigidbody* body = limb->AddComponent<Rigidbody>();
+    world.Step(kStep);
+    const Vector3 center = body->worldCenterOfMass();
+    EXPECT_NEAR(center.y, 1.7f, 0.01f);
+    EXPECT_NEAR(body->position().y, center.y - 1.6f, 0.01f); // the object's origin, not the centre
+    for (int i = 0; i < 200 && !body->IsSleeping(); ++i)
+        world.Step(kStep);
+    const Vector3 boxAt = limb->transform()->TransformPoint({0, 1.6f, 0});
+    EXPECT_GT(boxAt.y, 0.07f);
+    EXPECT_LT(boxAt.y, 0.2f); // lying on the ground, at most on end
+    EXPECT_TRUE(body->IsSleeping());
+
+    for (const bool atCenter : {true, false}) {
+        SCOPED_TRACE(atCenter ? "at the centre of mass" : "at the origin");
+        Rigidbody* pushed = MakeBall(world, "Pushed", {atCenter ? 10.0f : 20.0f, 10, 0}, 0.1f);
+        pushed->GetComponent<SphereCollider>()->center({0, 1, 0});
+        pushed->useGravity = false;
+        world.Step(kStep);
+        const Vector3 at = atCenter ? pushed->worldCenterOfMass() : pushed->position();
+        pushed->AddForceAtPosition({1, 0, 0}, at, ForceMode::Impulse);
+        world.Step(kStep);
+        if (atCenter)
+            EXPECT_NEAR(pushed->angularVelocity().magnitude(), 0.0f, 1e-4f);
+        else
+            EXPECT_GT(pushed->angularVelocity().magnitude(), 1.0f);
+    }
+}
+
 // A body with nothing under it (a limb thrown past the ground) falls out of the world: far below,
 // it stops and sleeps instead of falling, awake, for the rest of the battle.
 TEST(RigidbodyTest, ABodyFallenOutOfTheWorldStopsAndSleeps)

@@ -204,6 +204,33 @@ TEST_F(BodyMeshTest, ASecondCopyOfALimbPosesItsOwnBonesByTheFirstCopysLayout)
     ZombiePartModelData::ClearLimbs();
 }
 
+// A limb lies however it fell when it goes back to the pool; taken again, it comes turned as a
+// new copy does, so that its box (well above its origin, which is put at the zombie's feet) is not
+// put under the ground.
+TEST_F(BodyMeshTest, ALimbTakenAgainComesTurnedAsANewCopy)
+{
+    std::string error;
+    auto limb = engine::Template::Parse(
+        R"({"name": "Head", "components": [{"type": "DropPart", "fields": {"root": "Bip001"}}],
+            "children": [{"name": "Bip001"}]})",
+        "Head", error);
+    ASSERT_NE(limb, nullptr) << error;
+    ZombiePartModelData::modelData[ZombieModel::Homeless][Zombie5Part::Head] = limb;
+    engine::GameObject* first = nullptr;
+    ZombiePartModelData::LoadModel(ZombieModel::Homeless, Zombie5Part::Head, zombie, first);
+    ASSERT_NE(first, nullptr);
+    first->transform()->rotation(engine::Quaternion::Euler(180.0f, 0.0f, 30.0f)); // upside down
+    first->transform()->localScale({2.0f, 2.0f, 2.0f});
+    ZombiePartModelData::ReturnLimbs(zombie);
+    engine::GameObject* again = nullptr;
+    ZombiePartModelData::LoadModel(ZombieModel::Homeless, Zombie5Part::Head, zombie, again);
+    ASSERT_EQ(again, first); // the same copy, from the pool
+    EXPECT_NEAR(engine::Quaternion::Angle(again->transform()->rotation(), engine::Quaternion::identity()), 0.0f, 0.01f);
+    EXPECT_EQ(again->transform()->localScale(), engine::Vector3::one());
+    EXPECT_EQ(again->transform()->position(), zombie->transform()->position());
+    ZombiePartModelData::ClearLimbs();
+}
+
 // A mesh shown again (a pooled zombie's next life) maps the same bones into the same slots, and
 // no more of them.
 TEST_F(BodyMeshTest, BonesMappedAgainAreTheSameBonesInTheSameSlots)

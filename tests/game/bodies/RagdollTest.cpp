@@ -161,15 +161,25 @@ TEST_F(RagdollTest, BalancingGravityHoldsASlowedRagdollUp)
     ragdoll->CreateRagdoll();
     auto* balancer = world.CreateObject("Balancer")->AddComponent<Balancer>();
     balancer->ragdoll = ragdoll.get();
-    auto* root = ragdoll->root->gameObject()->GetComponent<engine::Rigidbody>();
+    // The whole body's fall: its bones' velocities weighted by their masses (a bone alone also
+    // moves as the limp limbs fold about their joints).
+    const auto fall = [this] {
+        float momentum = 0.0f, mass = 0.0f;
+        for (const auto& bone : ragdoll->bones) {
+            const auto* body = bone->anchor->gameObject()->GetComponent<engine::Rigidbody>();
+            momentum += body->mass * body->velocity().y;
+            mass += body->mass;
+        }
+        return momentum / mass;
+    };
     // Half a second held up: the fall does not gather speed (full gravity would give 4.9).
     for (int i = 0; i < 25; ++i)
         world.Step(kStep);
-    EXPECT_GT(root->velocity().y, -0.3f);
+    EXPECT_GT(fall(), -0.3f);
     balancer->fraction = 1.0f;
     for (int i = 0; i < 25; ++i)
         world.Step(kStep);
-    EXPECT_LT(root->velocity().y, -2.0f);
+    EXPECT_LT(fall(), -2.0f);
 }
 
 bool AllAsleep(const ZombieRagdoll& ragdoll)
