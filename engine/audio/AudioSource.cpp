@@ -28,7 +28,12 @@ double Render(const AudioClip& clip, double position, double step, float gain, b
         return 0.0;
     }
     const int32_t clipFrames = clip.frames();
-    const auto channels = static_cast<size_t>(clip.channels);
+    const auto channels = static_cast<size_t>(std::max(clip.channels, 0));
+    // Silent (no samples, or no gain): the clip only moves on.
+    const bool audible = clip.hasSamples() && gain != 0.0f && clipFrames > 0 && channels > 0;
+    const size_t last = audible ? static_cast<size_t>(clipFrames) - 1 : 0;
+    const float* samples = clip.samples.data();
+    const double frequency = clip.frequency;
     for (size_t i = 0; i < frames; ++i) {
         if (position >= length) {
             if (!loop) {
@@ -37,18 +42,27 @@ double Render(const AudioClip& clip, double position, double step, float gain, b
             }
             position = std::fmod(position, length);
         }
-        if (clip.hasSamples() && gain != 0.0f) {
-            const double at = position * clip.frequency;
+        if (audible) {
+            const double at = position * frequency;
             const auto a = static_cast<size_t>(at);
-            const size_t b =
-                loop ? (a + 1) % static_cast<size_t>(clipFrames) : std::min(a + 1, static_cast<size_t>(clipFrames) - 1);
+            size_t b = a + 1;
+            if (b > last) // past the last frame: round to the first when looping, else hold the last
+                b = loop ? b % static_cast<size_t>(clipFrames) : last;
             const auto t = static_cast<float>(at - static_cast<double>(a));
-            const size_t ia = std::min(a, static_cast<size_t>(clipFrames) - 1);
-            for (size_t c = 0; c < AudioMixer::kChannels; ++c) {
-                const size_t ch = std::min(c, channels - 1);
-                const float s0 = clip.samples[ia * channels + ch];
-                const float s1 = clip.samples[b * channels + ch];
-                out[i * AudioMixer::kChannels + c] += gain * (s0 + (s1 - s0) * t);
+            const size_t ia = std::min(a, last);
+            float* frame = &out[i * AudioMixer::kChannels];
+            if (channels == 1) {
+                const float s0 = samples[ia];
+                const float value = gain * (s0 + (samples[b] - s0) * t);
+                for (size_t c = 0; c < AudioMixer::kChannels; ++c)
+                    frame[c] += value;
+            } else {
+                for (size_t c = 0; c < AudioMixer::kChannels; ++c) {
+                    const size_t ch = std::min(c, channels - 1);
+                    const float s0 = samples[ia * channels + ch];
+                    const float s1 = samples[b * channels + ch];
+                    frame[c] += gain * (s0 + (s1 - s0) * t);
+                }
             }
         }
         position += step;
