@@ -395,6 +395,18 @@ void BM_LongBattleTwentyZombies(benchmark::State& state)
             state.counters[std::string(name) + "_max"] = static_cast<double>(*std::max_element(v.begin(), v.end()));
             state.counters[std::string(name) + "_last"] = static_cast<double>(v.back());
         };
+        // The awake bodies after a frame, on average over the first and the last 2 000: a span
+        // with more of them falling or settling costs more.
+        if (crowd->awake.size() >= 2 * kWindow) {
+            const auto mean = [&](size_t from) {
+                double sum = 0.0;
+                for (size_t n = from; n < from + kWindow; ++n)
+                    sum += static_cast<double>(crowd->awake[n]);
+                return sum / static_cast<double>(kWindow);
+            };
+            state.counters["awake_first_mean"] = mean(0);
+            state.counters["awake_last_mean"] = mean(crowd->awake.size() - kWindow);
+        }
         span(crowd->bodies, "bodies");
         span(crowd->awake, "awake");
         span(crowd->joints, "joints");
