@@ -1275,6 +1275,9 @@ void PhysicsWorld::FixedStep(float seconds)
         t->SetPositionAndRotation(position, rotation);
         body->position = t->position();
         body->rotation = t->rotation();
+        // Its parents with bodies were put first: until something else moves it or them, the
+        // next sync finds it where the step left it without working its pose out again.
+        body->syncedTick = t->newestPoseTick();
         if (position.y < kFallLimit) {
             rigid->setLinearVelocity(btVector3(0, 0, 0));
             rigid->setAngularVelocity(btVector3(0, 0, 0));
