@@ -479,6 +479,31 @@ float MaxAbs(float a, float b)
     return std::max(std::abs(a), std::abs(b));
 }
 
+// A sphere's radius and a capsule's axis, radius and straight length (between its caps) under the
+// object's scale: the largest scale across stretches the round part.
+float SphereRadiusOf(const ShapeKey& key, const Vector3& scale)
+{
+    return std::max(std::abs(key.extent.x) * std::max(MaxAbs(scale.x, scale.y), std::abs(scale.z)), 1e-4f);
+}
+
+struct CapsuleSize
+{
+    int axis;
+    float radius;
+    float straight;
+};
+
+CapsuleSize CapsuleOf(const ShapeKey& key, const Vector3& scale)
+{
+    const int axis = std::clamp(static_cast<int>(key.extent.z), 0, 2);
+    const float along = std::abs(scale[axis]);
+    const float across = axis == 0   ? MaxAbs(scale.y, scale.z)
+                         : axis == 1 ? MaxAbs(scale.x, scale.z)
+                                     : MaxAbs(scale.x, scale.y);
+    const float radius = std::max(std::abs(key.extent.x) * across, 1e-4f);
+    return {axis, radius, std::max(key.extent.y * along - 2.0f * radius, 0.0f)};
+}
+
 // The room a collider's shape takes, from its key and the object's scale, as its share of the
 // body's mass.
 float VolumeOf(const ShapeKey& key, const Vector3& scale)
@@ -490,16 +515,12 @@ float VolumeOf(const ShapeKey& key, const Vector3& scale)
         return std::abs(size.x * size.y * size.z);
     }
     case 1: {
-        const float r = std::abs(key.extent.x) * std::max(MaxAbs(scale.x, scale.y), std::abs(scale.z));
+        const float r = SphereRadiusOf(key, scale);
         return 4.0f / 3.0f * pi * r * r * r;
     }
     case 2: {
-        const int axis = std::clamp(static_cast<int>(key.extent.z), 0, 2);
-        const float across = axis == 0 ? MaxAbs(scale.y, scale.z) : axis == 1 ? MaxAbs(scale.x, scale.z)
-                                                                               : MaxAbs(scale.x, scale.y);
-        const float r = std::abs(key.extent.x) * across;
-        const float straight = std::max(key.extent.y * std::abs(scale[axis]) - 2.0f * r, 0.0f);
-        return pi * r * r * straight + 4.0f / 3.0f * pi * r * r * r;
+        const CapsuleSize c = CapsuleOf(key, scale);
+        return pi * c.radius * c.radius * c.straight + 4.0f / 3.0f * pi * c.radius * c.radius * c.radius;
     }
     default:
         return 0.0f;
@@ -560,25 +581,17 @@ void PhysicsWorld::BuildShapes(PhysicsBody& body, const Vector3& scale)
                                                            std::max(std::abs(half.z), 1e-4f)));
             break;
         }
-        case Collider::Kind::Sphere: {
-            const float s = std::max(MaxAbs(scale.x, scale.y), std::abs(scale.z));
-            shape = std::make_unique<btSphereShape>(std::max(std::abs(key.extent.x) * s, 1e-4f));
+        case Collider::Kind::Sphere:
+            shape = std::make_unique<btSphereShape>(SphereRadiusOf(key, scale));
             break;
-        }
         case Collider::Kind::Capsule: {
-            const int axis = std::clamp(static_cast<int>(key.extent.z), 0, 2);
-            const float along = std::abs(scale[axis]);
-            const float across = axis == 0   ? MaxAbs(scale.y, scale.z)
-                                 : axis == 1 ? MaxAbs(scale.x, scale.z)
-                                             : MaxAbs(scale.x, scale.y);
-            const float radius = std::max(std::abs(key.extent.x) * across, 1e-4f);
-            const float height = std::max(key.extent.y * along - 2.0f * radius, 0.0f);
-            if (axis == 0)
-                shape = std::make_unique<btCapsuleShapeX>(radius, height);
-            else if (axis == 1)
-                shape = std::make_unique<btCapsuleShape>(radius, height);
+            const CapsuleSize c = CapsuleOf(key, scale);
+            if (c.axis == 0)
+                shape = std::make_unique<btCapsuleShapeX>(c.radius, c.straight);
+            else if (c.axis == 1)
+                shape = std::make_unique<btCapsuleShape>(c.radius, c.straight);
             else
-                shape = std::make_unique<btCapsuleShapeZ>(radius, height);
+                shape = std::make_unique<btCapsuleShapeZ>(c.radius, c.straight);
             break;
         }
         case Collider::Kind::Mesh: {
