@@ -16,6 +16,9 @@ namespace engine {
 
 class Camera;
 class FontFace;
+class MeshFilter;
+class SkinnedMeshRenderer;
+class UICamera;
 class Rasterizer;
 class Transform;
 class UIDrawList;
@@ -26,7 +29,9 @@ class UIDrawList;
 // in their materials' colours (times their vertex colours where a mesh has them), flat-shaded by one light and an
 // ambient share (faces turned from the light get the ambient alone), depth-tested and with back faces culled (a
 // triangle faces the viewer when its corners run clockwise as seen), and the live particles of particle systems as
-// squares facing the camera, fading with their remaining life, behind what is nearer; then the UI's draw list goes on
+// pictures facing the camera (their material's _MainTex, or a soft round dot), fading with their
+// remaining life, blended by their alpha or added where the material's shader is additive, behind
+// what is nearer; then the UI's draw list goes on
 // top. Where things land is the camera's own projection maths (Camera's WorldToViewportPoint), so a point drawn is
 // where the game computes it to be.
 //
@@ -77,7 +82,10 @@ public:
     // One camera's meshes into what the rasterizer holds (depth is kept, so call ClearDepth
     // between cameras).
     void RenderCamera(const Camera& camera, Rasterizer& raster);
-    // A UI draw list over what the rasterizer holds.
+    // A UI draw list over what the rasterizer holds, with the meshes that stand in the UI cameras'
+    // trees (a zombie on a preview card, a model in a shop): each drawn through its UI camera's
+    // view, lit as the scene is, after the widgets of its panel and before those of the panels
+    // in front of it.
     void PaintUI(const UIDrawList& list, Rasterizer& raster);
 
     // What the last frame drew.
@@ -100,6 +108,11 @@ private:
     void DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
                   const std::vector<int32_t>& triangles, const Color& color,
                   const std::vector<Color>* vertexColors = nullptr);
+    // A mesh in a UI camera's tree through that camera's flat view.
+    void DrawUIMesh(const UICamera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
+                    const std::vector<int32_t>& triangles, const Color& color, const std::vector<Color>* vertexColors);
+    // The world vertices of a mesh filter's or a skinned mesh's current shape, into `out`.
+    void WorldShape(const MeshFilter* filter, const SkinnedMeshRenderer* skinned, std::vector<Vector3>& out);
 
     std::shared_ptr<const FontFace> font_;
     TextureSource textures_;

@@ -516,4 +516,60 @@ TEST_F(Scene3D, VertexColoursPaintAMeshPieceByPiece)
     EXPECT_TRUE(c.r > 40 && c.r == c.g && c.g == c.b) << "white, as its material";
 }
 
+// A particle is its material's picture over what is behind it: blended by the texels' alpha, or
+// added to the background where the shader is additive; without a picture it is a round dot
+// whose square's corners stay background.
+TEST_F(Scene3D, ParticlesShowTheirPictureBlendedOrAdded)
+{
+    renderer.background = Color(0.4f, 0.4f, 0.4f, 1.0f); // 102 in each channel
+    // Left half opaque red, right half blue at half alpha.
+    auto picture = std::make_shared<Image>(2, 1);
+    const uint8_t texels[] = {255, 0, 0, 255, 0, 0, 255, 128};
+    std::copy(std::begin(texels), std::end(texels), picture->pixels.begin());
+    renderer.textures([picture](const std::string& path) -> std::shared_ptr<const Image> {
+        return path == "Effect/Pictures/Test" ? picture : nullptr;
+    });
+    const auto burst = [&](const char* name, float x, const char* shader, bool textured) {
+        GameObject* fx = world.CreateObject(name);
+        fx->transform()->position(Vector3(x, 0.0f, 5.0f));
+        auto* particles = fx->AddComponent<ParticleSystem>();
+        particles->Stop();
+        particles->Clear(); // the burst it played on being added
+        particles->startLifetime = 10.0f;
+        EmitParams one;
+        one.startSize = 1.2f;
+        particles->Emit(one, 1);
+        if (shader) {
+            auto material = std::make_shared<Material>(shader);
+            if (textured)
+                material->mainTexture("Effect/Pictures/Test");
+            fx->AddComponent<Renderer>()->sharedMaterial(material);
+        }
+    };
+    burst("Blended", -2.0f, "Particles/Alpha Blended", true);
+    burst("Added", 0.0f, "Particles/Additive", true);
+    burst("Plain", 2.0f, nullptr, false);
+
+    renderer.RenderFrame(image);
+    const auto at = [&](float x) {
+        const Vector3 s = camera->WorldToScreenPoint(Vector3(x, 0.0f, 5.0f));
+        return AtScreen(image, s.x, s.y);
+    };
+    const Rgb background{102, 102, 102};
+    EXPECT_EQ(at(-2.3f), (Rgb{255, 0, 0}));
+    const Rgb blue = at(-1.7f);
+    EXPECT_NEAR(blue.r, 51, 2); // half of the background
+    EXPECT_NEAR(blue.b, 178, 2); // half blue, half background
+    // Added: the background shows through, brightened by the texel.
+    EXPECT_EQ(at(-0.3f), (Rgb{255, 102, 102}));
+    const Rgb addedBlue = at(0.3f);
+    EXPECT_EQ(addedBlue.r, 102);
+    EXPECT_NEAR(addedBlue.b, 102 + 128, 2);
+    // No picture: white in the middle, the square's corner untouched.
+    const Rgb middle = at(2.0f);
+    EXPECT_GT(middle.r, 230);
+    const Vector3 corner = camera->WorldToScreenPoint(Vector3(2.0f + 0.55f, 0.55f, 5.0f));
+    EXPECT_EQ(AtScreen(image, corner.x, corner.y), background);
+}
+
 } // namespace engine
