@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <limits>
 
 namespace engine {
 
@@ -560,9 +559,10 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                 return camera;
         return nullptr;
     };
+    // The first widget order of the mesh's panel.
     const auto orderOf = [](const Component& c) {
         const UIPanel* panel = c.GetComponentInParent<UIPanel>();
-        return (panel ? panel->depth() : 0) * 1000 + 999;
+        return (panel ? panel->depth() : 0) * 1000;
     };
     if (!roots.empty()) {
         for (const MeshFilter* filter : FindObjectsOfType<MeshFilter>()) {
@@ -584,11 +584,17 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
         }
         std::stable_sort(meshes.begin(), meshes.end(), [](const UIMesh& a, const UIMesh& b) { return a.order < b.order; });
     }
+    // A mesh goes over its panel's pictures and under its panel's text (a figure on a card, its
+    // name and description readable over it), and under every later panel.
     size_t nextMesh = 0;
-    const auto meshesUpTo = [&](int order) {
-        if (nextMesh < meshes.size() && meshes[nextMesh].order < order)
+    const auto due = [&](const UIMesh& m, const UIDrawCommand* command) {
+        return !command || command->depth >= m.order + 1000 ||
+               (command->kind == UIDrawCommand::Kind::Glyphs && command->depth >= m.order);
+    };
+    const auto meshesBefore = [&](const UIDrawCommand* command) {
+        if (nextMesh < meshes.size() && due(meshes[nextMesh], command))
             raster.ClearDepth(); // the scene's depth means nothing in the UI
-        for (; nextMesh < meshes.size() && meshes[nextMesh].order < order; ++nextMesh) {
+        for (; nextMesh < meshes.size() && due(meshes[nextMesh], command); ++nextMesh) {
             const UIMesh& m = meshes[nextMesh];
             const Mesh& mesh = m.filter ? *m.filter->mesh : *m.skinned->sharedMesh;
             WorldShape(m.filter, m.skinned, scratch_);
@@ -597,7 +603,7 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
         }
     };
     for (const UIDrawCommand& command : list.commands) {
-        meshesUpTo(command.depth);
+        meshesBefore(&command);
         ++stats_.uiCommands;
         PixelRect clip = whole;
         if (command.clipped) {
@@ -655,7 +661,7 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
             raster.FillTriangle(bl, tr, Vector2(tr.x, bl.y), glyph.color, clip);
         }
     }
-    meshesUpTo(std::numeric_limits<int>::max());
+    meshesBefore(nullptr);
 }
 
 } // namespace engine

@@ -84,8 +84,8 @@ public:
     void RenderCamera(const Camera& camera, Rasterizer& raster);
     // A UI draw list over what the rasterizer holds, with the meshes that stand in the UI cameras'
     // trees (a zombie on a preview card, a model in a shop): each drawn through its UI camera's
-    // view, lit as the scene is, after the widgets of its panel and before those of the panels
-    // in front of it.
+    // view, lit as the scene is, over its panel's pictures and under its panel's text and every
+    // panel in front of it.
     void PaintUI(const UIDrawList& list, Rasterizer& raster);
 
     // What the last frame drew.

@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Atlas.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 
@@ -570,6 +571,51 @@ TEST_F(Scene3D, ParticlesShowTheirPictureBlendedOrAdded)
     EXPECT_GT(middle.r, 230);
     const Vector3 corner = camera->WorldToScreenPoint(Vector3(2.0f + 0.55f, 0.55f, 5.0f));
     EXPECT_EQ(AtScreen(image, corner.x, corner.y), background);
+}
+
+// A mesh in the UI's tree (a zombie on a preview card) is drawn through the UI camera, over the
+// pictures of its own panel and under a panel in front of it.
+TEST_F(Scene3D, AMeshInTheUIsTreeIsDrawnBetweenItsPanelAndThePanelsInFront)
+{
+    GameObject* root = world.CreateObject("UI Root");
+    root->AddComponent<UIRoot>()->manualHeight = 180;
+    world.CreateObject("UICamera", root->transform())->AddComponent<UICamera>();
+    std::string error;
+    auto atlas = Atlas::FromJson(nlohmann::json::parse(R"({"texture": "Atlas/Flat", "width": 2, "height": 2,
+        "sprites": [{"name": "flat", "x": 0, "y": 0, "width": 2, "height": 2}]})"),
+                                 "Atlas/Flat", error);
+    ASSERT_TRUE(atlas) << error;
+    const auto shared = std::make_shared<const Atlas>(*atlas);
+    const auto card = [&](const char* name, int depth, int size) {
+        GameObject* panel = world.CreateObject(name, root->transform());
+        panel->AddComponent<UIPanel>()->depth(depth);
+        auto* sprite = world.CreateObject(std::string(name) + " picture", panel->transform())->AddComponent<UISprite>();
+        sprite->atlas(shared);
+        sprite->spriteName("flat");
+        sprite->SetDimensions(size, size);
+        return panel;
+    };
+    GameObject* back = card("Card", 1, 300);
+    GameObject* figure = CubeObject(world, "Figure", Vector3::zero(), 1.0f, Color(1, 0, 0, 1));
+    figure->transform()->SetParent(back->transform(), false);
+    figure->transform()->localScale(Vector3(60.0f, 60.0f, 60.0f));
+    world.Step(0.02);
+
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Reddish(AtScreen(image, 160, 90))) << "over its card";
+    EXPECT_FALSE(Reddish(AtScreen(image, 160 + 40, 90))) << "no wider than itself";
+    const Rgb cardShade = AtScreen(image, 160 + 40, 90);
+
+    GameObject* front = card("Dialog", 2, 40);
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    EXPECT_FALSE(Reddish(AtScreen(image, 160, 90))) << "under the dialog in front";
+    EXPECT_TRUE(Reddish(AtScreen(image, 160 + 25, 90))) << "beside the dialog";
+    front->SetActive(false);
+    figure->SetActive(false);
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    EXPECT_EQ(AtScreen(image, 160, 90), cardShade);
 }
 
 } // namespace engine
