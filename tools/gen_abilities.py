@@ -106,7 +106,7 @@ def grenade_mesh():
                                              0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5))
     box((0.0, 0.05, 0.0), (0.018, 0.018, 0.018), grey)  # the fuse
     box((0.02, 0.03, 0.0), (0.008, 0.05, 0.014), grey)  # the lever down its side
-    return {"kind": "Mesh", "name": "Grenade", "vertices": vertices, "colors": colours, "triangles": triangles}
+    return {"kind": "Mesh", "name": "Grenade", "vertices": vertices, "colors": colours, "subMeshes": [triangles]}
 
 
 # A projectile moved by its own code: a kinematic body, so that its trigger also meets walls and

@@ -123,6 +123,8 @@ PICTURES = {"Glow": glow_alpha, "Smoke": smoke_alpha, "Spark": spark_alpha}
 # Material name -> (shader, picture): light adds to what is behind it, smoke and blood cover it.
 MATERIALS = {
     "Glow": ("Particles/Additive", "Glow"),
+    # Bursts of many particles at one point: blended, so that they keep their colour where they pile.
+    "Fire": ("Particles/Alpha Blended", "Glow"),
     "Spark": ("Particles/Additive", "Spark"),
     "Smoke": ("Particles/Alpha Blended", "Smoke"),
     "Blood": ("Particles/Alpha Blended", "Smoke"),
@@ -165,11 +167,11 @@ DUST = ("Smoke", 0.15, [0.45, 0.4, 0.35, 0.8])
 BLOOD = ("Blood", 0.2, [0.55, 0.0, 0.0, 0.9])
 HOLE = ("Smoke", 0.06, [0.1, 0.1, 0.1, 0.9])
 GLASS = ("Spark", 0.1, [0.8, 0.9, 1.0, 0.8])
-FIRE = ("Glow", 1.0, [1.0, 0.55, 0.15, 0.9])
-EXPLOSION = ("Glow", 2.0, [1.0, 0.6, 0.2, 1.0])
-ICE = ("Glow", 0.8, [0.55, 0.8, 1.0, 0.8])
-ZAP = ("Glow", 0.6, [0.6, 0.75, 1.0, 0.9])
-HOLY = ("Glow", 1.5, [1.0, 0.9, 0.45, 0.7])
+FIRE = ("Fire", 1.0, [1.0, 0.55, 0.15, 0.9])
+EXPLOSION = ("Fire", 2.0, [1.0, 0.6, 0.2, 1.0])
+ICE = ("Fire", 0.8, [0.55, 0.8, 1.0, 0.8])
+ZAP = ("Fire", 0.6, [0.6, 0.75, 1.0, 0.9])
+HOLY = ("Fire", 1.5, [1.0, 0.9, 0.45, 0.7])
 
 
 def impact_look(system):
@@ -199,9 +201,9 @@ def look_of(name):
                         (("lightning", "lighting", "chain", "charge", "fade", "hit"), ZAP),
                         (("spark",), SPARK),
                         (("stone",), ("Smoke", 0.6, [0.5, 0.42, 0.35, 0.85])),
-                        (("portal",), ("Glow", 1.6, [0.6, 0.3, 1.0, 0.8])),
+                        (("portal",), ("Fire", 1.6, [0.6, 0.3, 1.0, 0.8])),
                         (("sacred", "shield", "up", "drop", "gift"), HOLY),
-                        (("shockwave", "ring"), ("Glow", 1.4, [0.8, 0.9, 1.0, 0.5]))):
+                        (("shockwave", "ring"), ("Fire", 1.4, [0.8, 0.9, 1.0, 0.5]))):
         if any(w in n for w in words):
             return look
     return FLASH

@@ -189,6 +189,7 @@ bool SceneRenderer::IsHidden(const Transform* transform) const
 
 void SceneRenderer::DrawCameras(Rasterizer& raster)
 {
+    FindUIRoots();
     std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -218,14 +219,14 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
         const Renderer* renderer = filter->gameObject()->GetComponent<Renderer>();
         if (!renderer || !renderer->enabled() || dynamic_cast<const SkinnedMeshRenderer*>(renderer))
             continue;
-        if (!hidden.empty() && IsHidden(filter->transform()))
-            continue;
+        if ((!hidden.empty() && IsHidden(filter->transform())) || InUITree(*filter))
+            continue; // the UI's own figures are drawn with the UI
         items.push_back({(filter->transform()->position() - eye).sqrMagnitude(), filter, nullptr, renderer});
     }
     for (const SkinnedMeshRenderer* skinned : FindObjectsOfType<SkinnedMeshRenderer>()) {
         if (!skinned->enabled() || !skinned->sharedMesh || !camera.SeesLayer(skinned->gameObject()->layer()))
             continue;
-        if (!hidden.empty() && IsHidden(skinned->transform()))
+        if ((!hidden.empty() && IsHidden(skinned->transform())) || InUITree(*skinned))
             continue;
         items.push_back({(skinned->transform()->position() - eye).sqrMagnitude(), nullptr, skinned, skinned});
     }
@@ -263,6 +264,76 @@ void SceneRenderer::WorldShape(const MeshFilter* filter, const SkinnedMeshRender
     }
 }
 
+bool SceneRenderer::ParticleLook(const ParticleSystem& system, Color& tint, const Image*& picture, bool& additive)
+{
+    tint = Color::white();
+    picture = &SoftDot();
+    additive = false;
+    if (const Renderer* renderer = system.renderer()) {
+        if (!renderer->enabled())
+            return false;
+        tint = MaterialColor(*renderer, Color::white());
+        if (const std::shared_ptr<const Material> material = renderer->sharedMaterial()) {
+            additive = IsAdditive(*material);
+            if (const Image* own = Texture(material->mainTexture()))
+                picture = own;
+        }
+    }
+    return true;
+}
+
+bool SceneRenderer::InUITree(const Component& component) const
+{
+    if (uiRoots_.empty() || !component.transform())
+        return false;
+    const Transform* root = component.transform()->root();
+    return std::find(uiRoots_.begin(), uiRoots_.end(), root) != uiRoots_.end();
+}
+
+void SceneRenderer::FindUIRoots()
+{
+    uiRoots_.clear();
+    for (const UICamera* camera : FindObjectsOfType<UICamera>())
+        if (camera->isActiveAndEnabled() && camera->transform())
+            uiRoots_.push_back(camera->transform()->root());
+}
+
+void SceneRenderer::DrawUIParticles(const UICamera& camera, const ParticleSystem& system, Rasterizer& raster)
+{
+    Color tint;
+    const Image* picture = nullptr;
+    bool additive = false;
+    if (!ParticleLook(system, tint, picture, additive))
+        return;
+    const Transform* t = camera.transform();
+    const Quaternion inverse = Quaternion::Inverse(t->rotation());
+    const Vector3 eye = t->position();
+    const ImageMapping toImage = MappingFor(raster.target());
+    const Vector2 screen = UICamera::screenSize();
+    const float viewHeight = 2.0f * camera.orthographicSize;
+    if (viewHeight <= 0.0f || screen.y <= 0.0f)
+        return;
+    const float viewWidth = viewHeight * screen.x / screen.y;
+    // Sized through the hierarchy, as everything on a screen is: a particle of size 1 under the
+    // UI root is one unit of the UI's layout.
+    const Vector3 scale = system.transform()->lossyScale();
+    const float pixelsPerUnit = screen.y / viewHeight * toImage.sy * std::abs(scale.y);
+    particles_.resize(system.particleCount());
+    particles_.resize(system.GetParticles(particles_.data(), particles_.size()));
+    for (const Particle& particle : particles_) {
+        const Vector3 local = inverse * (system.transform()->TransformPoint(particle.position) - eye);
+        const Vector2 centre = toImage((local.x / viewWidth + 0.5f) * screen.x, (local.y / viewHeight + 0.5f) * screen.y);
+        const float half = 0.5f * particle.startSize * pixelsPerUnit;
+        if (half < 0.25f)
+            continue;
+        Color color = particle.startColor * tint;
+        const float life = particle.startLifetime > 0.0f ? particle.remainingLifetime / particle.startLifetime : 1.0f;
+        color.a *= std::clamp(life, 0.0f, 1.0f);
+        raster.BlendDepthPicture(centre.x - half, centre.y - half, centre.x + half, centre.y + half, 1.0f, *picture,
+                                 color, additive);
+    }
+}
+
 void SceneRenderer::DrawParticles(const Camera& camera, Rasterizer& raster)
 {
     const Transform* t = camera.transform();
@@ -281,19 +352,14 @@ void SceneRenderer::DrawParticles(const Camera& camera, Rasterizer& raster)
             continue;
         if (!hidden.empty() && IsHidden(system->transform()))
             continue;
-        Color tint = Color::white();
-        const Image* picture = &SoftDot();
+        // Effects of the UI (a burst on a screen, a hit flash) are drawn with the UI.
+        if (InUITree(*system))
+            continue;
+        Color tint;
+        const Image* picture = nullptr;
         bool additive = false;
-        if (const Renderer* renderer = system->renderer()) {
-            if (!renderer->enabled())
-                continue;
-            tint = MaterialColor(*renderer, Color::white());
-            if (const std::shared_ptr<const Material> material = renderer->sharedMaterial()) {
-                additive = IsAdditive(*material);
-                if (const Image* own = Texture(material->mainTexture()))
-                    picture = own;
-            }
-        }
+        if (!ParticleLook(*system, tint, picture, additive))
+            continue;
         particles_.resize(system->particleCount());
         particles_.resize(system->GetParticles(particles_.data(), particles_.size()));
         const Transform* own = system->transform();
@@ -546,6 +612,7 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
         const MeshFilter* filter;
         const SkinnedMeshRenderer* skinned;
         const Renderer* renderer;
+        const ParticleSystem* particles = nullptr;
     };
     std::vector<UIMesh> meshes;
     std::vector<std::pair<const Transform*, const UICamera*>> roots;
@@ -582,6 +649,13 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                 camera && (hidden.empty() || !IsHidden(skinned->transform())))
                 meshes.push_back({orderOf(*skinned), camera, nullptr, skinned, skinned});
         }
+        for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
+            if (!system->enabled() || system->particleCount() == 0)
+                continue;
+            if (const UICamera* camera = cameraOf(system->transform());
+                camera && (hidden.empty() || !IsHidden(system->transform())))
+                meshes.push_back({orderOf(*system), camera, nullptr, nullptr, nullptr, system});
+        }
         std::stable_sort(meshes.begin(), meshes.end(), [](const UIMesh& a, const UIMesh& b) { return a.order < b.order; });
     }
     // A mesh goes over its panel's pictures and under its panel's text (a figure on a card, its
@@ -596,6 +670,10 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
             raster.ClearDepth(); // the scene's depth means nothing in the UI
         for (; nextMesh < meshes.size() && due(meshes[nextMesh], command); ++nextMesh) {
             const UIMesh& m = meshes[nextMesh];
+            if (m.particles) {
+                DrawUIParticles(*m.camera, *m.particles, raster);
+                continue;
+            }
             const Mesh& mesh = m.filter ? *m.filter->mesh : *m.skinned->sharedMesh;
             WorldShape(m.filter, m.skinned, scratch_);
             DrawUIMesh(*m.camera, raster, scratch_, mesh.triangles(), MaterialColor(*m.renderer, defaultColor),

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class FontFace;
 class MeshFilter;
 class SkinnedMeshRenderer;
@@ -111,6 +112,14 @@ private:
     // A mesh in a UI camera's tree through that camera's flat view.
     void DrawUIMesh(const UICamera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
                     const std::vector<int32_t>& triangles, const Color& color, const std::vector<Color>* vertexColors);
+    // How a particle system's particles look: its material's tint, picture and blending (a soft
+    // dot in white, blended, without one); false when its renderer is switched off.
+    bool ParticleLook(const ParticleSystem& system, Color& tint, const Image*& picture, bool& additive);
+    // The particles of a system in a UI camera's tree, over the UI.
+    void DrawUIParticles(const UICamera& camera, const ParticleSystem& system, Rasterizer& raster);
+    // Whether a component stands in a UI camera's tree (of the roots FindUIRoots last found).
+    bool InUITree(const Component& component) const;
+    void FindUIRoots();
     // The world vertices of a mesh filter's or a skinned mesh's current shape, into `out`.
     void WorldShape(const MeshFilter* filter, const SkinnedMeshRenderer* skinned, std::vector<Vector3>& out);
 
@@ -126,6 +135,7 @@ private:
     std::vector<Vector3> view_;
     std::vector<Vector3> shape_;
     std::vector<Particle> particles_;
+    std::vector<const Transform*> uiRoots_;
 };
 
 } // namespace engine

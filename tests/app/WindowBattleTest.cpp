@@ -344,4 +344,57 @@ TEST_F(WindowBattle, AZombieAtThePlayersFaceIsDrawnAsItStands)
     }
 }
 
+
+// Effects are drawn as their templates make them: a grenade's explosion is a ball of fire's colour
+// fading into the scene towards its rim (the scene itself at its square's corners), and the
+// grenade in flight a small body of its own that covers a small part of the view even close to
+// the eye.
+TEST_F(WindowBattle, AnExplosionGlowsAndAThrownGrenadeIsSmall)
+{
+    engine::Transform* eye = camera->transform();
+    eye->rotation(engine::Quaternion::identity());
+    for (engine::GameObject* zombie : zombies)
+        zombie->SetActive(false);
+    engine::Image empty(kWidth, kHeight), seen(kWidth, kHeight);
+    renderer.RenderCameras(empty);
+
+    const auto blast = engine::Template::Load("Effect/Explosion/Grenade");
+    ASSERT_NE(blast, nullptr);
+    const engine::Vector3 at = eye->position() + engine::Vector3(0.0f, 0.0f, 5.0f);
+    engine::GameObject* fx = engine::Instantiate(blast, at, engine::Quaternion::identity());
+    ASSERT_NE(fx, nullptr);
+    renderer.RenderCameras(seen);
+    if (const char* keep = std::getenv("SP_KEEP_SCREENSHOTS"); keep && *keep)
+        platform::WritePng(std::string(keep) + "/explosion.png", platform::CopyRegion(seen, 0, 0, kWidth, kHeight));
+    const engine::Vector3 centre = camera->WorldToScreenPoint(at);
+    const Rgb lit = AtScreen(seen, centre.x, centre.y), plain = AtScreen(empty, centre.x, centre.y);
+    EXPECT_FALSE(lit == plain);
+    EXPECT_GT(lit.r, lit.b + 80) << "the fire's colour, not a white square";
+    // Towards its rim it fades into the scene: less of the fire, more of what is behind.
+    const engine::Vector3 rim = camera->WorldToScreenPoint(at + engine::Vector3(0.8f, 0.0f, 0.0f));
+    const Rgb glow = AtScreen(seen, rim.x, rim.y), behind = AtScreen(empty, rim.x, rim.y);
+    EXPECT_LT(std::abs(glow.b - behind.b), std::abs(lit.b - plain.b));
+    // The corner of its square (two metres across at five) keeps the scene as it was.
+    const engine::Vector3 corner = camera->WorldToScreenPoint(at + engine::Vector3(0.95f, 0.95f, 0.0f));
+    EXPECT_TRUE(AtScreen(seen, corner.x, corner.y) == AtScreen(empty, corner.x, corner.y));
+    world.DestroyImmediate(fx);
+
+    const auto thrown = engine::Template::Load("Prefab/Consumable/Grenade");
+    ASSERT_NE(thrown, nullptr);
+    engine::GameObject* grenade =
+        engine::Instantiate(thrown, eye->position() + engine::Vector3(0.1f, -0.1f, 0.5f), engine::Quaternion::identity());
+    ASSERT_NE(grenade, nullptr);
+    renderer.RenderCameras(seen);
+    if (const char* keep = std::getenv("SP_KEEP_SCREENSHOTS"); keep && *keep)
+        platform::WritePng(std::string(keep) + "/grenade.png", platform::CopyRegion(seen, 0, 0, kWidth, kHeight));
+    int covered = 0;
+    for (size_t i = 0; i < seen.pixels.size(); i += 4)
+        covered += seen.pixels[i] != empty.pixels[i] || seen.pixels[i + 1] != empty.pixels[i + 1] ||
+                   seen.pixels[i + 2] != empty.pixels[i + 2];
+    EXPECT_GT(covered, 0);
+    // Half a metre away, a grenade 6 cm across and 8.5 cm tall covers under 1 % of the view
+    // (its 16 cm collider ball would cover 3 %).
+    EXPECT_LT(covered, kWidth * kHeight / 60);
+}
+
 } // namespace

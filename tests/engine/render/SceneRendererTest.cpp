@@ -618,4 +618,38 @@ TEST_F(Scene3D, AMeshInTheUIsTreeIsDrawnBetweenItsPanelAndThePanelsInFront)
     EXPECT_EQ(AtScreen(image, 160, 90), cardShade);
 }
 
+// Particles in the UI's tree (a burst on a screen, the hit flash) are drawn with the UI, sized
+// through its hierarchy: a particle of size 1 is one unit of the layout, not a metre in front of
+// the scene's camera.
+TEST_F(Scene3D, ParticlesInTheUIsTreeAreSizedInItsUnits)
+{
+    GameObject* root = world.CreateObject("UI Root");
+    root->transform()->position(Vector3(0.0f, 0.0f, 3.0f)); // in the scene camera's view
+    root->AddComponent<UIRoot>()->manualHeight = 180;
+    world.CreateObject("UICamera", root->transform())->AddComponent<UICamera>();
+    GameObject* panel = world.CreateObject("Flash", root->transform());
+    panel->AddComponent<UIPanel>();
+    auto* burst = world.CreateObject("Burst", panel->transform())->AddComponent<ParticleSystem>();
+    burst->startLifetime = 10.0f;
+    world.Step(0.02);
+    ASSERT_GT(burst->particleCount(), 0u);
+
+    const auto changed = [&] {
+        int n = 0;
+        for (size_t i = 0; i < image.pixels.size(); i += 4)
+            n += image.pixels[i] > 100; // the background is dark
+        return n;
+    };
+    renderer.RenderFrame(image);
+    EXPECT_LE(changed(), 4) << "a unit of the layout, not a square over the view";
+
+    burst->Clear();
+    EmitParams big;
+    big.startSize = 40.0f;
+    burst->Emit(big, 1);
+    renderer.RenderFrame(image);
+    EXPECT_GT(AtScreen(image, 160, 90).r, 200);
+    EXPECT_LT(AtScreen(image, 160 + 25, 90).r, 100); // a dot 40 units across
+}
+
 } // namespace engine
