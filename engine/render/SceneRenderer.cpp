@@ -608,6 +608,7 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
     struct UIMesh
     {
         int order;
+        const UIPanel* panel;
         const UICamera* camera;
         const MeshFilter* filter;
         const SkinnedMeshRenderer* skinned;
@@ -626,10 +627,10 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                 return camera;
         return nullptr;
     };
-    // The first widget order of the mesh's panel.
+    // The mesh's panel and the first widget order it would have.
     const auto orderOf = [](const Component& c) {
         const UIPanel* panel = c.GetComponentInParent<UIPanel>();
-        return (panel ? panel->depth() : 0) * 1000;
+        return std::pair<int, const UIPanel*>((panel ? panel->depth() : 0) * 1000, panel);
     };
     if (!roots.empty()) {
         for (const MeshFilter* filter : FindObjectsOfType<MeshFilter>()) {
@@ -640,36 +641,58 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                 continue;
             if (const UICamera* camera = cameraOf(filter->transform());
                 camera && (hidden.empty() || !IsHidden(filter->transform())))
-                meshes.push_back({orderOf(*filter), camera, filter, nullptr, renderer});
+                meshes.push_back({orderOf(*filter).first, orderOf(*filter).second, camera, filter, nullptr, renderer});
         }
         for (const SkinnedMeshRenderer* skinned : FindObjectsOfType<SkinnedMeshRenderer>()) {
             if (!skinned->enabled() || !skinned->sharedMesh)
                 continue;
             if (const UICamera* camera = cameraOf(skinned->transform());
                 camera && (hidden.empty() || !IsHidden(skinned->transform())))
-                meshes.push_back({orderOf(*skinned), camera, nullptr, skinned, skinned});
+                meshes.push_back({orderOf(*skinned).first, orderOf(*skinned).second, camera, nullptr, skinned, skinned});
         }
         for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
             if (!system->enabled() || system->particleCount() == 0)
                 continue;
             if (const UICamera* camera = cameraOf(system->transform());
                 camera && (hidden.empty() || !IsHidden(system->transform())))
-                meshes.push_back({orderOf(*system), camera, nullptr, nullptr, nullptr, system});
+                meshes.push_back({orderOf(*system).first, orderOf(*system).second, camera, nullptr, nullptr, nullptr, system});
         }
         std::stable_sort(meshes.begin(), meshes.end(), [](const UIMesh& a, const UIMesh& b) { return a.order < b.order; });
     }
     // A mesh goes over its panel's pictures and under its panel's text (a figure on a card, its
-    // name and description readable over it), and under every later panel.
-    size_t nextMesh = 0;
-    const auto due = [&](const UIMesh& m, const UIDrawCommand* command) {
-        return !command || command->depth >= m.order + 1000 ||
-               (command->kind == UIDrawCommand::Kind::Glyphs && command->depth >= m.order);
-    };
-    const auto meshesBefore = [&](const UIDrawCommand* command) {
-        if (nextMesh < meshes.size() && due(meshes[nextMesh], command))
+    // name and description readable over it): before the panel's first text, else after its
+    // last picture; a panel that draws nothing puts it where its depth would.
+    std::vector<std::pair<size_t, size_t>> slots; // (command index it goes before, mesh index)
+    slots.reserve(meshes.size());
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        size_t at = list.commands.size();
+        bool found = false;
+        for (size_t i = 0; i < list.commands.size(); ++i) {
+            const UIDrawCommand& c = list.commands[i];
+            if (meshes[m].panel && c.panel == meshes[m].panel) {
+                at = i + 1;
+                found = true;
+                if (c.kind == UIDrawCommand::Kind::Glyphs) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (!found)
+            for (size_t i = 0; i < list.commands.size(); ++i)
+                if (list.commands[i].depth >= meshes[m].order + 1000) {
+                    at = i;
+                    break;
+                }
+        slots.emplace_back(at, m);
+    }
+    std::stable_sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t nextSlot = 0;
+    const auto meshesBefore = [&](size_t index) {
+        if (nextSlot < slots.size() && slots[nextSlot].first <= index)
             raster.ClearDepth(); // the scene's depth means nothing in the UI
-        for (; nextMesh < meshes.size() && due(meshes[nextMesh], command); ++nextMesh) {
-            const UIMesh& m = meshes[nextMesh];
+        for (; nextSlot < slots.size() && slots[nextSlot].first <= index; ++nextSlot) {
+            const UIMesh& m = meshes[slots[nextSlot].second];
             if (m.particles) {
                 DrawUIParticles(*m.camera, *m.particles, raster);
                 continue;
@@ -680,8 +703,9 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
                        &mesh.colors);
         }
     };
-    for (const UIDrawCommand& command : list.commands) {
-        meshesBefore(&command);
+    for (size_t index = 0; index < list.commands.size(); ++index) {
+        const UIDrawCommand& command = list.commands[index];
+        meshesBefore(index);
         ++stats_.uiCommands;
         PixelRect clip = whole;
         if (command.clipped) {
@@ -739,7 +763,7 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
             raster.FillTriangle(bl, tr, Vector2(tr.x, bl.y), glyph.color, clip);
         }
     }
-    meshesBefore(nullptr);
+    meshesBefore(list.commands.size());
 }
 
 } // namespace engine
