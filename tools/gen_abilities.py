@@ -4,7 +4,10 @@ branches, content/Config/ConfigSkillSpAbEff.txt) with the templates of their eff
 gun projectile, grenade, arrow and sniper effect templates (content/Effects/, content/Prefab/
 Consumable/). Run from the repository root."""
 import json
+import math
 import os
+
+import gen_effects
 
 SKILL_TABLE = "content/Config/ConfigSkillSpAb.txt"
 SKILL_EFF = "content/Config/ConfigSkillSpAbEff.txt"
@@ -39,9 +42,10 @@ def write_json(path, data):
 
 
 def burst(name, seconds=2.0, count=12):
-    # A one-off burst that gives itself back to the pool.
+    # A one-off burst that gives itself back to the pool, drawn as the effects of its kind are.
+    fields, renderer = gen_effects.dressed({"emissionCount": count, "startLifetime": 0.6}, gen_effects.look_of(name))
     return {"name": name, "components": [
-        {"type": "ParticleSystem", "fields": {"emissionCount": count, "startLifetime": 0.6}},
+        {"type": "ParticleSystem", "fields": fields}, renderer,
         {"type": "DestroyThisTimed", "fields": {"destroyTime": seconds}}]}
 
 
@@ -49,6 +53,8 @@ def lightning_beam():
     """The lightning gun's beam: a jagged world-space line from the muzzle to what it strikes, glow
     points along it and sparks where it ends; it fades in 0.2 s and goes back to the pool."""
     data = burst("EF_Lighting", 0.5, 4)
+    # The line renderer draws the beam: the root's own points keep their size and colour alone.
+    data["components"] = [c for c in data["components"] if c["type"] != "Renderer"]
     data["components"] += [
         {"type": "LineRenderer", "fields": {"useWorldSpace": True, "startWidth": 0.06, "endWidth": 0.03,
                                             "startColor": [0.6, 0.8, 1.0, 1.0], "endColor": [0.8, 0.9, 1.0, 1.0]}},
@@ -56,18 +62,51 @@ def lightning_beam():
                                                "GlowColor": [0.5, 0.75, 1.0, 1.0], "TotalDisplace": 8,
                                                "BeginColor": [0.6, 0.8, 1.0, 1.0],
                                                "Endcolor": [0.8, 0.9, 1.0, 1.0]}}]
+    glow = gen_effects.dressed({"emissionCount": 0, "startLifetime": 0.18}, gen_effects.ZAP)
+    spark = gen_effects.dressed({"emissionCount": 6, "startLifetime": 0.3}, gen_effects.SPARK)
     data["children"] = [
-        {"name": "Glow", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0,
-                                                                             "startLifetime": 0.18}}]},
-        {"name": "Spark", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 6,
-                                                                              "startLifetime": 0.3}}]}]
+        {"name": "Glow", "components": [{"type": "ParticleSystem", "fields": glow[0]}, glow[1]]},
+        {"name": "Spark", "components": [{"type": "ParticleSystem", "fields": spark[0]}, spark[1]]}]
     return data
 
 
 def looping(name):
     # An effect that stays until its holder moves or destroys it.
-    return {"name": name, "components": [
-        {"type": "ParticleSystem", "fields": {"emissionCount": 6, "startLifetime": 0.5, "loop": True}}]}
+    fields, renderer = gen_effects.dressed({"emissionCount": 6, "startLifetime": 0.5, "loop": True},
+                                           gen_effects.look_of(name))
+    return {"name": name, "components": [{"type": "ParticleSystem", "fields": fields}, renderer]}
+
+
+def grenade_mesh():
+    """The hand grenade as it flies: an olive egg 6 cm across and 8.5 cm tall with a grey fuse
+    and lever on top, about its middle. Clockwise triangles as seen from outside."""
+    rings, sides = 6, 8
+    vertices, colours, triangles = [], [], []
+    olive, grey = [0.33, 0.4, 0.2, 1.0], [0.6, 0.6, 0.58, 1.0]
+    for r in range(rings + 1):
+        polar = math.pi * r / rings
+        for k in range(sides):
+            around = 2.0 * math.pi * k / sides
+            vertices.append([round(0.03 * math.sin(polar) * math.cos(around), 5), round(-0.0425 * math.cos(polar), 5),
+                             round(0.03 * math.sin(polar) * math.sin(around), 5)])
+            colours.append(olive)
+    for r in range(rings):
+        for k in range(sides):
+            a, b = r * sides + k, r * sides + (k + 1) % sides
+            triangles += [a, a + sides, b, b, a + sides, b + sides]
+
+    def box(centre, size, colour):
+        first = len(vertices)
+        for x, y, z in ((-1, -1, -1), (1, -1, -1), (1, 1, -1), (-1, 1, -1), (-1, -1, 1), (1, -1, 1), (1, 1, 1),
+                        (-1, 1, 1)):
+            vertices.append([round(centre[0] + x * size[0] / 2, 5), round(centre[1] + y * size[1] / 2, 5),
+                             round(centre[2] + z * size[2] / 2, 5)])
+            colours.append(colour)
+        triangles.extend(first + i for i in (0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2,
+                                             0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5))
+    box((0.0, 0.05, 0.0), (0.018, 0.018, 0.018), grey)  # the fuse
+    box((0.02, 0.03, 0.0), (0.008, 0.05, 0.014), grey)  # the lever down its side
+    return {"kind": "Mesh", "name": "Grenade", "vertices": vertices, "colors": colours, "subMeshes": [triangles]}
 
 
 # A projectile moved by its own code: a kinematic body, so that its trigger also meets walls and
@@ -147,9 +186,11 @@ def gun_effects():
     write_json("content/Effects/EF_Blood_Pool.json", burst("EF_Blood_Pool", 6.0, 1))
     write_json("content/Effects/EF_Lighting.json", lightning_beam())
     write_json("content/Effects/FX Explosion MiniGrenades.json", burst("FX Explosion MiniGrenades", 2.0, 16))
-    # The thrown hand grenade: a small solid sphere that physics throws.
+    # The thrown hand grenade: a small solid sphere that physics throws, drawn as its own mesh.
+    write_json("content/Meshes/Grenade.json", grenade_mesh())
     write_json("content/Prefab/Consumable/Grenade.json", {"name": "Grenade", "components": [
         {"type": "GrenadesController", "fields": {}},
+        {"type": "SkinnedMeshRenderer", "fields": {"mesh": "Meshes/Grenade"}},
         {"type": "SphereCollider", "fields": {"radius": 0.08}},
         {"type": "Rigidbody", "fields": {"mass": 0.4}}]})
 

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Writes the effect table (content/Config/Effect/ConfigEff.txt), the effect templates it and the
 effect pool name (content/Prefab/Effect/, content/Effect/, content/Effects/, the hole decal), and
-the guns' sound ids in content/Config/AllItem/ConfigWeaponAnimation.txt. Run from the repository
-root, then tools/gen_audio.py for the clips' lengths."""
+the guns' sound ids in content/Config/AllItem/ConfigWeaponAnimation.txt, and the pictures and
+materials the particles are drawn with (content/Effect/Pictures/, content/Effect/Materials/). Run
+from the repository root, then tools/gen_audio.py for the clips' lengths."""
 import json
+import math
 import os
 import re
+import struct
+import zlib
 
 EFFECT_ID_HEADER = "game/battle/fx/EffectID.h"
 WEAPON_ANIM = "content/Config/AllItem/ConfigWeaponAnimation.txt"
@@ -93,10 +97,130 @@ def sound_path(name, num):
     return f"Sound/Music/{name}" if num >= 600 else f"Sound/Effects/{name}"
 
 
-def particle(name, count=0):
-    return {"name": name, "active": False,
-            "components": [{"type": "ParticleSystem",
-                            "fields": {"playOnEnable": False, "emissionCount": count, "startLifetime": 0.5}}]}
+# The particles' pictures: white, shaped by their alpha, coloured by each system's start colour.
+PICTURE_SIZE = 32
+
+
+def glow_alpha(d, _x, _y):
+    # Bright in the middle, fading to nothing at the rim: flashes, flames, fire and ice.
+    return max(0.0, 1.0 - d) ** 1.6
+
+
+def smoke_alpha(d, x, y):
+    # A soft puff, a little uneven: smoke, dust and blood.
+    wobble = 0.85 + 0.15 * math.sin(x * 0.9 + 1.3) * math.cos(y * 0.7 + 0.4)
+    return max(0.0, 1.0 - d * d) * 0.8 * wobble
+
+
+def spark_alpha(d, x, y):
+    # A small hot point with four short rays.
+    c = (PICTURE_SIZE - 1) / 2.0
+    ray = max(0.0, 1.0 - min(abs(x - c), abs(y - c)) / 1.5) * max(0.0, 1.0 - d)
+    return min(1.0, max(0.0, 1.0 - d * 3.0) + ray)
+
+
+PICTURES = {"Glow": glow_alpha, "Smoke": smoke_alpha, "Spark": spark_alpha}
+# Material name -> (shader, picture): light adds to what is behind it, smoke and blood cover it.
+MATERIALS = {
+    "Glow": ("Particles/Additive", "Glow"),
+    # Bursts of many particles at one point: blended, so that they keep their colour where they pile.
+    "Fire": ("Particles/Alpha Blended", "Glow"),
+    "Spark": ("Particles/Additive", "Spark"),
+    "Smoke": ("Particles/Alpha Blended", "Smoke"),
+    "Blood": ("Particles/Alpha Blended", "Smoke"),
+}
+
+
+def write_png(path, size, alpha):
+    rows = b""
+    c = (size - 1) / 2.0
+    for y in range(size):
+        row = bytearray([0])
+        for x in range(size):
+            d = math.hypot(x - c, y - c) / (size / 2.0)
+            row += bytes([255, 255, 255, max(0, min(255, round(alpha(d, x, y) * 255)))])
+        rows += bytes(row)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
+                  chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def write_effect_materials():
+    for name, alpha in PICTURES.items():
+        write_png(f"content/Effect/Pictures/{name}.png", PICTURE_SIZE, alpha)
+    for name, (shader, picture) in MATERIALS.items():
+        write_json(f"content/Effect/Materials/{name}.json", {
+            "kind": "Material", "name": name, "shader": shader, "renderQueue": 3000,
+            "textures": {"_MainTex": f"Effect/Pictures/{picture}"}})
+
+
+# How each kind of particle looks: material, size in metres, start colour.
+FLASH = ("Glow", 0.35, [1.0, 0.85, 0.5, 0.9])
+SMOKE = ("Smoke", 0.3, [0.55, 0.52, 0.48, 0.6])
+SPARK = ("Spark", 0.08, [1.0, 0.8, 0.4, 1.0])
+DUST = ("Smoke", 0.15, [0.45, 0.4, 0.35, 0.8])
+BLOOD = ("Blood", 0.2, [0.55, 0.0, 0.0, 0.9])
+HOLE = ("Smoke", 0.06, [0.1, 0.1, 0.1, 0.9])
+GLASS = ("Spark", 0.1, [0.8, 0.9, 1.0, 0.8])
+FIRE = ("Fire", 1.0, [1.0, 0.55, 0.15, 0.9])
+EXPLOSION = ("Fire", 2.0, [1.0, 0.6, 0.2, 1.0])
+ICE = ("Fire", 0.8, [0.55, 0.8, 1.0, 0.8])
+ZAP = ("Fire", 0.6, [0.6, 0.75, 1.0, 0.9])
+HOLY = ("Fire", 1.5, [1.0, 0.9, 0.45, 0.7])
+
+
+def impact_look(system):
+    """The look of an impact burst's part, by its field name."""
+    if system == "bulletHole":
+        return HOLE
+    if system.startswith("sflash"):
+        return FLASH
+    if system.startswith("smoke"):
+        return SMOKE
+    if system in ("splash", "splashyBloodDrops", "bloodSplatPlacer"):
+        return BLOOD
+    if system.startswith("WindowBroken"):
+        return GLASS
+    if system.endswith("_b") or system.endswith("_b2") or system.endswith("_c") or system.endswith("_wall"):
+        return DUST
+    return SPARK
+
+
+def look_of(name):
+    """The look of a one-off burst, by its template's name."""
+    n = name.lower()
+    for words, look in ((("blood", "behit", "partdead", "bodyexplosion", "headshot"), BLOOD),
+                        (("icexplosion", "iceexplosion", "ice", "freeze"), ICE),
+                        (("explosion", "fuel", "grenade", "fireball"), EXPLOSION),
+                        (("fire", "burn", "flame"), FIRE),
+                        (("lightning", "lighting", "chain", "charge", "fade", "hit"), ZAP),
+                        (("spark",), SPARK),
+                        (("stone",), ("Smoke", 0.6, [0.5, 0.42, 0.35, 0.85])),
+                        (("portal",), ("Fire", 1.6, [0.6, 0.3, 1.0, 0.8])),
+                        (("sacred", "shield", "up", "drop", "gift"), HOLY),
+                        (("shockwave", "ring"), ("Fire", 1.4, [0.8, 0.9, 1.0, 0.5]))):
+        if any(w in n for w in words):
+            return look
+    return FLASH
+
+
+def dressed(fields, look):
+    material, size, colour = look
+    fields = dict(fields)
+    fields["startSize"] = size
+    fields["startColor"] = colour
+    return fields, {"type": "Renderer", "fields": {"material": f"Effect/Materials/{material}"}}
+
+
+def particle(name, count=0, look=None):
+    fields, renderer = dressed({"playOnEnable": False, "emissionCount": count, "startLifetime": 0.5},
+                               look or impact_look(name))
+    return {"name": name, "active": False, "components": [{"type": "ParticleSystem", "fields": fields}, renderer]}
 
 
 def write_json(path, data):
@@ -124,8 +248,9 @@ def blood_coloured(system):
 
 def pooled_template(name, seconds=1.0):
     # A one-off burst that gives itself back to the pool.
+    fields, renderer = dressed({"emissionCount": 12, "startLifetime": 0.6}, look_of(name))
     return {"name": name, "components": [
-        {"type": "ParticleSystem", "fields": {"emissionCount": 12, "startLifetime": 0.6}},
+        {"type": "ParticleSystem", "fields": fields}, renderer,
         {"type": "DestroyThisTimed", "fields": {"destroyTime": seconds}}]}
 
 
@@ -197,6 +322,7 @@ def battle_fx_template():
 
 
 def main():
+    write_effect_materials()
     ids = effect_ids()
     rows = []
     for name, num in ids:
@@ -246,7 +372,8 @@ def main():
     write_json("content/Prefab/Effect/Eff_BulletTrail.json", {
         "name": "Eff_BulletTrail",
         "components": [{"type": "Eff_BulletTrail", "fields": {"trail": "Trail", "minigunTrail": "MinigunTrail"}}],
-        "children": [dict(particle("Trail"), active=True), dict(particle("MinigunTrail"), active=True)]})
+        "children": [dict(particle("Trail", look=SPARK), active=True),
+                     dict(particle("MinigunTrail", look=SPARK), active=True)]})
     write_json("content/Prefab/Battle/BattleFx.json", battle_fx_template())
     for template in ("Eff_BulletHitIron", "Eff_BulletHitIron_SG"):
         write_json(f"content/Prefab/Effect/{template}.json", pooled_template(template))

@@ -379,6 +379,55 @@ void Rasterizer::BlendDepthRect(float x0, float y0, float x1, float y1, float ke
     }
 }
 
+void Rasterizer::BlendDepthPicture(float x0, float y0, float x1, float y1, float key, const Image& picture,
+                                   const Color& tint, bool additive)
+{
+    const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
+    if (alpha <= 0.0f || !picture.valid() || !(x1 > x0) || !(y1 > y0))
+        return;
+    const int px0 = std::max(0, static_cast<int>(std::lround(x0))),
+              px1 = std::min(target_.width, static_cast<int>(std::lround(x1)));
+    const int py0 = std::max(0, static_cast<int>(std::lround(y0))),
+              py1 = std::min(target_.height, static_cast<int>(std::lround(y1)));
+    if (px0 >= px1 || py0 >= py1)
+        return;
+    // The tint and the alpha as fractions of 256, the texel steps in 16.16 fixed point.
+    const auto share = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
+    const uint32_t tr = share(tint.r), tg = share(tint.g), tb = share(tint.b), ta = share(alpha);
+    const float du = static_cast<float>(picture.width) / (x1 - x0), dv = static_cast<float>(picture.height) / (y1 - y0);
+    const auto fixed = [](float v) { return static_cast<int64_t>(static_cast<double>(v) * 65536.0); };
+    const int64_t stepU = fixed(du);
+    const int32_t maxX = picture.width - 1, maxY = picture.height - 1;
+    const size_t stride = static_cast<size_t>(picture.width) * 4;
+    for (int y = py0; y < py1; ++y) {
+        const int32_t sy =
+            std::clamp(static_cast<int32_t>((static_cast<float>(y) + 0.5f - y0) * dv), 0, maxY);
+        const uint8_t* row = picture.pixels.data() + static_cast<size_t>(sy) * stride;
+        const float* depth = depth_.data() + static_cast<size_t>(y) * target_.width;
+        uint8_t* p = target_.at(px0, y);
+        int64_t u = fixed((static_cast<float>(px0) + 0.5f - x0) * du);
+        for (int x = px0; x < px1; ++x, p += 4, u += stepU) {
+            if (key < depth[x])
+                continue;
+            const uint8_t* t = row + static_cast<size_t>(std::clamp(static_cast<int32_t>(u >> 16), 0, maxX)) * 4;
+            const uint32_t k = (static_cast<uint32_t>(t[3]) * ta) >> 8; // 0..255
+            if (k == 0)
+                continue;
+            const uint32_t r = (t[0] * tr) >> 8, g = (t[1] * tg) >> 8, b = (t[2] * tb) >> 8;
+            if (additive) {
+                p[0] = static_cast<uint8_t>(std::min<uint32_t>(255, p[0] + (r * k + 127) / 255));
+                p[1] = static_cast<uint8_t>(std::min<uint32_t>(255, p[1] + (g * k + 127) / 255));
+                p[2] = static_cast<uint8_t>(std::min<uint32_t>(255, p[2] + (b * k + 127) / 255));
+            } else {
+                const uint32_t keep = 255 - k;
+                p[0] = static_cast<uint8_t>((r * k + p[0] * keep + 127) / 255);
+                p[1] = static_cast<uint8_t>((g * k + p[1] * keep + 127) / 255);
+                p[2] = static_cast<uint8_t>((b * k + p[2] * keep + 127) / 255);
+            }
+        }
+    }
+}
+
 void Rasterizer::BlendMask(int x, int y, const uint8_t* mask, int width, int height, const Color& color,
                            const PixelRect& clip)
 {

@@ -55,6 +55,11 @@ public:
     // nearer than it is not (it is tested against the depth but does not write it, as
     // transparent effects are drawn).
     void BlendDepthRect(float x0, float y0, float x1, float y1, float key, const Color& color);
+    // The same rectangle showing a whole picture stretched over it, each texel times `tint`:
+    // blended over by the texel's alpha, or added to what is there (a glow, a flash) when
+    // `additive`.
+    void BlendDepthPicture(float x0, float y0, float x1, float y1, float key, const Image& picture,
+                           const Color& tint, bool additive);
     // An 8-bit coverage mask (rows from the top) blended in the colour with its top-left corner
     // at (x, y), limited to `clip`.
     void BlendMask(int x, int y, const uint8_t* mask, int width, int height, const Color& color, const PixelRect& clip);

@@ -13,12 +13,15 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/FontFace.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIPanel.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace engine {
@@ -123,6 +126,37 @@ Color LayerShade(int layer)
     return Color(part(0), part(8), part(16), 1.0f);
 }
 
+// What a particle shows when its material names no picture: a round dot, solid in the middle
+// and fading to nothing at its rim, so a burst reads as a puff rather than as squares.
+const Image& SoftDot()
+{
+    static const Image dot = [] {
+        constexpr int size = 32;
+        Image image(size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
+                const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                uint8_t* p = image.at(x, y);
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<uint8_t>(std::lround(255.0f * std::min(1.0f, fade * 2.0f) * fade));
+            }
+        return image;
+    }();
+    return dot;
+}
+
+// Particle shaders that add their light to what is behind them (glows, flames, flashes) rather
+// than covering it.
+bool IsAdditive(const Material& material)
+{
+    std::string shader = material.shader;
+    std::transform(shader.begin(), shader.end(), shader.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return shader.find("additive") != std::string::npos;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer() = default;
@@ -155,6 +189,7 @@ bool SceneRenderer::IsHidden(const Transform* transform) const
 
 void SceneRenderer::DrawCameras(Rasterizer& raster)
 {
+    FindUIRoots();
     std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -184,49 +219,119 @@ void SceneRenderer::RenderCamera(const Camera& camera, Rasterizer& raster)
         const Renderer* renderer = filter->gameObject()->GetComponent<Renderer>();
         if (!renderer || !renderer->enabled() || dynamic_cast<const SkinnedMeshRenderer*>(renderer))
             continue;
-        if (!hidden.empty() && IsHidden(filter->transform()))
-            continue;
+        if ((!hidden.empty() && IsHidden(filter->transform())) || InUITree(*filter))
+            continue; // the UI's own figures are drawn with the UI
         items.push_back({(filter->transform()->position() - eye).sqrMagnitude(), filter, nullptr, renderer});
     }
     for (const SkinnedMeshRenderer* skinned : FindObjectsOfType<SkinnedMeshRenderer>()) {
         if (!skinned->enabled() || !skinned->sharedMesh || !camera.SeesLayer(skinned->gameObject()->layer()))
             continue;
-        if (!hidden.empty() && IsHidden(skinned->transform()))
+        if ((!hidden.empty() && IsHidden(skinned->transform())) || InUITree(*skinned))
             continue;
         items.push_back({(skinned->transform()->position() - eye).sqrMagnitude(), nullptr, skinned, skinned});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
     for (const Item& item : items) {
-        const std::vector<Vector3>* local = nullptr;
-        const std::vector<int32_t>* triangles = nullptr;
-        const std::vector<Color>* colors = nullptr;
-        const Transform* transform = nullptr;
-        if (item.filter) {
-            local = &item.filter->mesh->vertices();
-            triangles = &item.filter->mesh->triangles();
-            colors = &item.filter->mesh->colors;
-            transform = item.filter->transform();
-        } else {
-            item.skinned->Skin(skinned_, nullptr);
-            local = &skinned_;
-            triangles = &item.skinned->sharedMesh->triangles();
-            colors = &item.skinned->sharedMesh->colors;
-            transform = item.skinned->transform();
-        }
-        const glm::mat4 toWorld = transform->localToWorldMatrix();
-        scratch_.resize(local->size());
-        for (size_t i = 0; i < local->size(); ++i) {
-            const Vector3& v = (*local)[i];
-            const glm::vec4 w = toWorld * glm::vec4(v.x, v.y, v.z, 1.0f);
-            scratch_[i] = Vector3(w.x, w.y, w.z);
-        }
-        DrawMesh(camera, raster, scratch_, *triangles, MaterialColor(*item.renderer, defaultColor), colors);
+        const Mesh& mesh = item.filter ? *item.filter->mesh : *item.skinned->sharedMesh;
+        WorldShape(item.filter, item.skinned, scratch_);
+        DrawMesh(camera, raster, scratch_, mesh.triangles(), MaterialColor(*item.renderer, defaultColor), &mesh.colors);
     }
     // The collider shapes stand for the scenery (ground, walls): after the meshes in front of them,
     // so that what the meshes cover fails the depth test.
     if (drawColliders)
         DrawColliders(camera, raster);
     DrawParticles(camera, raster);
+}
+
+void SceneRenderer::WorldShape(const MeshFilter* filter, const SkinnedMeshRenderer* skinned, std::vector<Vector3>& out)
+{
+    const std::vector<Vector3>* local = nullptr;
+    const Transform* transform = nullptr;
+    if (filter) {
+        local = &filter->mesh->vertices();
+        transform = filter->transform();
+    } else {
+        skinned->Skin(skinned_, nullptr);
+        local = &skinned_;
+        transform = skinned->transform();
+    }
+    const glm::mat4 toWorld = transform->localToWorldMatrix();
+    out.resize(local->size());
+    for (size_t i = 0; i < local->size(); ++i) {
+        const Vector3& v = (*local)[i];
+        const glm::vec4 w = toWorld * glm::vec4(v.x, v.y, v.z, 1.0f);
+        out[i] = Vector3(w.x, w.y, w.z);
+    }
+}
+
+bool SceneRenderer::ParticleLook(const ParticleSystem& system, Color& tint, const Image*& picture, bool& additive)
+{
+    tint = Color::white();
+    picture = &SoftDot();
+    additive = false;
+    if (const Renderer* renderer = system.renderer()) {
+        if (!renderer->enabled())
+            return false;
+        tint = MaterialColor(*renderer, Color::white());
+        if (const std::shared_ptr<const Material> material = renderer->sharedMaterial()) {
+            additive = IsAdditive(*material);
+            if (const Image* own = Texture(material->mainTexture()))
+                picture = own;
+        }
+    }
+    return true;
+}
+
+bool SceneRenderer::InUITree(const Component& component) const
+{
+    if (uiRoots_.empty() || !component.transform())
+        return false;
+    const Transform* root = component.transform()->root();
+    return std::find(uiRoots_.begin(), uiRoots_.end(), root) != uiRoots_.end();
+}
+
+void SceneRenderer::FindUIRoots()
+{
+    uiRoots_.clear();
+    for (const UICamera* camera : FindObjectsOfType<UICamera>())
+        if (camera->isActiveAndEnabled() && camera->transform())
+            uiRoots_.push_back(camera->transform()->root());
+}
+
+void SceneRenderer::DrawUIParticles(const UICamera& camera, const ParticleSystem& system, Rasterizer& raster)
+{
+    Color tint;
+    const Image* picture = nullptr;
+    bool additive = false;
+    if (!ParticleLook(system, tint, picture, additive))
+        return;
+    const Transform* t = camera.transform();
+    const Quaternion inverse = Quaternion::Inverse(t->rotation());
+    const Vector3 eye = t->position();
+    const ImageMapping toImage = MappingFor(raster.target());
+    const Vector2 screen = UICamera::screenSize();
+    const float viewHeight = 2.0f * camera.orthographicSize;
+    if (viewHeight <= 0.0f || screen.y <= 0.0f)
+        return;
+    const float viewWidth = viewHeight * screen.x / screen.y;
+    // Sized through the hierarchy, as everything on a screen is: a particle of size 1 under the
+    // UI root is one unit of the UI's layout.
+    const Vector3 scale = system.transform()->lossyScale();
+    const float pixelsPerUnit = screen.y / viewHeight * toImage.sy * std::abs(scale.y);
+    particles_.resize(system.particleCount());
+    particles_.resize(system.GetParticles(particles_.data(), particles_.size()));
+    for (const Particle& particle : particles_) {
+        const Vector3 local = inverse * (system.transform()->TransformPoint(particle.position) - eye);
+        const Vector2 centre = toImage((local.x / viewWidth + 0.5f) * screen.x, (local.y / viewHeight + 0.5f) * screen.y);
+        const float half = 0.5f * particle.startSize * pixelsPerUnit;
+        if (half < 0.25f)
+            continue;
+        Color color = particle.startColor * tint;
+        const float life = particle.startLifetime > 0.0f ? particle.remainingLifetime / particle.startLifetime : 1.0f;
+        color.a *= std::clamp(life, 0.0f, 1.0f);
+        raster.BlendDepthPicture(centre.x - half, centre.y - half, centre.x + half, centre.y + half, 1.0f, *picture,
+                                 color, additive);
+    }
 }
 
 void SceneRenderer::DrawParticles(const Camera& camera, Rasterizer& raster)
@@ -247,12 +352,14 @@ void SceneRenderer::DrawParticles(const Camera& camera, Rasterizer& raster)
             continue;
         if (!hidden.empty() && IsHidden(system->transform()))
             continue;
-        Color tint = Color::white();
-        if (const Renderer* renderer = system->renderer()) {
-            if (!renderer->enabled())
-                continue;
-            tint = MaterialColor(*renderer, Color::white());
-        }
+        // Effects of the UI (a burst on a screen, a hit flash) are drawn with the UI.
+        if (InUITree(*system))
+            continue;
+        Color tint;
+        const Image* picture = nullptr;
+        bool additive = false;
+        if (!ParticleLook(*system, tint, picture, additive))
+            continue;
         particles_.resize(system->particleCount());
         particles_.resize(system->GetParticles(particles_.data(), particles_.size()));
         const Transform* own = system->transform();
@@ -273,7 +380,8 @@ void SceneRenderer::DrawParticles(const Camera& camera, Rasterizer& raster)
             const float key = camera.orthographic
                                   ? (camera.farClipPlane - view.z) / std::max(camera.farClipPlane, 1e-3f)
                                   : 1.0f / view.z;
-            raster.BlendDepthRect(centre.x - half, centre.y - half, centre.x + half, centre.y + half, key, color);
+            raster.BlendDepthPicture(centre.x - half, centre.y - half, centre.x + half, centre.y + half, key,
+                                     *picture, color, additive);
         }
     }
 }
@@ -436,12 +544,168 @@ const Image* SceneRenderer::Texture(const std::string& path)
     return it->second.get();
 }
 
+void SceneRenderer::DrawUIMesh(const UICamera& camera, Rasterizer& raster, const std::vector<Vector3>& world,
+                               const std::vector<int32_t>& triangles, const Color& color,
+                               const std::vector<Color>* vertexColors)
+{
+    if (vertexColors && vertexColors->size() != world.size())
+        vertexColors = nullptr;
+    ++stats_.meshes;
+    const Transform* t = camera.transform();
+    const Quaternion inverse = Quaternion::Inverse(t->rotation());
+    const Vector3 eye = t->position();
+    const ImageMapping toImage = MappingFor(raster.target());
+    const Vector3 light = (lightDirection.sqrMagnitude() > 0 ? lightDirection : Vector3(0, -1, 0)).normalized();
+    // The UI camera's flat view (UICamera::WorldToScreenPoint); the depth key falls with the
+    // distance along its view, over a range far wider than any model on a screen.
+    const Vector2 screen = UICamera::screenSize();
+    const float viewHeight = 2.0f * camera.orthographicSize;
+    const float viewWidth = screen.y > 0.0f ? viewHeight * screen.x / screen.y : viewHeight;
+    if (viewHeight <= 0.0f)
+        return;
+    constexpr float kReach = 1e4f;
+    view_.resize(world.size());
+    shape_.resize(world.size());
+    for (size_t i = 0; i < world.size(); ++i) {
+        view_[i] = inverse * (world[i] - eye);
+        const Vector2 p = toImage((view_[i].x / viewWidth + 0.5f) * screen.x, (view_[i].y / viewHeight + 0.5f) * screen.y);
+        shape_[i] = Vector3(p.x, p.y, std::clamp((kReach - view_[i].z) / (2.0f * kReach), 1e-6f, 1.0f));
+    }
+    const size_t count = world.size();
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int32_t ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(ia) >= count || static_cast<size_t>(ib) >= count ||
+            static_cast<size_t>(ic) >= count)
+            continue;
+        const Vector3& va = view_[static_cast<size_t>(ia)];
+        const Vector3& vb = view_[static_cast<size_t>(ib)];
+        const Vector3& vc = view_[static_cast<size_t>(ic)];
+        // Seen along the view's forward: the same facing rule as the scene's cameras.
+        if (Vector3::Cross(vb - va, vc - va).z >= 0.0f)
+            continue;
+        const Vector3& wa = world[static_cast<size_t>(ia)];
+        const Vector3 normal = Vector3::Cross(world[static_cast<size_t>(ib)] - wa, world[static_cast<size_t>(ic)] - wa);
+        const float length = normal.magnitude();
+        if (length <= 0.0f)
+            continue;
+        const float lit = ambient + (1.0f - ambient) * std::max(0.0f, -Vector3::Dot(normal / length, light));
+        Color base = color;
+        if (vertexColors)
+            base = base * (*vertexColors)[static_cast<size_t>(ia)];
+        raster.DrawDepthTriangle(shape_[static_cast<size_t>(ia)], shape_[static_cast<size_t>(ib)],
+                                 shape_[static_cast<size_t>(ic)], Color(base.r * lit, base.g * lit, base.b * lit, 1.0f));
+        ++stats_.triangles;
+    }
+}
+
 void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
 {
     const ImageMapping toImage = MappingFor(raster.target());
     const PixelRect whole = raster.bounds();
     runtime_.clear(); // only the runtime textures this list draws are held
-    for (const UIDrawCommand& command : list.commands) {
+
+    // The meshes in the UI cameras' trees, in the order of their panels.
+    struct UIMesh
+    {
+        int order;
+        const UIPanel* panel;
+        const UICamera* camera;
+        const MeshFilter* filter;
+        const SkinnedMeshRenderer* skinned;
+        const Renderer* renderer;
+        const ParticleSystem* particles = nullptr;
+    };
+    std::vector<UIMesh> meshes;
+    std::vector<std::pair<const Transform*, const UICamera*>> roots;
+    for (const UICamera* camera : FindObjectsOfType<UICamera>())
+        if (camera->isActiveAndEnabled() && camera->transform())
+            roots.emplace_back(camera->transform()->root(), camera);
+    const auto cameraOf = [&roots](const Transform* t) -> const UICamera* {
+        const Transform* root = t->root();
+        for (const auto& [r, camera] : roots)
+            if (r == root)
+                return camera;
+        return nullptr;
+    };
+    // The mesh's panel and the first widget order it would have.
+    const auto orderOf = [](const Component& c) {
+        const UIPanel* panel = c.GetComponentInParent<UIPanel>();
+        return std::pair<int, const UIPanel*>((panel ? panel->depth() : 0) * 1000, panel);
+    };
+    if (!roots.empty()) {
+        for (const MeshFilter* filter : FindObjectsOfType<MeshFilter>()) {
+            if (!filter->mesh || filter->mesh->vertices().empty())
+                continue;
+            const Renderer* renderer = filter->gameObject()->GetComponent<Renderer>();
+            if (!renderer || !renderer->enabled() || dynamic_cast<const SkinnedMeshRenderer*>(renderer))
+                continue;
+            if (const UICamera* camera = cameraOf(filter->transform());
+                camera && (hidden.empty() || !IsHidden(filter->transform())))
+                meshes.push_back({orderOf(*filter).first, orderOf(*filter).second, camera, filter, nullptr, renderer});
+        }
+        for (const SkinnedMeshRenderer* skinned : FindObjectsOfType<SkinnedMeshRenderer>()) {
+            if (!skinned->enabled() || !skinned->sharedMesh)
+                continue;
+            if (const UICamera* camera = cameraOf(skinned->transform());
+                camera && (hidden.empty() || !IsHidden(skinned->transform())))
+                meshes.push_back({orderOf(*skinned).first, orderOf(*skinned).second, camera, nullptr, skinned, skinned});
+        }
+        for (const ParticleSystem* system : FindObjectsOfType<ParticleSystem>()) {
+            if (!system->enabled() || system->particleCount() == 0)
+                continue;
+            if (const UICamera* camera = cameraOf(system->transform());
+                camera && (hidden.empty() || !IsHidden(system->transform())))
+                meshes.push_back({orderOf(*system).first, orderOf(*system).second, camera, nullptr, nullptr, nullptr, system});
+        }
+        std::stable_sort(meshes.begin(), meshes.end(), [](const UIMesh& a, const UIMesh& b) { return a.order < b.order; });
+    }
+    // A mesh goes over its panel's pictures and under its panel's text (a figure on a card, its
+    // name and description readable over it): before the panel's first text, else after its
+    // last picture; a panel that draws nothing puts it where its depth would.
+    std::vector<std::pair<size_t, size_t>> slots; // (command index it goes before, mesh index)
+    slots.reserve(meshes.size());
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        size_t at = list.commands.size();
+        bool found = false;
+        for (size_t i = 0; i < list.commands.size(); ++i) {
+            const UIDrawCommand& c = list.commands[i];
+            if (meshes[m].panel && c.panel == meshes[m].panel) {
+                at = i + 1;
+                found = true;
+                if (c.kind == UIDrawCommand::Kind::Glyphs) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (!found)
+            for (size_t i = 0; i < list.commands.size(); ++i)
+                if (list.commands[i].depth >= meshes[m].order + 1000) {
+                    at = i;
+                    break;
+                }
+        slots.emplace_back(at, m);
+    }
+    std::stable_sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t nextSlot = 0;
+    const auto meshesBefore = [&](size_t index) {
+        if (nextSlot < slots.size() && slots[nextSlot].first <= index)
+            raster.ClearDepth(); // the scene's depth means nothing in the UI
+        for (; nextSlot < slots.size() && slots[nextSlot].first <= index; ++nextSlot) {
+            const UIMesh& m = meshes[slots[nextSlot].second];
+            if (m.particles) {
+                DrawUIParticles(*m.camera, *m.particles, raster);
+                continue;
+            }
+            const Mesh& mesh = m.filter ? *m.filter->mesh : *m.skinned->sharedMesh;
+            WorldShape(m.filter, m.skinned, scratch_);
+            DrawUIMesh(*m.camera, raster, scratch_, mesh.triangles(), MaterialColor(*m.renderer, defaultColor),
+                       &mesh.colors);
+        }
+    };
+    for (size_t index = 0; index < list.commands.size(); ++index) {
+        const UIDrawCommand& command = list.commands[index];
+        meshesBefore(index);
         ++stats_.uiCommands;
         PixelRect clip = whole;
         if (command.clipped) {
@@ -499,6 +763,7 @@ void SceneRenderer::PaintUI(const UIDrawList& list, Rasterizer& raster)
             raster.FillTriangle(bl, tr, Vector2(tr.x, bl.y), glyph.color, clip);
         }
     }
+    meshesBefore(list.commands.size());
 }
 
 } // namespace engine

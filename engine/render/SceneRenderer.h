@@ -15,7 +15,11 @@
 namespace engine {
 
 class Camera;
+class Component;
 class FontFace;
+class MeshFilter;
+class SkinnedMeshRenderer;
+class UICamera;
 class Rasterizer;
 class Transform;
 class UIDrawList;
@@ -26,7 +30,9 @@ class UIDrawList;
 // in their materials' colours (times their vertex colours where a mesh has them), flat-shaded by one light and an
 // ambient share (faces turned from the light get the ambient alone), depth-tested and with back faces culled (a
 // triangle faces the viewer when its corners run clockwise as seen), and the live particles of particle systems as
-// squares facing the camera, fading with their remaining life, behind what is nearer; then the UI's draw list goes on
+// pictures facing the camera (their material's _MainTex, or a soft round dot), fading with their
+// remaining life, blended by their alpha or added where the material's shader is additive, behind
+// what is nearer; then the UI's draw list goes on
 // top. Where things land is the camera's own projection maths (Camera's WorldToViewportPoint), so a point drawn is
 // where the game computes it to be.
 //
@@ -77,7 +83,10 @@ public:
     // One camera's meshes into what the rasterizer holds (depth is kept, so call ClearDepth
     // between cameras).
     void RenderCamera(const Camera& camera, Rasterizer& raster);
-    // A UI draw list over what the rasterizer holds.
+    // A UI draw list over what the rasterizer holds, with the meshes that stand in the UI cameras'
+    // trees (a zombie on a preview card, a model in a shop): each drawn through its UI camera's
+    // view, lit as the scene is, over its panel's pictures and under its panel's text and every
+    // panel in front of it.
     void PaintUI(const UIDrawList& list, Rasterizer& raster);
 
     // What the last frame drew.
@@ -100,6 +109,19 @@ private:
     void DrawMesh(const Camera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
                   const std::vector<int32_t>& triangles, const Color& color,
                   const std::vector<Color>* vertexColors = nullptr);
+    // A mesh in a UI camera's tree through that camera's flat view.
+    void DrawUIMesh(const UICamera& camera, Rasterizer& raster, const std::vector<Vector3>& worldVertices,
+                    const std::vector<int32_t>& triangles, const Color& color, const std::vector<Color>* vertexColors);
+    // How a particle system's particles look: its material's tint, picture and blending (a soft
+    // dot in white, blended, without one); false when its renderer is switched off.
+    bool ParticleLook(const ParticleSystem& system, Color& tint, const Image*& picture, bool& additive);
+    // The particles of a system in a UI camera's tree, over the UI.
+    void DrawUIParticles(const UICamera& camera, const ParticleSystem& system, Rasterizer& raster);
+    // Whether a component stands in a UI camera's tree (of the roots FindUIRoots last found).
+    bool InUITree(const Component& component) const;
+    void FindUIRoots();
+    // The world vertices of a mesh filter's or a skinned mesh's current shape, into `out`.
+    void WorldShape(const MeshFilter* filter, const SkinnedMeshRenderer* skinned, std::vector<Vector3>& out);
 
     std::shared_ptr<const FontFace> font_;
     TextureSource textures_;
@@ -113,6 +135,7 @@ private:
     std::vector<Vector3> view_;
     std::vector<Vector3> shape_;
     std::vector<Particle> particles_;
+    std::vector<const Transform*> uiRoots_;
 };
 
 } // namespace engine

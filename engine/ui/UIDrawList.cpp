@@ -508,6 +508,7 @@ void UIDrawList::AppendWidgets(const UICamera& camera, const std::vector<const U
             continue;
         UIDrawCommand command;
         command.depth = entry.depth;
+        command.panel = w.panel();
         command.widgetName = w.gameObject()->name();
         command.color = w.color();
         command.color.a = alpha;

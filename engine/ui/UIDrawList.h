@@ -10,6 +10,7 @@
 namespace engine {
 
 class UICamera;
+class UIPanel;
 class UIWidget;
 
 // One corner of a drawn triangle: a screen point (pixels, origin at the bottom left) and where
@@ -42,6 +43,8 @@ struct UIDrawCommand
     Kind kind = Kind::Triangles;
     // The widget's order: panel depth * 1000 + widget depth, higher drawn later (in front).
     int depth = 0;
+    // The panel the widget is drawn with (nullptr without one).
+    const UIPanel* panel = nullptr;
     std::string widgetName;
     // Resource path of the picture the triangles sample (an atlas's or a texture's); empty, or
     // a picture that is absent, draws the triangles in the colour alone.

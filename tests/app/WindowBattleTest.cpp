@@ -4,6 +4,7 @@
 // zombie where the camera projects it, and the HUD's widgets painted in their depth order.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Core.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIWidget.h"
+#include "game/enemies/body/SkinnedMeshPart.h"
 #include "platform/screen/Png.h"
 #include "platform/screen/RenderedScreenCapture.h"
 
@@ -251,6 +254,147 @@ TEST_F(WindowBattle, TheHudIsPaintedInItsDepthOrder)
     const engine::UIDrawList raised = engine::UIDrawList::BuildAll();
     EXPECT_GT(IndexOf(raised, "FireBtnBG"), IndexOf(raised, "FireBtn"));
     EXPECT_TRUE(AtScreen(PaintWithout(renderer, raised, -1), x, y) == backOnly);
+}
+
+// A zombie striking the player stands so close that the near plane cuts through it: what lies
+// before the plane is left out, and what is drawn is the zombie as it stands, within its own
+// outline on the screen; so close that its head is cut away, all of it lies below the horizon,
+// and nothing hangs from the screen's top.
+TEST_F(WindowBattle, AZombieAtThePlayersFaceIsDrawnAsItStands)
+{
+    engine::Transform* eye = camera->transform();
+    eye->rotation(engine::Quaternion::identity()); // level: the horizon is the screen's middle row
+    engine::GameObject* zombie = zombies[0];
+    for (engine::GameObject* other : zombies)
+        if (other != zombie)
+            other->SetActive(false);
+    const engine::Vector3 feetAt(eye->position().x, eye->position().y - 1.7f, 0.0f);
+    // Bound to its bones as the model loader binds it, in a pose of its strike.
+    for (SkinnedMeshPart* part : zombie->GetComponentsInChildren<SkinnedMeshPart>(true))
+        part->MapMeshToParentBones(zombie->transform());
+    const auto strike = engine::AnimationClip::Load("Clips/Zombies/Animation/Zombie_0001_Attack_RightHandDown");
+    ASSERT_NE(strike, nullptr);
+    for (const engine::TransformTrack& track : strike->tracks) {
+        engine::Transform* bone = zombie->transform()->Find(track.path);
+        if (!bone)
+            continue;
+        if (!track.position.empty())
+            bone->localPosition(engine::TransformTrack::Sample(track.position, strike->length * 0.5f));
+        if (!track.rotation.empty())
+            bone->localRotation(engine::TransformTrack::Sample(track.rotation, strike->length * 0.5f));
+    }
+    renderer.hidden = {};
+    for (float distance : {0.6f, 0.35f}) {
+        zombie->transform()->position(feetAt + engine::Vector3(0.0f, 0.0f, eye->position().z + distance));
+        renderer.hidden = {zombie->transform()};
+        engine::Image empty(kWidth, kHeight), seen(kWidth, kHeight);
+        renderer.RenderCameras(empty);
+        renderer.hidden = {};
+        renderer.RenderCameras(seen);
+        if (const char* keep = std::getenv("SP_KEEP_SCREENSHOTS"); keep && *keep)
+            platform::WritePng(std::string(keep) + "/near-zombie-" + std::to_string(distance) + ".png",
+                               platform::CopyRegion(seen, 0, 0, kWidth, kHeight));
+
+        // The body's box in the camera's space, cut at the near plane; what lies beyond the cut
+        // projects inside the box its corners make on the screen.
+        engine::Vector3 low(1e9f, 1e9f, 1e9f), high(-1e9f, -1e9f, -1e9f);
+        std::vector<engine::Vector3> local;
+        for (engine::SkinnedMeshRenderer* body : zombie->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
+            if (!body->enabled() || !body->sharedMesh)
+                continue;
+            body->Skin(local, nullptr);
+            for (const engine::Vector3& v : local) {
+                const engine::Vector3 view = eye->InverseTransformPoint(body->transform()->TransformPoint(v));
+                low = engine::Vector3::Min(low, view);
+                high = engine::Vector3::Max(high, view);
+            }
+        }
+        const float cut = camera->nearClipPlane;
+        ASSERT_LT(low.z, cut) << distance; // the near plane cuts through it
+        ASSERT_GT(high.z, cut) << distance;
+        ScreenBox outline;
+        for (float x : {low.x, high.x})
+            for (float y : {low.y, high.y})
+                for (float z : {std::max(low.z, cut), high.z}) {
+                    const engine::Vector3 at = camera->WorldToScreenPoint(eye->TransformPoint({x, y, z}));
+                    outline.x0 = std::min(outline.x0, at.x);
+                    outline.y0 = std::min(outline.y0, at.y);
+                    outline.x1 = std::max(outline.x1, at.x);
+                    outline.y1 = std::max(outline.y1, at.y);
+                }
+        int drawn = 0, outside = 0, above = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const uint8_t* a = seen.at(x, y);
+                const uint8_t* b = empty.at(x, y);
+                if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2])
+                    continue;
+                ++drawn;
+                const float sx = static_cast<float>(x) + 0.5f, sy = static_cast<float>(kHeight - 1 - y) + 0.5f;
+                outside += !(sx > outline.x0 - 1.0f && sx < outline.x1 + 1.0f && sy > outline.y0 - 1.0f &&
+                             sy < outline.y1 + 1.0f);
+                above += sy > kHeight * 0.5f;
+            }
+        EXPECT_GT(drawn, kWidth * kHeight / 20) << distance; // a body this close fills much of the view
+        EXPECT_EQ(outside, 0) << distance;
+        if (distance < 0.4f) {
+            // Its head and arms are cut away: the chest and legs beyond the cut lie below the eye.
+            EXPECT_EQ(above, 0) << distance;
+        }
+    }
+}
+
+
+// Effects are drawn as their templates make them: a grenade's explosion is a ball of fire's colour
+// fading into the scene towards its rim (the scene itself at its square's corners), and the
+// grenade in flight a small body of its own that covers a small part of the view even close to
+// the eye.
+TEST_F(WindowBattle, AnExplosionGlowsAndAThrownGrenadeIsSmall)
+{
+    engine::Transform* eye = camera->transform();
+    eye->rotation(engine::Quaternion::identity());
+    for (engine::GameObject* zombie : zombies)
+        zombie->SetActive(false);
+    engine::Image empty(kWidth, kHeight), seen(kWidth, kHeight);
+    renderer.RenderCameras(empty);
+
+    const auto blast = engine::Template::Load("Effect/Explosion/Grenade");
+    ASSERT_NE(blast, nullptr);
+    const engine::Vector3 at = eye->position() + engine::Vector3(0.0f, 0.0f, 5.0f);
+    engine::GameObject* fx = engine::Instantiate(blast, at, engine::Quaternion::identity());
+    ASSERT_NE(fx, nullptr);
+    renderer.RenderCameras(seen);
+    if (const char* keep = std::getenv("SP_KEEP_SCREENSHOTS"); keep && *keep)
+        platform::WritePng(std::string(keep) + "/explosion.png", platform::CopyRegion(seen, 0, 0, kWidth, kHeight));
+    const engine::Vector3 centre = camera->WorldToScreenPoint(at);
+    const Rgb lit = AtScreen(seen, centre.x, centre.y), plain = AtScreen(empty, centre.x, centre.y);
+    EXPECT_FALSE(lit == plain);
+    EXPECT_GT(lit.r, lit.b + 80) << "the fire's colour, not a white square";
+    // Towards its rim it fades into the scene: less of the fire, more of what is behind.
+    const engine::Vector3 rim = camera->WorldToScreenPoint(at + engine::Vector3(0.8f, 0.0f, 0.0f));
+    const Rgb glow = AtScreen(seen, rim.x, rim.y), behind = AtScreen(empty, rim.x, rim.y);
+    EXPECT_LT(std::abs(glow.b - behind.b), std::abs(lit.b - plain.b));
+    // The corner of its square (two metres across at five) keeps the scene as it was.
+    const engine::Vector3 corner = camera->WorldToScreenPoint(at + engine::Vector3(0.95f, 0.95f, 0.0f));
+    EXPECT_TRUE(AtScreen(seen, corner.x, corner.y) == AtScreen(empty, corner.x, corner.y));
+    world.DestroyImmediate(fx);
+
+    const auto thrown = engine::Template::Load("Prefab/Consumable/Grenade");
+    ASSERT_NE(thrown, nullptr);
+    engine::GameObject* grenade =
+        engine::Instantiate(thrown, eye->position() + engine::Vector3(0.1f, -0.1f, 0.5f), engine::Quaternion::identity());
+    ASSERT_NE(grenade, nullptr);
+    renderer.RenderCameras(seen);
+    if (const char* keep = std::getenv("SP_KEEP_SCREENSHOTS"); keep && *keep)
+        platform::WritePng(std::string(keep) + "/grenade.png", platform::CopyRegion(seen, 0, 0, kWidth, kHeight));
+    int covered = 0;
+    for (size_t i = 0; i < seen.pixels.size(); i += 4)
+        covered += seen.pixels[i] != empty.pixels[i] || seen.pixels[i + 1] != empty.pixels[i + 1] ||
+                   seen.pixels[i + 2] != empty.pixels[i + 2];
+    EXPECT_GT(covered, 0);
+    // Half a metre away, a grenade 6 cm across and 8.5 cm tall covers under 1 % of the view
+    // (its 16 cm collider ball would cover 3 %).
+    EXPECT_LT(covered, kWidth * kHeight / 60);
 }
 
 } // namespace

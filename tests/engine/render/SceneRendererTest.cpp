@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Atlas.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 
@@ -514,6 +515,141 @@ TEST_F(Scene3D, VertexColoursPaintAMeshPieceByPiece)
     renderer.RenderFrame(image);
     const Rgb c = AtScreen(image, 160, 90);
     EXPECT_TRUE(c.r > 40 && c.r == c.g && c.g == c.b) << "white, as its material";
+}
+
+// A particle is its material's picture over what is behind it: blended by the texels' alpha, or
+// added to the background where the shader is additive; without a picture it is a round dot
+// whose square's corners stay background.
+TEST_F(Scene3D, ParticlesShowTheirPictureBlendedOrAdded)
+{
+    renderer.background = Color(0.4f, 0.4f, 0.4f, 1.0f); // 102 in each channel
+    // Left half opaque red, right half blue at half alpha.
+    auto picture = std::make_shared<Image>(2, 1);
+    const uint8_t texels[] = {255, 0, 0, 255, 0, 0, 255, 128};
+    std::copy(std::begin(texels), std::end(texels), picture->pixels.begin());
+    renderer.textures([picture](const std::string& path) -> std::shared_ptr<const Image> {
+        return path == "Effect/Pictures/Test" ? picture : nullptr;
+    });
+    const auto burst = [&](const char* name, float x, const char* shader, bool textured) {
+        GameObject* fx = world.CreateObject(name);
+        fx->transform()->position(Vector3(x, 0.0f, 5.0f));
+        auto* particles = fx->AddComponent<ParticleSystem>();
+        particles->Stop();
+        particles->Clear(); // the burst it played on being added
+        particles->startLifetime = 10.0f;
+        EmitParams one;
+        one.startSize = 1.2f;
+        particles->Emit(one, 1);
+        if (shader) {
+            auto material = std::make_shared<Material>(shader);
+            if (textured)
+                material->mainTexture("Effect/Pictures/Test");
+            fx->AddComponent<Renderer>()->sharedMaterial(material);
+        }
+    };
+    burst("Blended", -2.0f, "Particles/Alpha Blended", true);
+    burst("Added", 0.0f, "Particles/Additive", true);
+    burst("Plain", 2.0f, nullptr, false);
+
+    renderer.RenderFrame(image);
+    const auto at = [&](float x) {
+        const Vector3 s = camera->WorldToScreenPoint(Vector3(x, 0.0f, 5.0f));
+        return AtScreen(image, s.x, s.y);
+    };
+    const Rgb background{102, 102, 102};
+    EXPECT_EQ(at(-2.3f), (Rgb{255, 0, 0}));
+    const Rgb blue = at(-1.7f);
+    EXPECT_NEAR(blue.r, 51, 2); // half of the background
+    EXPECT_NEAR(blue.b, 178, 2); // half blue, half background
+    // Added: the background shows through, brightened by the texel.
+    EXPECT_EQ(at(-0.3f), (Rgb{255, 102, 102}));
+    const Rgb addedBlue = at(0.3f);
+    EXPECT_EQ(addedBlue.r, 102);
+    EXPECT_NEAR(addedBlue.b, 102 + 128, 2);
+    // No picture: white in the middle, the square's corner untouched.
+    const Rgb middle = at(2.0f);
+    EXPECT_GT(middle.r, 230);
+    const Vector3 corner = camera->WorldToScreenPoint(Vector3(2.0f + 0.55f, 0.55f, 5.0f));
+    EXPECT_EQ(AtScreen(image, corner.x, corner.y), background);
+}
+
+// A mesh in the UI's tree (a zombie on a preview card) is drawn through the UI camera, over the
+// pictures of its own panel and under a panel in front of it.
+TEST_F(Scene3D, AMeshInTheUIsTreeIsDrawnBetweenItsPanelAndThePanelsInFront)
+{
+    GameObject* root = world.CreateObject("UI Root");
+    root->AddComponent<UIRoot>()->manualHeight = 180;
+    world.CreateObject("UICamera", root->transform())->AddComponent<UICamera>();
+    std::string error;
+    auto atlas = Atlas::FromJson(nlohmann::json::parse(R"({"texture": "Atlas/Flat", "width": 2, "height": 2,
+        "sprites": [{"name": "flat", "x": 0, "y": 0, "width": 2, "height": 2}]})"),
+                                 "Atlas/Flat", error);
+    ASSERT_TRUE(atlas) << error;
+    const auto shared = std::make_shared<const Atlas>(*atlas);
+    const auto card = [&](const char* name, int depth, int size) {
+        GameObject* panel = world.CreateObject(name, root->transform());
+        panel->AddComponent<UIPanel>()->depth(depth);
+        auto* sprite = world.CreateObject(std::string(name) + " picture", panel->transform())->AddComponent<UISprite>();
+        sprite->atlas(shared);
+        sprite->spriteName("flat");
+        sprite->SetDimensions(size, size);
+        return panel;
+    };
+    GameObject* back = card("Card", 1, 300);
+    GameObject* figure = CubeObject(world, "Figure", Vector3::zero(), 1.0f, Color(1, 0, 0, 1));
+    figure->transform()->SetParent(back->transform(), false);
+    figure->transform()->localScale(Vector3(60.0f, 60.0f, 60.0f));
+    world.Step(0.02);
+
+    renderer.RenderFrame(image);
+    EXPECT_TRUE(Reddish(AtScreen(image, 160, 90))) << "over its card";
+    EXPECT_FALSE(Reddish(AtScreen(image, 160 + 40, 90))) << "no wider than itself";
+    const Rgb cardShade = AtScreen(image, 160 + 40, 90);
+
+    GameObject* front = card("Dialog", 2, 40);
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    EXPECT_FALSE(Reddish(AtScreen(image, 160, 90))) << "under the dialog in front";
+    EXPECT_TRUE(Reddish(AtScreen(image, 160 + 25, 90))) << "beside the dialog";
+    front->SetActive(false);
+    figure->SetActive(false);
+    world.Step(0.02);
+    renderer.RenderFrame(image);
+    EXPECT_EQ(AtScreen(image, 160, 90), cardShade);
+}
+
+// Particles in the UI's tree (a burst on a screen, the hit flash) are drawn with the UI, sized
+// through its hierarchy: a particle of size 1 is one unit of the layout, not a metre in front of
+// the scene's camera.
+TEST_F(Scene3D, ParticlesInTheUIsTreeAreSizedInItsUnits)
+{
+    GameObject* root = world.CreateObject("UI Root");
+    root->transform()->position(Vector3(0.0f, 0.0f, 3.0f)); // in the scene camera's view
+    root->AddComponent<UIRoot>()->manualHeight = 180;
+    world.CreateObject("UICamera", root->transform())->AddComponent<UICamera>();
+    GameObject* panel = world.CreateObject("Flash", root->transform());
+    panel->AddComponent<UIPanel>();
+    auto* burst = world.CreateObject("Burst", panel->transform())->AddComponent<ParticleSystem>();
+    burst->startLifetime = 10.0f;
+    world.Step(0.02);
+    ASSERT_GT(burst->particleCount(), 0u);
+
+    const auto changed = [&] {
+        int n = 0;
+        for (size_t i = 0; i < image.pixels.size(); i += 4)
+            n += image.pixels[i] > 100; // the background is dark
+        return n;
+    };
+    renderer.RenderFrame(image);
+    EXPECT_LE(changed(), 4) << "a unit of the layout, not a square over the view";
+
+    burst->Clear();
+    EmitParams big;
+    big.startSize = 40.0f;
+    burst->Emit(big, 1);
+    renderer.RenderFrame(image);
+    EXPECT_GT(AtScreen(image, 160, 90).r, 200);
+    EXPECT_LT(AtScreen(image, 160 + 25, 90).r, 100); // a dot 40 units across
 }
 
 } // namespace engine
