@@ -509,6 +509,7 @@ void UIDrawList::AppendWidgets(const UICamera& camera, const std::vector<const U
         UIDrawCommand command;
         command.depth = entry.depth;
         command.widgetName = w.gameObject()->name();
+        command.widget = &w;
         command.color = w.color();
         command.color.a = alpha;
         const Projector project{camera, *w.transform()};

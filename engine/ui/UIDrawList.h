@@ -43,6 +43,8 @@ struct UIDrawCommand
     // The widget's order: panel depth * 1000 + widget depth, higher drawn later (in front).
     int depth = 0;
     std::string widgetName;
+    // The widget that drew it (valid while the widget lives: the list is a frame's).
+    const UIWidget* widget = nullptr;
     // Resource path of the picture the triangles sample (an atlas's or a texture's); empty, or
     // a picture that is absent, draws the triangles in the colour alone.
     std::string texture;
