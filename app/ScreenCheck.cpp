@@ -109,18 +109,25 @@ bool IsUnder(const Transform* t, const Transform* ancestor)
     return false;
 }
 
-// The screen a widget is part of: its outermost panel below its root, else the root's child on
-// its way up.
+// The screen a widget is part of: its outermost panel below the UI camera's object, else the
+// camera's child on its way up (or the root's, outside a camera's tree).
 const Transform* ScreenOf(const Transform& t)
 {
-    const Transform* screen = nullptr;
-    const Transform* below = &t;
-    for (const Transform* at = &t; at && at->parent(); at = at->parent()) {
-        below = at;
-        if (const auto* panel = at->gameObject()->GetComponent<engine::UIPanel>(); panel && panel->enabled())
-            screen = at;
-    }
-    return screen ? screen : below;
+    std::vector<const Transform*> chain; // the widget up to the root
+    for (const Transform* at = &t; at; at = at->parent())
+        chain.push_back(at);
+    size_t top = chain.size() - 1; // the first below the camera's object, else below the root
+    for (size_t i = chain.size(); i-- > 0;)
+        if (chain[i]->gameObject()->GetComponent<engine::UICamera>()) {
+            top = i;
+            break;
+        }
+    if (top == 0)
+        return chain[0];
+    for (size_t i = top; i-- > 0;)
+        if (const auto* panel = chain[i]->gameObject()->GetComponent<engine::UIPanel>(); panel && panel->enabled())
+            return chain[i];
+    return chain[top - 1];
 }
 
 std::string ScreenName(const Transform& t)
@@ -244,6 +251,16 @@ public:
         boxes_.reserve(list_.commands.size());
         for (const UIDrawCommand& command : list_.commands)
             boxes_.push_back(BoxOf(command));
+        // What a picture drawn later lays over whole (an opaque screen in front, a dimming layer).
+        hidden_.assign(list_.commands.size(), false);
+        for (size_t k = 0; k < list_.commands.size(); ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind != UIDrawCommand::Kind::Triangles || c.color.a < 0.35f || boxes_[k].empty())
+                continue;
+            for (size_t i = 0; i < k; ++i)
+                if (!hidden_[i] && boxes_[k].Contains(boxes_[i], 1.0f))
+                    hidden_[i] = true;
+        }
     }
 
     std::vector<ScreenFault> Run()
@@ -278,7 +295,8 @@ private:
     {
         for (size_t i = 0; i < list_.commands.size(); ++i) {
             const UIDrawCommand& command = list_.commands[i];
-            if (command.kind != UIDrawCommand::Kind::Triangles || !command.widget || boxes_[i].empty())
+            if (command.kind != UIDrawCommand::Kind::Triangles || !command.widget ||
+                boxes_[i].Intersect(screen_).empty() || hidden_[i])
                 continue;
             const Transform& t = *command.widget->transform();
             if (const auto* sprite = dynamic_cast<const engine::UISprite*>(command.widget)) {
@@ -307,7 +325,8 @@ private:
         for (size_t i = 0; i < list_.commands.size(); ++i) {
             const UIDrawCommand& command = list_.commands[i];
             const auto* label = dynamic_cast<const engine::UILabel*>(command.widget);
-            if (command.kind != UIDrawCommand::Kind::Glyphs || !label || boxes_[i].empty())
+            if (command.kind != UIDrawCommand::Kind::Glyphs || !label || boxes_[i].Intersect(screen_).empty() ||
+                hidden_[i])
                 continue;
             const Transform& t = *label->transform();
             const engine::Vector2 printed = label->printedSize();
@@ -372,7 +391,7 @@ private:
         for (size_t i = 0; i < list_.commands.size(); ++i) {
             const ScreenBox& box = boxes_[i];
             const UIDrawCommand& command = list_.commands[i];
-            if (!command.widget || box.Intersect(screen_).empty())
+            if (!command.widget || box.Intersect(screen_).empty() || hidden_[i])
                 continue;
             const bool left = box.x0 < screen_.x0 - kSlack, right = box.x1 > screen_.x1 + kSlack;
             const bool bottom = box.y0 < screen_.y0 - kSlack, top = box.y1 > screen_.y1 + kSlack;
@@ -391,7 +410,7 @@ private:
     {
         std::unordered_set<const GameObject*> drawn;
         for (size_t i = 0; i < list_.commands.size(); ++i)
-            if (list_.commands[i].widget && !boxes_[i].empty())
+            if (list_.commands[i].widget && !boxes_[i].Intersect(screen_).empty() && !hidden_[i])
                 drawn.insert(list_.commands[i].widget->gameObject());
         for (const engine::UIButton* button : engine::FindObjectsOfType<engine::UIButton>()) {
             const GameObject* object = button->gameObject();
@@ -466,6 +485,7 @@ private:
     ScreenBox screen_;
     engine::UIDrawList list_;
     std::vector<ScreenBox> boxes_;
+    std::vector<bool> hidden_;
     std::unordered_map<std::string, bool> pictures_;
     std::vector<ScreenFault> faults_;
 };
@@ -479,11 +499,21 @@ std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances
 
 std::string ShownScreens()
 {
-    std::vector<std::string> shown;
+    std::set<std::string> shown;
     for (const engine::UIPanel* panel : engine::FindObjectsOfType<engine::UIPanel>())
         if (panel->isActiveAndEnabled() && panel->transform()->parent())
-            shown.push_back(PathOf(*panel->transform()));
-    std::sort(shown.begin(), shown.end());
+            shown.insert(PathOf(*panel->transform()));
+    // Screens are the UI cameras' children and theirs; some open inside another's object with no
+    // panel of their own.
+    for (const engine::UICamera* camera : engine::UICamera::All())
+        for (const Transform* screen : camera->transform()->children()) {
+            if (!screen->gameObject()->activeInHierarchy())
+                continue;
+            shown.insert(PathOf(*screen));
+            for (const Transform* part : screen->children())
+                if (part->gameObject()->activeInHierarchy())
+                    shown.insert(PathOf(*part));
+        }
     std::string text;
     for (const std::string& s : shown) {
         if (!text.empty())
