@@ -68,7 +68,9 @@ std::span<const ScreenAllowance> GameScreenAllowances()
     static constexpr ScreenAllowance kAllowances[] = {
         // Corner badges (a count of new things, a sale mark) sit over their button's corner on
         // purpose; the button takes the tap all the same, as the badge has no collider.
-        {ScreenFault::Kind::TextOverText, "*Badge", "a badge's count stands over its button's corner"},
+        // The gains a moment earns float up from where they were earned and fade within a second;
+        // two earned at once set off from one place.
+        {ScreenFault::Kind::TextOverText, "EffTextChange/Group/Text", "floating gains set off from one place"},
     };
     return kAllowances;
 }
@@ -352,13 +354,13 @@ private:
         }
     }
 
-    // Whether something drawn between the two commands hides the first (a dialog's dimming layer
-    // or an opaque panel over it).
-    bool HiddenBetween(size_t back, size_t front) const
+    // Whether something drawn between the two commands lays over where they meet (a dialog's
+    // dimming layer, an opaque panel or a toast's backdrop): the back one's text is not read there.
+    bool HiddenBetween(size_t back, size_t front, const ScreenBox& where) const
     {
         for (size_t k = back + 1; k < front; ++k) {
             const UIDrawCommand& c = list_.commands[k];
-            if (c.kind == UIDrawCommand::Kind::Triangles && c.color.a >= 0.35f && boxes_[k].Contains(boxes_[back], 1.0f))
+            if (c.kind == UIDrawCommand::Kind::Triangles && c.color.a >= 0.35f && boxes_[k].Contains(where, 1.0f))
                 return true;
         }
         return false;
@@ -375,7 +377,7 @@ private:
             for (size_t b = a + 1; b < texts.size(); ++b) {
                 const size_t i = texts[a], j = texts[b];
                 const ScreenBox both = boxes_[i].Intersect(boxes_[j]);
-                if (both.width() <= 2.0f || both.height() <= 2.0f || HiddenBetween(i, j))
+                if (both.width() <= 2.0f || both.height() <= 2.0f || HiddenBetween(i, j, both))
                     continue;
                 const auto* back = dynamic_cast<const engine::UILabel*>(list_.commands[i].widget);
                 const auto* front = dynamic_cast<const engine::UILabel*>(list_.commands[j].widget);
@@ -545,8 +547,14 @@ std::vector<std::string> ScreenWatch::Step(double time)
     faults_ += static_cast<int>(faults.size());
     for (const ScreenFault& fault : faults)
         lines.push_back("screen check: " + fault.ToString());
-    lines.push_back(fmt::format("screen check: screens {} ({} faults), {} checked, {} faults in all", shown_,
-                                faults.size(), checked_, faults_));
+    // The screens by name: the UI cameras' active children.
+    std::string names;
+    for (const engine::UICamera* camera : engine::UICamera::All())
+        for (const Transform* screen : camera->transform()->children())
+            if (screen->gameObject()->activeInHierarchy() && !screen->gameObject()->GetComponent<engine::UICamera>())
+                names += (names.empty() ? "" : ", ") + screen->gameObject()->name();
+    lines.push_back(fmt::format("screen check: {} faults on {} ({} sets of screens checked, {} faults in all)",
+                                faults.size(), names, checked_, faults_));
     return lines;
 }
 

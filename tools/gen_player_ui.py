@@ -61,6 +61,8 @@ def revive_dialog():
             "aid": "Gives/Aid", "grenade": "Gives/Grenade", "grenadeIcon": "Gives/Grenade/Icon",
             "grenadeLb": "Gives/Grenade/Label", "timeAlive": 10.0, "maxWid": 649.0}},
     ], children=[
+        # The battle behind the question is dimmed.
+        sprite("Dim", "black_overlay", 4000, 4000),
         sprite("Background", "popup_bg", 760, 460),
         label("Title", "REVIVE?", (0.0, 170.0, 0.0), 40, 600),
         node("Countdown", (0.0, 90.0, 0.0), children=[

@@ -283,7 +283,7 @@ def casino():
                         node("BG_2", components=[sprite("casino_bg2", 1000, 600, 1)]),
                         node("BG_3", components=[sprite("casino_bg3", 960, 560, 1)]),
                         node("Border", components=[sprite("casino_border", 980, 580, 2)]),
-                        node("Button", (0, -330, 0), [sprite("casino_buttons", 960, 90, 2)]),
+                        node("Button", (0, -312, 0), [sprite("casino_buttons", 960, 90, 2)]),
                         # A sparkle over the wheels that flares up again every few seconds.
                         node("Sparkle", (0, 240, 0), [
                             {"type": "ParticleSystem", "fields": {"emissionCount": 10, "startLifetime": 0.8,
