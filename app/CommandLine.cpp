@@ -108,6 +108,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                    "Write the screen as a PNG file every SECONDS of the run into DIR (also headless)")
         ->expected(2)
         ->type_name("SECONDS DIR");
+    cli.add_flag("--check-screens", options.checkScreens,
+                 "Check every screen once it has settled (pictures there, text inside its box and apart, "
+                 "widgets on the screen, buttons reachable, dialogs dimming) and print each fault");
     cli.add_flag("--online", options.online,
                  "Let the game reach outside services too (the IP-country look-up); by default it talks only to "
                  "its game server");

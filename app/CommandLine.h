@@ -64,6 +64,8 @@ struct ProgramOptions
     // Write the screen as a PNG file every so many seconds of the run into a folder (0: never).
     double screenshotSeconds = 0.0;
     std::string screenshotDir;
+    // Check each screen once it has settled (see ScreenCheck.h) and print what is wrong on it.
+    bool checkScreens = false;
     // Where the analytics events go, one JSON line each: empty for analytics.jsonl in the data
     // folder; `analyticsOff` keeps them in memory only.
     std::string analyticsFile;

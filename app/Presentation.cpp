@@ -146,7 +146,10 @@ bool Presentation::Open(const ProgramOptions& options, std::string& error)
     // The game's own screenshot share reads the rendered screen in every run.
     capture_ = std::make_unique<platform::RenderedScreenCapture>(*renderer_);
     installedCapture_ = std::make_unique<InstalledCapture>(*capture_);
-    if (!options.window && options.screenshotSeconds <= 0.0)
+    // Screens are checked with the font's measure, so that text stands where the window shows it.
+    if (options.checkScreens)
+        watch_ = std::make_unique<ScreenWatch>();
+    if (!options.window && options.screenshotSeconds <= 0.0 && !options.checkScreens)
         return true;
     std::string fontError;
     font_ = engine::FontFace::OpenDefault(fontError);
@@ -162,6 +165,8 @@ bool Presentation::Open(const ProgramOptions& options, std::string& error)
 
 void Presentation::FrameEnded(double time, int64_t frame, const EngineContext& context)
 {
+    if (watch_)
+        watch_->FrameEnded(time, [&context](const std::string& line) { context.Report(line); });
     if (every_ <= 0.0)
         return;
     WatchBattle(time, frame, context);

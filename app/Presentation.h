@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/ScreenCheck.h"
 
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     void FrameEnded(double time, int64_t frame, const EngineContext& context);
     int screenshotsWritten() const { return written_; }
     int battlesPictured() const { return battles_; }
+    // With --check-screens, what the screen check has looked at and found.
+    const ScreenWatch* screenWatch() const { return watch_.get(); }
 
 private:
     // With screenshots on, each battle is also kept once it is fought: on the first frame of the
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<InstalledCapture> installedCapture_;
 
     double every_ = 0.0;
+    std::unique_ptr<ScreenWatch> watch_;
     double next_ = 0.0;
     std::filesystem::path folder_;
     int written_ = 0;

@@ -205,9 +205,10 @@ def side_panels():
 
 def big_bank():
     # The containers start at the window's left; the window is centred on the screen.
-    containers = [obj(name, position=[-450, 0, 0]) for name, _, _ in TABS]
+    # The cards (two rows of 150 at 170 apart) stand between the title and the side panels' line.
+    containers = [obj(name, position=[-450, 50, 0]) for name, _, _ in TABS]
     scroll = obj("Cards", [
-        {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, 0, 1280, 440]}},
+        {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, -5, 1280, 390]}},
         {"type": "UIScrollView", "fields": {"movement": 0, "dragEffect": 0, "restrictWithinPanel": True,
                                             "contentPivot": 3}},
     ], containers, position=[0, 40, 0])
@@ -220,7 +221,8 @@ def big_bank():
             extra.append(obj("Sale", [label("", 14, 60, 18, 16)], position=[55, 22, 0]))
         if name == "Cash":
             extra.append(obj("Sale", [label("", 14, 60, 18, 16)], position=[55, 22, 0]))
-        tabs.append(button("Tab" + name, "btn_tab", "", message, [-510 + 170 * i, 0, 0], 160, 56, caption=caption,
+        # The tabs start right of the back button in the bar's left corner.
+        tabs.append(button("Tab" + name, "btn_tab", "", message, [-420 + 160 * i, 0, 0], 150, 56, caption=caption,
                            extra=extra, depth=12))
     exit_button = button("BtnClose", "btn_back", "", "OnCloseClick", [-580, 310, 0], 90, 60,
                          extra=[obj("Label", [label("BACK", 18, 80, 24, 14)])], depth=12)

@@ -6,7 +6,7 @@ dialog, the upgrade screen with the fixed pack cards, the pass-bought popup; and
 texts. Paths inside a template are from its root; "./" paths are from the component's own object."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, glove_detail, label, node, panel, slider, sprite, touch_blocker, write
+from gen_quest_ui import CAMERA, ROOT, button, glove_detail, label, node, panel, slider, sprite, dimming_blocker, touch_blocker, write
 
 TEXTS_FILE = os.path.join(os.path.dirname(__file__), "..", "content", "Config", "ConfigResourceString.txt")
 LANGUAGES = 15
@@ -326,7 +326,7 @@ def upgrade():
 
 def popup_success():
     return node("PopupPurchaseBattlePassSuccess", components=[panel(80), {"type": "BattlePassPopupSuccess"}], children=[
-        touch_blocker(),
+        dimming_blocker(),
         node("Background", (0, 0, 0), [sprite("popup_bg", 600, 360, 81)]),
         node("Title", (0, 120, 0), [label("BATTLE PASS UNLOCKED", 28, 500, 83)]),
         node("Text", (0, 20, 0), [label("Every tier now gives its pass rewards too.", 18, 500, 83)]),

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, touch_blocker, tween, write  # noqa: E402
+from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, dimming_blocker, touch_blocker, tween, write  # noqa: E402
 from gen_store_content import LANGUAGES, load_json, path, set_column, write_json  # noqa: E402
 from gen_store_content import write as write_text  # noqa: E402
 
@@ -381,7 +381,7 @@ def piggy_bank():
             coin(),
         ]),
         node("PiggyPopup", active=False, children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Frame", components=[sprite("popup_bg", 620, 420, 75), scale_tween(0, 0.3)], children=[
                 node("Title", (0, 160, 0), [label("PIGGY BANK", 32, 560, 76)]),
                 node("Pig", (0, 40, 0), [sprite("icon_piggy_gold", 180, 150, 76)]),

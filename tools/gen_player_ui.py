@@ -28,8 +28,11 @@ def node(name, position=(0.0, 0.0, 0.0), components=None, children=None, active=
     return o
 
 
-def label(name, text, position=(0.0, 0.0, 0.0), size=28):
-    return node(name, position, [{"type": "UILabel", "fields": {"text": text, "fontSize": size}}])
+def label(name, text, position=(0.0, 0.0, 0.0), size=28, width=None):
+    fields = {"text": text, "fontSize": size}
+    if width is not None:
+        fields.update({"width": width, "height": size + 12})
+    return node(name, position, [{"type": "UILabel", "fields": fields}])
 
 
 def sprite(name, picture, width, height, position=(0.0, 0.0, 0.0)):
@@ -37,12 +40,16 @@ def sprite(name, picture, width, height, position=(0.0, 0.0, 0.0)):
                                                                   "height": height}}])
 
 
-def button(name, function, position, caption, picture):
+def button(name, function, position, caption, picture, currency=None):
+    # A price button shows its currency's icon left of the amount.
+    children = [label("Label", caption, (18.0, 0.0, 0.0) if currency else (0.0, 0.0, 0.0), 30, 120)]
+    if currency:
+        children.append(sprite("Currency", currency, 36, 36, (-50.0, 0.0, 0.0)))
     return node(name, position, [
         {"type": "UISprite", "fields": {"spriteName": picture, "width": 180, "height": 70}},
         {"type": "UIBoxCollider", "fields": {"size": [180, 70, 0]}},
         {"type": "UIButtonMessage", "fields": {"target": "", "functionName": function}},
-    ], [label("Label", caption, size=30)])
+    ], children)
 
 
 def revive_dialog():
@@ -54,8 +61,10 @@ def revive_dialog():
             "aid": "Gives/Aid", "grenade": "Gives/Grenade", "grenadeIcon": "Gives/Grenade/Icon",
             "grenadeLb": "Gives/Grenade/Label", "timeAlive": 10.0, "maxWid": 649.0}},
     ], children=[
+        # The battle behind the question is dimmed.
+        sprite("Dim", "black_overlay", 4000, 4000),
         sprite("Background", "popup_bg", 760, 460),
-        label("Title", "REVIVE?", (0.0, 170.0, 0.0), 40),
+        label("Title", "REVIVE?", (0.0, 170.0, 0.0), 40, 600),
         node("Countdown", (0.0, 90.0, 0.0), children=[
             sprite("Frame", "bar_frame", 660, 30),
             sprite("TimeBack", "bar_fill", 649, 22),
@@ -67,7 +76,7 @@ def revive_dialog():
             node("Grenade", (110.0, 0.0, 0.0), children=[sprite("Icon", "Grenade", 64, 64),
                                                         label("Label", "x1", (48.0, 0.0, 0.0))]),
         ]),
-        button("BtnOk", "OkClick", (120.0, -170.0, 0.0), "", "button_gold"),
+        button("BtnOk", "OkClick", (120.0, -170.0, 0.0), "", "button_gold", "icon_gold"),
         button("BtnCancel", "CancleClick", (-120.0, -170.0, 0.0), "NO", "button_grey"),
         button("BtnVideo", "VideoClick", (0.0, -170.0, 0.0), "FREE", "button_video"),
     ])

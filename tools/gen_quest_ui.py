@@ -54,6 +54,14 @@ def touch_blocker():
     dialog's buttons, and it goes with the content it stands in when that is hidden or shrunk."""
     return node("0TouchBlocker", components=[{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}])
 
+
+def dimming_blocker():
+    """A touch blocker that also dims what is behind the dialog (the map or a screen under it),
+    drawn under everything of the dialog's own."""
+    blocker = touch_blocker()
+    blocker["components"].insert(0, sprite("black_overlay", 4000, 4000, 0))
+    return blocker
+
 def glove_detail(name, leading=(), close_depth=31):
     """The details of a glove (its name, picture, hint and stats, a wait for its picture and a
     warning), hidden until a reward's icon opens it and closed by its X."""
@@ -390,7 +398,9 @@ def achievement_screen():
             node("Skulls", (-310, 0, 0), [label("0", 24, 100)]),
             node("Title", (0, 0, 0), [label("ACHIEVEMENTS", 32, 400)]),
         ]),
-        node("Scroll", (0, 200, 0), [{"type": "UIPanel", "fields": {"depth": 41}},
+        # The list shows between the header and the buttons: rows scrolled past are clipped.
+        node("Scroll", (0, 200, 0), [{"type": "UIPanel", "fields": {"depth": 41, "clipping": 2,
+                                                                    "baseClipRegion": [0, -210, 1140, 520]}},
                                      {"type": "UIScrollView", "fields": {}}], [node("Grid", (0, 0, 0))]),
         node("Top", (0, 260, 0)),
         node("Bottom", (0, -700, 0)),

@@ -91,9 +91,9 @@ def screen():
                 {"type": "ControlResult_Scroll", "fields": {
                     "ItemList": "Main/Lucky/TotalRewardView/TotalReward", "ItemShowMax": 0, "result": "",
                     "TotalResult": True}}]),
-            node("Bonus", (0, 80, 0), [{"type": "UIGrid", "fields": {"cellWidth": 110, "cellHeight": 60}}]),
+            node("Bonus", (0, 80, 0), [{"type": "UIGrid", "fields": {"cellWidth": 140, "cellHeight": 60}}]),
             node("WaveBonus", (0, 40, 0), children=[
-                node("List", (0, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 110, "cellHeight": 60}}]),
+                node("List", (0, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 140, "cellHeight": 60}}]),
             ]),
             node("Line6", (0, 20, 0), [sprite("line", 600, 2)]),
         ]),
@@ -160,7 +160,14 @@ def screen():
 
 
 def row(name, total):
-    children = [node("value", (0, 0, 0), [label("0", 24, 120)]),
+    # The total row lines its number and icon up itself; a bonus row's number ends left of its
+    # icon (right-aligned), so that rows side by side in their grid stay apart.
+    value = label("0", 24, 120)
+    value_at = (0, 0, 0)
+    if not total:
+        value["fields"].update({"width": 90, "alignment": 3})
+        value_at = (-25, 0, 0)
+    children = [node("value", value_at, [value]),
                 node("icon", (40, 0, 0), [sprite("Icon_Money1", 64, 64)], scale=(0.6, 0.6, 0.6))]
     components = None
     if total:
@@ -199,8 +206,12 @@ def casino():
         base = "PanelItems/" + name
         wheels.append(node(name, (x, 0, 0), children=[
             node("Frame", (0, -100, 0), [sprite("casino_frame", 240, 320, 2)]),
-            node("Grid", (0, 0, 0), [{"type": "UIGrid", "fields": {"arrangement": 1, "cellWidth": 200,
-                                                                  "cellHeight": 100, "pivot": 1}}]),
+            # The reel's rows scroll through a window the size of the frame's inside: what is
+            # above or below it is clipped away.
+            node("Window", (0, 0, 0), [{"type": "UIPanel", "fields": {
+                "depth": 151, "clipping": 2, "baseClipRegion": [0, -100, 230, 300]}}], children=[
+                node("Grid", (0, 0, 0), [{"type": "UIGrid", "fields": {"arrangement": 1, "cellWidth": 200,
+                                                                      "cellHeight": 100, "pivot": 1}}])]),
             node("Pointer", (-110, -100, 0), [sprite("casino_pointer", 24, 24, 6)]),
             node("Light", (0, -100, 0), [sprite("casino_light", 230, 110, 7)], active=False, children=[
                 node("Glow", components=[sprite("casino_glow", 230, 110, 8),
@@ -217,7 +228,7 @@ def casino():
                                        "fields": {"foregroundWidget": base + "/Bar/Fore"}}],
                  children=[node("Fore", components=[sprite("casino_bar", 200, 12, 4)])]),
         ]))
-        f["itemsPos"].append(base + "/Grid")
+        f["itemsPos"].append(base + "/Window/Grid")
         f["btnFreeSpin"].append("%s/btnFreeSpin%d" % (base, w + 1))
         f["btnGoldSpin"].append("%s/btnGoldSpin%d" % (base, w + 1))
         f["btnVideoSpin"].append("%s/btnVideoSpin%d" % (base, w + 1))
@@ -272,7 +283,7 @@ def casino():
                         node("BG_2", components=[sprite("casino_bg2", 1000, 600, 1)]),
                         node("BG_3", components=[sprite("casino_bg3", 960, 560, 1)]),
                         node("Border", components=[sprite("casino_border", 980, 580, 2)]),
-                        node("Button", (0, -330, 0), [sprite("casino_buttons", 960, 90, 2)]),
+                        node("Button", (0, -312, 0), [sprite("casino_buttons", 960, 90, 2)]),
                         # A sparkle over the wheels that flares up again every few seconds.
                         node("Sparkle", (0, 240, 0), [
                             {"type": "ParticleSystem", "fields": {"emissionCount": 10, "startLifetime": 0.8,

@@ -510,6 +510,7 @@ void UIDrawList::AppendWidgets(const UICamera& camera, const std::vector<const U
         command.depth = entry.depth;
         command.panel = w.panel();
         command.widgetName = w.gameObject()->name();
+        command.widget = &w;
         command.color = w.color();
         command.color.a = alpha;
         const Projector project{camera, *w.transform()};

@@ -46,6 +46,8 @@ struct UIDrawCommand
     // The panel the widget is drawn with (nullptr without one).
     const UIPanel* panel = nullptr;
     std::string widgetName;
+    // The widget that drew it (valid while the widget lives: the list is a frame's).
+    const UIWidget* widget = nullptr;
     // Resource path of the picture the triangles sample (an atlas's or a texture's); empty, or
     // a picture that is absent, draws the triangles in the colour alone.
     std::string texture;

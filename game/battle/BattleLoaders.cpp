@@ -1,5 +1,7 @@
 #include "game/battle/BattleLoaders.h"
 
+#include "engine/log/Log.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
@@ -21,10 +23,12 @@ void InitCutScene()
         manager->Init();
 }
 
+// The step a battle's loading is at goes to the log, not to the loading screen: its names are the
+// program's own.
 void Caption(BattleLoading& loader, const std::string& text)
 {
-    if (loader.manager)
-        loader.manager->SetCaption(text);
+    (void)loader;
+    engine::Log::Debug("battle loading: {}", text);
 }
 
 void LoadScene(int index, const std::string& name)

@@ -1,5 +1,6 @@
 #include "game/core/LoadingFirst.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/SoundManager.h"
@@ -21,6 +22,17 @@
 #include "game/services/GPGSManager.h"
 #include "game/ui/GuiManager.h"
 
+namespace {
+
+// The step the first loading is at goes to the log: the loading screen is no place for the
+// program's own names.
+void LoadingStep(const char* name)
+{
+    engine::Log::Debug("first loading: {}", name);
+}
+
+} // namespace
+
 void FirstLoading::FrameUpdate(int step)
 {
     currentStep(step);
@@ -28,14 +40,14 @@ void FirstLoading::FrameUpdate(int step)
     AnimationLoader* anim = system ? system->animLoader.get() : nullptr;
     switch (step) {
     case 1:
-        manager->SetCaption("Effect  Init");
+        LoadingStep("Effect  Init");
         paramX = 1.0f; // the zero-length tween that warms the tweening library up
         EffectPoolManager::InitAllResource();
-        manager->SetCaption("Sound  Init");
+        LoadingStep("Sound  Init");
         SoundManager::InitAllResource();
         break;
     case 2:
-        manager->SetCaption("Config  Init");
+        LoadingStep("Config  Init");
         ConfigManager::instance().Init();
         if (system)
             system->CallEnterGameTrigger();
@@ -59,51 +71,51 @@ void FirstLoading::FrameUpdate(int step)
             CheckToUseSpecificWeaponConfig(*system);
         break;
     case 10:
-        manager->SetCaption("AnimLoader LoadAllVariables");
+        LoadingStep("AnimLoader LoadAllVariables");
         if (system && !system->animLoader)
             system->animLoader = std::make_unique<AnimationLoader>();
         if (system)
             system->animLoader->LoadAllVariables();
         break;
     case 11:
-        manager->SetCaption("AnimLoader LoadAllAnimation");
+        LoadingStep("AnimLoader LoadAllAnimation");
         if (anim)
             anim->LoadAllAnimation();
         break;
     case 12:
-        manager->SetCaption("AnimLoader LoadAllStates");
+        LoadingStep("AnimLoader LoadAllStates");
         if (anim)
             anim->LoadAllStates();
         break;
     case 13:
-        manager->SetCaption("AnimLoader LoadAllTransitions");
+        LoadingStep("AnimLoader LoadAllTransitions");
         if (anim)
             anim->LoadAllTransitions();
         break;
     case 20:
-        manager->SetCaption("ZombieModelData Init");
+        LoadingStep("ZombieModelData Init");
         ZombieModelData::Init();
         break;
     case 26:
-        manager->SetCaption("InitMaterial");
+        LoadingStep("InitMaterial");
         ZombieModelData::InitMaterial();
         break;
     case 30:
         if (system && system->userData.isLoginGoogle && !system->gPGSManager->IsSignedIn()) {
-            manager->SetCaption("Signing in Google Play Game");
+            LoadingStep("Signing in Google Play Game");
             system->gPGSManager->SignIn({}); // its answer is not used here
         }
         break;
     case 81:
-        manager->SetCaption("Init Homeless Part");
+        LoadingStep("Init Homeless Part");
         ZombiePartModelData::InitHomeless();
         break;
     case 82:
-        manager->SetCaption("Init Machinist Part");
+        LoadingStep("Init Machinist Part");
         ZombiePartModelData::InitMachinist();
         break;
     case 83:
-        manager->SetCaption("Init Policeman Part");
+        LoadingStep("Init Policeman Part");
         ZombiePartModelData::InitPoliceman();
         break;
     case 90:
@@ -125,17 +137,17 @@ void FirstLoading::FrameUpdate(int step)
         }
         break;
     case 95:
-        manager->SetCaption("Load Map");
+        LoadingStep("Load Map");
         if (engine::SceneLoader* loader = engine::SceneLoader::Current())
             loader->LoadScene(static_cast<int>(SceneID::Map));
         break;
     case 98:
-        manager->SetCaption("SwitchState MAP");
+        LoadingStep("SwitchState MAP");
         if (system)
             system->SwitchState(GameState::GAME_STATE_MAP);
-        manager->SetCaption("Achievement Init");
+        LoadingStep("Achievement Init");
         KAchievementManager::Init();
-        manager->SetCaption("Quest Init");
+        LoadingStep("Quest Init");
         QuestManager::Init();
         if (DailyQuestManager* daily = system ? system->dailyQuestManager.Get() : nullptr)
             daily->Init(false);

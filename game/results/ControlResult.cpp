@@ -30,6 +30,7 @@
 #include "engine/time/Clock.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -1112,6 +1113,9 @@ engine::Routine ControlResult::CreateItemDrop(float delay)
         if (engine::UILabel* value = item ? item->GetComponentInChildren<engine::UILabel>() : nullptr)
             value->text(KUtil::GetStringFormatNum(row.number));
     }
+    // The new rows stand side by side in their grid, not on top of each other.
+    if (engine::UIGrid* grid = list->GetComponent<engine::UIGrid>())
+        grid->Reposition();
 }
 
 engine::Routine ControlResult::CreateWaveBonus(float delay)
@@ -1129,6 +1133,9 @@ engine::Routine ControlResult::CreateWaveBonus(float delay)
         if (engine::UILabel* value = item ? item->GetComponentInChildren<engine::UILabel>() : nullptr)
             value->text(KUtil::GetStringFormatNum(row.number));
     }
+    // The new rows stand side by side in their grid, not on top of each other.
+    if (engine::UIGrid* grid = list->GetComponent<engine::UIGrid>())
+        grid->Reposition();
 }
 
 // ---------------------------------------------------------------- offers

@@ -193,7 +193,9 @@ ControlTimingGiftItem::ControlTimingGiftItem()
 void ControlTimingGiftItem::SetDataView(const ConfigTGItemData& row)
 {
     if (engine::UISprite* sprite = icon.Get()) {
+        // The prizes' icons live in the table-icon atlas: the sprite takes the atlas holding it.
         sprite->spriteName(row.iconName);
+        KUtil::CheckAtlatHaveSprite(*sprite, false);
         sprite->MakePixelPerfect();
     }
     if (engine::UILabel* label = amount.Get()) {
@@ -1245,8 +1247,10 @@ void ControlTimingGift::CalculateMilestonePosition(const std::vector<ConfigTGBon
                             : spinProgressBarStartX;
             label->transform()->localPosition(at);
         }
-        if (engine::UISprite* icon = icons[k]->Get())
+        if (engine::UISprite* icon = icons[k]->Get()) {
             icon->spriteName(row.icon);
+            KUtil::CheckAtlatHaveSprite(*icon, false);
+        }
         SetText(*rewards[k], std::to_string(row.rewardvalue));
     }
 }

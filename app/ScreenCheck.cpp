@@ -1,0 +1,561 @@
+#include "app/ScreenCheck.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace app {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::UIDrawCommand;
+
+ScreenBox ScreenBox::Intersect(const ScreenBox& o) const
+{
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+bool ScreenBox::Contains(const ScreenBox& o, float slack) const
+{
+    return o.x0 >= x0 - slack && o.y0 >= y0 - slack && o.x1 <= x1 + slack && o.y1 <= y1 + slack;
+}
+
+const char* KindName(ScreenFault::Kind kind)
+{
+    switch (kind) {
+    case ScreenFault::Kind::MissingSprite:
+        return "missing picture";
+    case ScreenFault::Kind::TextTooWide:
+        return "text larger than its box";
+    case ScreenFault::Kind::TextCut:
+        return "text cut";
+    case ScreenFault::Kind::TextOverText:
+        return "text over text";
+    case ScreenFault::Kind::OffScreen:
+        return "outside the screen";
+    case ScreenFault::Kind::ButtonCovered:
+        return "button covered";
+    case ScreenFault::Kind::DialogNotDimmed:
+        return "dialog not dimming";
+    }
+    return "?";
+}
+
+std::string ScreenFault::ToString() const
+{
+    return fmt::format("{}: {} {} [{:.0f},{:.0f} .. {:.0f},{:.0f}] {}", screen, KindName(kind), path, rect.x0, rect.y0,
+                       rect.x1, rect.y1, detail);
+}
+
+std::span<const ScreenAllowance> GameScreenAllowances()
+{
+    static constexpr ScreenAllowance kAllowances[] = {
+        // Corner badges (a count of new things, a sale mark) sit over their button's corner on
+        // purpose; the button takes the tap all the same, as the badge has no collider.
+        // The gains a moment earns float up from where they were earned and fade within a second;
+        // two earned at once set off from one place.
+        {ScreenFault::Kind::TextOverText, "EffTextChange/Group/Text", "floating gains set off from one place"},
+    };
+    return kAllowances;
+}
+
+bool Allowed(const ScreenFault& fault, std::span<const ScreenAllowance> allowances)
+{
+    return std::any_of(allowances.begin(), allowances.end(), [&](const ScreenAllowance& a) {
+        if (a.kind != fault.kind)
+            return false;
+        if (!a.path.empty() && a.path.front() == '*')
+            return fault.path.find(a.path.substr(1)) != std::string::npos;
+        return fault.path.size() >= a.path.size() &&
+               fault.path.compare(fault.path.size() - a.path.size(), a.path.size(), a.path) == 0;
+    });
+}
+
+namespace {
+
+std::string PathOf(const Transform& t)
+{
+    std::vector<const std::string*> names;
+    for (const Transform* at = &t; at; at = at->parent())
+        names.push_back(&at->gameObject()->name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!path.empty())
+            path += '/';
+        path += **it;
+    }
+    return path;
+}
+
+bool IsUnder(const Transform* t, const Transform* ancestor)
+{
+    for (; t; t = t->parent())
+        if (t == ancestor)
+            return true;
+    return false;
+}
+
+// The screen a widget is part of: its outermost panel below the UI camera's object, else the
+// camera's child on its way up (or the root's, outside a camera's tree).
+const Transform* ScreenOf(const Transform& t)
+{
+    std::vector<const Transform*> chain; // the widget up to the root
+    for (const Transform* at = &t; at; at = at->parent())
+        chain.push_back(at);
+    size_t top = chain.size() - 1; // the first below the camera's object, else below the root
+    for (size_t i = chain.size(); i-- > 0;)
+        if (chain[i]->gameObject()->GetComponent<engine::UICamera>()) {
+            top = i;
+            break;
+        }
+    if (top == 0)
+        return chain[0];
+    for (size_t i = top; i-- > 0;)
+        if (const auto* panel = chain[i]->gameObject()->GetComponent<engine::UIPanel>(); panel && panel->enabled())
+            return chain[i];
+    return chain[top - 1];
+}
+
+std::string ScreenName(const Transform& t)
+{
+    return ScreenOf(t)->gameObject()->name();
+}
+
+ScreenBox BoxOf(const UIDrawCommand& command)
+{
+    ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+    const auto add = [&box](float x0, float y0, float x1, float y1) {
+        box.x0 = std::min(box.x0, x0);
+        box.y0 = std::min(box.y0, y0);
+        box.x1 = std::max(box.x1, x1);
+        box.y1 = std::max(box.y1, y1);
+    };
+    if (command.kind == UIDrawCommand::Kind::Triangles) {
+        for (const engine::UIDrawVertex& v : command.vertices)
+            add(v.position.x, v.position.y, v.position.x, v.position.y);
+    } else {
+        // A glyph's ink: from a little under the baseline to about the capitals' height.
+        for (const engine::UIGlyph& g : command.glyphs) {
+            const float size = static_cast<float>(g.pixelSize);
+            add(g.pen.x, g.pen.y - size * 0.18f, g.pen.x + std::max(g.advance, 1.0f), g.pen.y + size * 0.72f);
+        }
+    }
+    if (box.x0 > box.x1)
+        return {};
+    if (command.clipped)
+        box = box.Intersect({command.clip.xMin(), command.clip.yMin(), command.clip.xMax(), command.clip.yMax()});
+    return box;
+}
+
+ScreenBox ScreenBoxOfCorners(const engine::UICamera& camera, const engine::UICorners& corners)
+{
+    ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const engine::Vector3& corner : corners) {
+        const engine::Vector2 s = camera.WorldToScreenPoint(corner);
+        box.x0 = std::min(box.x0, s.x);
+        box.y0 = std::min(box.y0, s.y);
+        box.x1 = std::max(box.x1, s.x);
+        box.y1 = std::max(box.y1, s.y);
+    }
+    return box;
+}
+
+// Where an object takes touches on the screen: its box collider, else its widget.
+std::optional<ScreenBox> TouchBox(const GameObject& object)
+{
+    const engine::UICamera* camera = engine::UICamera::ForObject(&object);
+    if (!camera)
+        return std::nullopt;
+    if (const auto* collider = object.GetComponent<engine::UIBoxCollider>(); collider && collider->enabled()) {
+        const Transform& t = *object.transform();
+        const engine::Vector3 c = collider->center, h = collider->size * 0.5f;
+        const engine::UICorners corners{t.TransformPoint({c.x - h.x, c.y - h.y, c.z}),
+                                        t.TransformPoint({c.x - h.x, c.y + h.y, c.z}),
+                                        t.TransformPoint({c.x + h.x, c.y + h.y, c.z}),
+                                        t.TransformPoint({c.x + h.x, c.y - h.y, c.z})};
+        return ScreenBoxOfCorners(*camera, corners);
+    }
+    if (const auto* widget = object.GetComponent<engine::UIWidget>())
+        return ScreenBoxOfCorners(*camera, widget->worldCorners());
+    return std::nullopt;
+}
+
+bool CoversScreen(const ScreenBox& box, const ScreenBox& screen)
+{
+    const ScreenBox in = box.Intersect(screen);
+    return !in.empty() && in.width() * in.height() >= 0.9f * screen.width() * screen.height();
+}
+
+bool IsWordCharacter(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+// Whether a line of the label ends inside a word of its text (a break with no space at it).
+bool BreaksAWord(const engine::UILabel& label)
+{
+    const std::vector<std::string>& lines = label.printedLines();
+    if (lines.size() < 2)
+        return false;
+    std::u32string plain;
+    for (const engine::TextRun& run : label.runs())
+        plain += engine::UIText::Decode(run.text);
+    size_t at = 0;
+    std::optional<size_t> lastOfLine;
+    for (const std::string& text : lines) {
+        const std::u32string line = engine::UIText::Decode(text);
+        bool first = true;
+        for (char32_t c : line) {
+            size_t found = at;
+            while (found < plain.size() && plain[found] != c)
+                ++found;
+            if (found >= plain.size())
+                break;
+            if (first && lastOfLine && found == *lastOfLine + 1 && IsWordCharacter(plain[*lastOfLine]) &&
+                IsWordCharacter(c))
+                return true;
+            first = false;
+            at = found + 1;
+        }
+        if (!line.empty() && at > 0)
+            lastOfLine = at - 1;
+    }
+    return false;
+}
+
+// Letters smaller than this (in the UI's pixels) cannot be read on a phone.
+constexpr int kSmallestReadable = 10;
+
+class Checker
+{
+public:
+    explicit Checker(std::span<const ScreenAllowance> allowances) : allowances_(allowances)
+    {
+        const engine::Vector2 size = engine::UICamera::screenSize();
+        screen_ = {0.0f, 0.0f, size.x, size.y};
+        list_ = engine::UIDrawList::BuildAll();
+        boxes_.reserve(list_.commands.size());
+        for (const UIDrawCommand& command : list_.commands)
+            boxes_.push_back(BoxOf(command));
+        // What a picture drawn later lays over whole (an opaque screen in front, a dimming layer).
+        hidden_.assign(list_.commands.size(), false);
+        for (size_t k = 0; k < list_.commands.size(); ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind != UIDrawCommand::Kind::Triangles || c.color.a < 0.35f || boxes_[k].empty())
+                continue;
+            for (size_t i = 0; i < k; ++i)
+                if (!hidden_[i] && boxes_[k].Contains(boxes_[i], 1.0f))
+                    hidden_[i] = true;
+        }
+    }
+
+    std::vector<ScreenFault> Run()
+    {
+        Pictures();
+        Labels();
+        Overlaps();
+        OffScreen();
+        Buttons();
+        Dimming();
+        return std::move(faults_);
+    }
+
+private:
+    void Add(ScreenFault::Kind kind, const Transform& t, const ScreenBox& rect, std::string detail)
+    {
+        ScreenFault fault{kind, ScreenName(t), PathOf(t), rect, std::move(detail)};
+        if (!Allowed(fault, allowances_))
+            faults_.push_back(std::move(fault));
+    }
+
+    bool PictureExists(const std::string& path)
+    {
+        static constexpr std::string_view kPng[] = {".png"};
+        auto [it, added] = pictures_.try_emplace(path, false);
+        if (added)
+            it->second = !path.empty() && engine::Resources::Exists(path, kPng);
+        return it->second;
+    }
+
+    void Pictures()
+    {
+        for (size_t i = 0; i < list_.commands.size(); ++i) {
+            const UIDrawCommand& command = list_.commands[i];
+            if (command.kind != UIDrawCommand::Kind::Triangles || !command.widget ||
+                boxes_[i].Intersect(screen_).empty() || hidden_[i])
+                continue;
+            const Transform& t = *command.widget->transform();
+            if (const auto* sprite = dynamic_cast<const engine::UISprite*>(command.widget)) {
+                if (sprite->picture())
+                    continue;
+                if (!sprite->atlas())
+                    Add(ScreenFault::Kind::MissingSprite, t, boxes_[i],
+                        fmt::format("sprite {}: no atlas {}", sprite->spriteName(), sprite->atlasPath()));
+                else if (!sprite->isValid())
+                    Add(ScreenFault::Kind::MissingSprite, t, boxes_[i],
+                        fmt::format("sprite {} is not in {}", sprite->spriteName(), sprite->atlas()->name()));
+                else if (!PictureExists(sprite->atlas()->texture()))
+                    Add(ScreenFault::Kind::MissingSprite, t, boxes_[i],
+                        fmt::format("the picture {} of {} is not there", sprite->atlas()->texture(),
+                                    sprite->atlas()->name()));
+            } else if (dynamic_cast<const engine::UITexture*>(command.widget) && !PictureExists(command.texture)) {
+                Add(ScreenFault::Kind::MissingSprite, t, boxes_[i],
+                    command.texture.empty() ? std::string("a texture naming no picture")
+                                            : fmt::format("the picture {} is not there", command.texture));
+            }
+        }
+    }
+
+    void Labels()
+    {
+        for (size_t i = 0; i < list_.commands.size(); ++i) {
+            const UIDrawCommand& command = list_.commands[i];
+            const auto* label = dynamic_cast<const engine::UILabel*>(command.widget);
+            if (command.kind != UIDrawCommand::Kind::Glyphs || !label || boxes_[i].Intersect(screen_).empty() ||
+                hidden_[i])
+                continue;
+            const Transform& t = *label->transform();
+            const engine::Vector2 printed = label->printedSize();
+            const float w = static_cast<float>(label->width()), h = static_cast<float>(label->height());
+            using Overflow = engine::UILabel::Overflow;
+            const bool wide = label->overflowMethod() != Overflow::ResizeFreely && printed.x > w + 1.0f;
+            const bool tall = label->overflowMethod() == Overflow::ShrinkContent && printed.y > h + 1.0f;
+            if (wide || tall)
+                Add(ScreenFault::Kind::TextTooWide, t, boxes_[i],
+                    fmt::format("\"{}\" is {:.0f} x {:.0f} in a box of {:.0f} x {:.0f}", label->printedText(),
+                                printed.x, printed.y, w, h));
+            // Shrunk until it fits, but too small to be read.
+            else if (label->finalFontSize() < std::min(label->fontSize(), kSmallestReadable))
+                Add(ScreenFault::Kind::TextTooWide, t, boxes_[i],
+                    fmt::format("\"{}\" shrinks from {} to {} pixels to fit a box of {:.0f} x {:.0f}",
+                                label->printedText(), label->fontSize(), label->finalFontSize(), w, h));
+            if (!label->fits())
+                Add(ScreenFault::Kind::TextCut, t, boxes_[i],
+                    fmt::format("\"{}\" shows as \"{}\"", label->text(), label->printedText()));
+            else if (BreaksAWord(*label))
+                Add(ScreenFault::Kind::TextCut, t, boxes_[i],
+                    fmt::format("\"{}\" breaks a word across lines", label->printedText()));
+        }
+    }
+
+    // Whether something drawn between the two commands lays over where they meet (a dialog's
+    // dimming layer, an opaque panel or a toast's backdrop): the back one's text is not read there.
+    bool HiddenBetween(size_t back, size_t front, const ScreenBox& where) const
+    {
+        for (size_t k = back + 1; k < front; ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind == UIDrawCommand::Kind::Triangles && c.color.a >= 0.35f && boxes_[k].Contains(where, 1.0f))
+                return true;
+        }
+        return false;
+    }
+
+    void Overlaps()
+    {
+        std::vector<size_t> texts;
+        for (size_t i = 0; i < list_.commands.size(); ++i)
+            if (list_.commands[i].kind == UIDrawCommand::Kind::Glyphs && list_.commands[i].widget &&
+                !boxes_[i].empty() && list_.commands[i].color.a > 0.1f)
+                texts.push_back(i);
+        for (size_t a = 0; a < texts.size(); ++a)
+            for (size_t b = a + 1; b < texts.size(); ++b) {
+                const size_t i = texts[a], j = texts[b];
+                const ScreenBox both = boxes_[i].Intersect(boxes_[j]);
+                if (both.width() <= 2.0f || both.height() <= 2.0f || HiddenBetween(i, j, both))
+                    continue;
+                const auto* back = dynamic_cast<const engine::UILabel*>(list_.commands[i].widget);
+                const auto* front = dynamic_cast<const engine::UILabel*>(list_.commands[j].widget);
+                Add(ScreenFault::Kind::TextOverText, *front->transform(), boxes_[j],
+                    fmt::format("\"{}\" over \"{}\" ({}) at [{:.0f},{:.0f} .. {:.0f},{:.0f}]", front->printedText(),
+                                back->printedText(), PathOf(*back->transform()), both.x0, both.y0, both.x1, both.y1));
+            }
+    }
+
+    void OffScreen()
+    {
+        constexpr float kSlack = 2.0f;
+        for (size_t i = 0; i < list_.commands.size(); ++i) {
+            const ScreenBox& box = boxes_[i];
+            const UIDrawCommand& command = list_.commands[i];
+            if (!command.widget || box.Intersect(screen_).empty() || hidden_[i])
+                continue;
+            const bool left = box.x0 < screen_.x0 - kSlack, right = box.x1 > screen_.x1 + kSlack;
+            const bool bottom = box.y0 < screen_.y0 - kSlack, top = box.y1 > screen_.y1 + kSlack;
+            // A picture past both edges of a side is a backdrop bleeding over them.
+            const bool text = command.kind == UIDrawCommand::Kind::Glyphs;
+            const bool out = text ? (left || right || bottom || top) : ((left != right) || (bottom != top));
+            if (out)
+                Add(ScreenFault::Kind::OffScreen, *command.widget->transform(), box,
+                    fmt::format("past the screen's {}", left ? "left" : right ? "right" : bottom ? "bottom" : "top"));
+        }
+    }
+
+    // Buttons whose taps another widget takes: a few points over the button, each touched through
+    // the UI cameras; a widget over the whole screen is a dialog's tap catcher, which is meant.
+    void Buttons()
+    {
+        std::unordered_set<const GameObject*> drawn;
+        for (size_t i = 0; i < list_.commands.size(); ++i)
+            if (list_.commands[i].widget && !boxes_[i].Intersect(screen_).empty() && !hidden_[i])
+                drawn.insert(list_.commands[i].widget->gameObject());
+        for (const engine::UIButton* button : engine::FindObjectsOfType<engine::UIButton>()) {
+            const GameObject* object = button->gameObject();
+            if (!button->isEnabled() || !object->activeInHierarchy())
+                continue;
+            const bool shown = std::any_of(drawn.begin(), drawn.end(), [&](const GameObject* go) {
+                return IsUnder(go->transform(), object->transform());
+            });
+            const std::optional<ScreenBox> box = TouchBox(*object);
+            if (!shown || !box || box->Intersect(screen_).empty())
+                continue;
+            for (const auto& [fx, fy] : {std::pair{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}}) {
+                const engine::Vector2 point(box->x0 + box->width() * fx, box->y0 + box->height() * fy);
+                if (point.x < 0.0f || point.y < 0.0f || point.x >= screen_.x1 || point.y >= screen_.y1)
+                    continue;
+                GameObject* hit = engine::UICamera::RaycastAll(point);
+                if (!hit || hit == object || IsUnder(hit->transform(), object->transform()) ||
+                    IsUnder(object->transform(), hit->transform()))
+                    continue;
+                const std::optional<ScreenBox> hitBox = TouchBox(*hit);
+                if (hitBox && CoversScreen(*hitBox, screen_))
+                    break;
+                Add(ScreenFault::Kind::ButtonCovered, *object->transform(), *box,
+                    fmt::format("its tap at {:.0f},{:.0f} goes to {}", point.x, point.y, PathOf(*hit->transform())));
+                break;
+            }
+        }
+    }
+
+    // A dialog that takes every tap (its catcher over the whole screen) and has other screens
+    // showing behind it must lay something over them: a dimming layer or an opaque backdrop.
+    void Dimming()
+    {
+        const float w = screen_.x1, h = screen_.y1;
+        GameObject* catcher = nullptr;
+        for (const engine::Vector2 point : {engine::Vector2(w * 0.5f, h * 0.5f), engine::Vector2(4.0f, 4.0f),
+                                            engine::Vector2(w - 4.0f, 4.0f), engine::Vector2(4.0f, h - 4.0f),
+                                            engine::Vector2(w - 4.0f, h - 4.0f)}) {
+            GameObject* hit = engine::UICamera::RaycastAll(point);
+            if (!hit || (catcher && hit != catcher))
+                return;
+            catcher = hit;
+        }
+        const std::optional<ScreenBox> box = TouchBox(*catcher);
+        if (!box || !CoversScreen(*box, screen_))
+            return;
+        const engine::UIPanel* panel = catcher->GetComponentInParent<engine::UIPanel>();
+        const Transform* dialog = panel ? panel->transform() : catcher->transform();
+        if (!dialog->parent())
+            return; // the UI root's own catcher: no dialog
+        size_t first = list_.commands.size();
+        for (size_t i = 0; i < list_.commands.size(); ++i)
+            if (list_.commands[i].widget && IsUnder(list_.commands[i].widget->transform(), dialog)) {
+                first = i;
+                break;
+            }
+        bool behind = false;
+        for (size_t i = 0; i < first; ++i)
+            behind = behind || (list_.commands[i].widget && !boxes_[i].Intersect(screen_).empty());
+        if (!behind || first == list_.commands.size())
+            return;
+        for (size_t i = first; i < list_.commands.size(); ++i) {
+            const UIDrawCommand& c = list_.commands[i];
+            if (c.kind == UIDrawCommand::Kind::Triangles && c.color.a >= 0.3f && CoversScreen(boxes_[i], screen_))
+                return;
+        }
+        Add(ScreenFault::Kind::DialogNotDimmed, *dialog, *box,
+            fmt::format("takes every tap (at {}) but lays nothing over what is behind it", PathOf(*catcher->transform())));
+    }
+
+    std::span<const ScreenAllowance> allowances_;
+    ScreenBox screen_;
+    engine::UIDrawList list_;
+    std::vector<ScreenBox> boxes_;
+    std::vector<bool> hidden_;
+    std::unordered_map<std::string, bool> pictures_;
+    std::vector<ScreenFault> faults_;
+};
+
+} // namespace
+
+std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances)
+{
+    return Checker(allowances).Run();
+}
+
+std::string ShownScreens()
+{
+    std::set<std::string> shown;
+    for (const engine::UIPanel* panel : engine::FindObjectsOfType<engine::UIPanel>())
+        if (panel->isActiveAndEnabled() && panel->transform()->parent())
+            shown.insert(PathOf(*panel->transform()));
+    // Screens are the UI cameras' children and theirs; some open inside another's object with no
+    // panel of their own.
+    for (const engine::UICamera* camera : engine::UICamera::All())
+        for (const Transform* screen : camera->transform()->children()) {
+            if (!screen->gameObject()->activeInHierarchy())
+                continue;
+            shown.insert(PathOf(*screen));
+            for (const Transform* part : screen->children())
+                if (part->gameObject()->activeInHierarchy())
+                    shown.insert(PathOf(*part));
+        }
+    std::string text;
+    for (const std::string& s : shown) {
+        if (!text.empty())
+            text += " + ";
+        text += s;
+    }
+    return text;
+}
+
+std::vector<std::string> ScreenWatch::Step(double time)
+{
+    std::vector<std::string> lines;
+    // Scene loads hold every touch: nothing settled is showing.
+    if (!engine::UIBlocker::Enabled().empty() || engine::UICamera::All().empty()) {
+        shown_.clear();
+        return lines;
+    }
+    std::string shown = ShownScreens();
+    if (shown != shown_) {
+        shown_ = std::move(shown);
+        since_ = time;
+        return lines;
+    }
+    if (time - since_ < kSettleSeconds || shown_.empty() || done_.contains(shown_))
+        return lines;
+    done_.insert(shown_);
+    ++checked_;
+    const std::vector<ScreenFault> faults = CheckScreen();
+    faults_ += static_cast<int>(faults.size());
+    for (const ScreenFault& fault : faults)
+        lines.push_back("screen check: " + fault.ToString());
+    // The screens by name: the UI cameras' active children.
+    std::string names;
+    for (const engine::UICamera* camera : engine::UICamera::All())
+        for (const Transform* screen : camera->transform()->children())
+            if (screen->gameObject()->activeInHierarchy() && !screen->gameObject()->GetComponent<engine::UICamera>())
+                names += (names.empty() ? "" : ", ") + screen->gameObject()->name();
+    lines.push_back(fmt::format("screen check: {} faults on {} ({} sets of screens checked, {} faults in all)",
+                                faults.size(), names, checked_, faults_));
+    return lines;
+}
+
+} // namespace app

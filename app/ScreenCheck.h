@@ -1,0 +1,102 @@
+#pragma once
+
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+// The screen check: what a player would find wrong on the screen showing now, read off the UI's
+// widgets and its draw list (so it runs headless as well as in a window).
+namespace app {
+
+// A screen rectangle in pixels, origin at the bottom left.
+struct ScreenBox
+{
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    ScreenBox Intersect(const ScreenBox& o) const;
+    bool Contains(const ScreenBox& o, float slack = 0.0f) const;
+};
+
+struct ScreenFault
+{
+    enum class Kind
+    {
+        MissingSprite,   // a sprite its atlas does not hold, or an atlas or picture that is not there
+        TextTooWide,     // a label's text wider or taller than its box
+        TextCut,         // lines dropped, or a word broken across two lines
+        TextOverText,    // two visible labels' texts overlap
+        OffScreen,       // a widget partly outside the screen
+        ButtonCovered,   // a button's taps go to another widget in front of it
+        DialogNotDimmed, // a dialog that takes every tap leaves what is behind it as bright as before
+    };
+    Kind kind = Kind::MissingSprite;
+    std::string screen; // the screen (or dialog) the widget belongs to
+    std::string path;   // the widget's object path from its root
+    ScreenBox rect;
+    std::string detail;
+
+    // "<screen>: <kind> <path> [x0,y0 .. x1,y1] <detail>"
+    std::string ToString() const;
+};
+
+const char* KindName(ScreenFault::Kind kind);
+
+// A fault that is meant: a widget path (a fault's path ending in it, or holding it when it starts
+// with '*') of one kind, and why it stands.
+struct ScreenAllowance
+{
+    ScreenFault::Kind kind;
+    std::string_view path;
+    std::string_view reason;
+};
+
+// The game's own meant faults.
+std::span<const ScreenAllowance> GameScreenAllowances();
+
+bool Allowed(const ScreenFault& fault, std::span<const ScreenAllowance> allowances);
+
+// Every fault of what the current world's UI shows now, those the allowances name left out.
+std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances = GameScreenAllowances());
+
+// The screens showing now (the outermost panels' objects that are active), as one text: a new
+// text means something new is on the screen.
+std::string ShownScreens();
+
+// Runs the check on each set of screens once it has stood still for a while, each set once.
+class ScreenWatch
+{
+public:
+    // After a frame, `time` seconds into the run; `report` prints a line.
+    template <typename Report> void FrameEnded(double time, Report&& report)
+    {
+        if (const std::vector<std::string> lines = Step(time); !lines.empty())
+            for (const std::string& line : lines)
+                report(line);
+    }
+
+    int screensChecked() const { return checked_; }
+    int faultsFound() const { return faults_; }
+
+    // The time a set of screens must stand unchanged before it is checked (tweens settle).
+    static constexpr double kSettleSeconds = 1.0;
+
+private:
+    std::vector<std::string> Step(double time);
+
+    std::string shown_;
+    double since_ = 0.0;
+    std::set<std::string> done_;
+    int checked_ = 0;
+    int faults_ = 0;
+};
+
+} // namespace app

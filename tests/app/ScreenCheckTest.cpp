@@ -1,0 +1,241 @@
+// The screen check on small screens built for it: a sound dialog passes, and each planted fault
+// (a sprite its atlas lacks, text wider than its box or broken mid-word, text over text, a widget
+// past the screen's edge, a button another widget covers, a dialog that does not dim) is found on
+// its widget, once, unless an allowance names it.
+#include <gtest/gtest.h>
+
+#include "app/ScreenCheck.h"
+
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "tests/engine/ui/UITestScene.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::UILabel;
+using engine::UISprite;
+using engine::Vector3;
+using Kind = app::ScreenFault::Kind;
+
+// A screen at the back (the world map's title and a button) and a dialog in front of it: a
+// dimming layer over the whole screen that takes every tap, a framed box, a title and an OK button.
+struct DialogScene
+{
+    engine::testing::UIScene ui;
+    GameObject* map = nullptr;
+    GameObject* dialog = nullptr;
+    UISprite* dim = nullptr;
+    UILabel* title = nullptr;
+    UISprite* ok = nullptr;
+
+    DialogScene()
+    {
+        map = Panel("Map", 0);
+        Label(map, "MapTitle", "WORLD MAP", 0, 300, 300, 40, 1);
+        Button(map, "Quests", -500, -300, 160, 60, 1);
+
+        dialog = Panel("Notice", 10);
+        dim = Sprite(dialog, "Dim", "00Splash", 0, 0, 1280, 720, 0);
+        dim->color(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+        auto* catcher = dim->gameObject()->AddComponent<engine::UIBoxCollider>();
+        catcher->size = Vector3(1280.0f, 720.0f, 0.0f);
+        Sprite(dialog, "Box", "00Splash", 0, 0, 600, 360, 1);
+        title = Label(dialog, "Title", "NOTICE", 0, 140, 400, 40, 2);
+        ok = Button(dialog, "OK", 0, -120, 200, 60, 2);
+        Label(ok->gameObject(), "Label", "OK", 0, 0, 180, 40, 3);
+    }
+
+    GameObject* Panel(const std::string& name, int depth)
+    {
+        GameObject* go = ui.Plain(name);
+        go->AddComponent<engine::UIPanel>()->depth(depth);
+        return go;
+    }
+    UISprite* Sprite(GameObject* parent, const std::string& name, const std::string& sprite, float x, float y, int w,
+                     int h, int depth)
+    {
+        GameObject* go = ui.Plain(name, parent);
+        go->transform()->localPosition(Vector3(x, y, 0.0f));
+        auto* s = go->AddComponent<UISprite>();
+        s->atlas("Atlas/UI1");
+        s->spriteName(sprite);
+        s->SetDimensions(w, h);
+        s->depth(depth);
+        return s;
+    }
+    UILabel* Label(GameObject* parent, const std::string& name, const std::string& text, float x, float y, int w,
+                   int h, int depth)
+    {
+        GameObject* go = ui.Plain(name, parent);
+        go->transform()->localPosition(Vector3(x, y, 0.0f));
+        auto* l = go->AddComponent<UILabel>();
+        l->SetDimensions(w, h);
+        l->fontSize(24);
+        l->overflowMethod(UILabel::Overflow::ClampContent);
+        l->depth(depth);
+        l->text(text);
+        return l;
+    }
+    UISprite* Button(GameObject* parent, const std::string& name, float x, float y, int w, int h, int depth)
+    {
+        UISprite* s = Sprite(parent, name, "00Splash", x, y, w, h, depth);
+        auto* box = s->gameObject()->AddComponent<engine::UIBoxCollider>();
+        box->size = Vector3(static_cast<float>(w), static_cast<float>(h), 0.0f);
+        s->gameObject()->AddComponent<engine::UIButton>();
+        return s;
+    }
+
+    std::vector<app::ScreenFault> Check(std::span<const app::ScreenAllowance> allowances = {})
+    {
+        ui.Step();
+        return app::CheckScreen(allowances);
+    }
+};
+
+std::string Listed(const std::vector<app::ScreenFault>& faults)
+{
+    std::string text;
+    for (const app::ScreenFault& f : faults)
+        text += f.ToString() + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(ScreenCheck, ASoundDialogOverAScreenPasses)
+{
+    DialogScene scene;
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+// Each fault planted in the sound dialog is found, of its kind, on the widget it was planted on,
+// with the screen it is on; nothing else is found.
+TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(DialogScene&)> plant;
+        Kind kind;
+        const char* path;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"a sprite its atlas lacks", [](DialogScene& s) { s.ok->spriteName("NoSuchButton"); }, Kind::MissingSprite,
+         "UI Root/Notice/OK", "Notice"},
+        {"a sprite of an atlas that is not there",
+         [](DialogScene& s) { s.ok->atlas("Atlas/NoSuchAtlas"); }, Kind::MissingSprite, "UI Root/Notice/OK",
+         "Notice"},
+        {"text that shrinking cannot fit into its box",
+         [](DialogScene& s) {
+             s.title->overflowMethod(UILabel::Overflow::ShrinkContent);
+             s.title->SetDimensions(60, 12);
+             s.title->text("A NOTICE FAR TOO LONG FOR A BOX THIS SMALL, HOWEVER SMALL ITS LETTERS GET");
+         },
+         Kind::TextTooWide, "UI Root/Notice/Title", "Notice"},
+        {"lines dropped", [](DialogScene& s) { s.title->text("NOTICE WITH A SECOND LINE THAT HAS NO ROOM"); },
+         Kind::TextCut, "UI Root/Notice/Title", "Notice"},
+        {"a word broken across lines",
+         [](DialogScene& s) {
+             s.title->SetDimensions(60, 80);
+             s.title->text("REVIVE?");
+         },
+         Kind::TextCut, "UI Root/Notice/Title", "Notice"},
+        {"text over text",
+         [](DialogScene& s) { s.Label(s.dialog, "Price", "1,276", 0, 140, 200, 40, 3); }, Kind::TextOverText,
+         "UI Root/Notice/Price", "Notice"},
+        {"a card past the right edge",
+         [](DialogScene& s) { s.Sprite(s.dialog, "Card", "00Splash", 600, 0, 200, 100, 3); }, Kind::OffScreen,
+         "UI Root/Notice/Card", "Notice"},
+        {"a button covered by a widget that takes its taps",
+         [](DialogScene& s) {
+             GameObject* back = s.Button(s.dialog, "Back", 60, -120, 200, 60, 5)->gameObject();
+             back->GetComponent<engine::UIButton>()->enabled(false);
+         },
+         Kind::ButtonCovered, "UI Root/Notice/OK", "Notice"},
+        {"a dialog that does not dim", [](DialogScene& s) { s.dim->alpha(0.1f); }, Kind::DialogNotDimmed,
+         "UI Root/Notice", "Notice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogScene scene;
+        c.plant(scene);
+        const std::vector<app::ScreenFault> faults = scene.Check();
+        ASSERT_EQ(faults.size(), 1u) << Listed(faults);
+        EXPECT_EQ(faults[0].kind, c.kind) << Listed(faults);
+        EXPECT_EQ(faults[0].path, c.path);
+        EXPECT_EQ(faults[0].screen, c.screen);
+    }
+}
+
+// The same planted overlap passes once an allowance names its widget, and only for its kind.
+TEST(ScreenCheck, AnAllowanceLetsOnlyTheFaultItNames)
+{
+    DialogScene scene;
+    scene.Label(scene.dialog, "NewBadge", "3", 0, 140, 40, 40, 3);
+    scene.ok->spriteName("NoSuchButton");
+    const app::ScreenAllowance allowances[] = {
+        {Kind::TextOverText, "Notice/NewBadge", "a count over the title's corner"},
+        {Kind::TextOverText, "Notice/OK", "names the wrong kind"},
+    };
+    const std::vector<app::ScreenFault> faults = scene.Check(allowances);
+    ASSERT_EQ(faults.size(), 1u) << Listed(faults);
+    EXPECT_EQ(faults[0].kind, Kind::MissingSprite);
+    EXPECT_EQ(faults[0].path, "UI Root/Notice/OK");
+}
+
+// The map's title behind the dialog's dimming layer is not text over text under the dialog's
+// caption; nor is the map's own button a covered one (the dialog's tap catcher covers the whole
+// screen, as it means to). A layer too faint to dim leaves both texts to be read over each other.
+TEST(ScreenCheck, WhatADimmingLayerHidesIsNoOverlapNorACoveredButton)
+{
+    DialogScene scene;
+    scene.Label(scene.dialog, "Caption", "NOTICE", 0, 300, 300, 40, 3);
+    EXPECT_TRUE(scene.Check().empty()) << Listed(scene.Check());
+    scene.dim->alpha(0.2f);
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    ASSERT_EQ(faults.size(), 2u) << Listed(faults);
+    EXPECT_EQ(faults[0].kind, Kind::TextOverText);
+    EXPECT_EQ(faults[1].kind, Kind::DialogNotDimmed);
+}
+
+// The watch checks a set of screens once it has stood still for a while, and each set once.
+TEST(ScreenCheck, TheWatchChecksEachSettledSetOfScreensOnce)
+{
+    DialogScene scene;
+    scene.ok->spriteName("NoSuchButton");
+    app::ScreenWatch watch;
+    std::vector<std::string> lines;
+    const auto report = [&lines](const std::string& line) { lines.push_back(line); };
+    double time = 0.0;
+    const auto run = [&](double seconds) {
+        for (double end = time + seconds; time < end; time += 0.1) {
+            scene.ui.Step(1, 0.1);
+            watch.FrameEnded(time, report);
+        }
+    };
+    run(app::ScreenWatch::kSettleSeconds - 0.3);
+    EXPECT_EQ(watch.screensChecked(), 0);
+    run(1.0);
+    EXPECT_EQ(watch.screensChecked(), 1);
+    EXPECT_EQ(watch.faultsFound(), 1);
+    run(3.0);
+    EXPECT_EQ(watch.screensChecked(), 1);
+
+    scene.dialog->SetActive(false);
+    run(2.0);
+    EXPECT_EQ(watch.screensChecked(), 2);
+    EXPECT_EQ(watch.faultsFound(), 1);
+    scene.dialog->SetActive(true); // seen before: not checked again
+    run(2.0);
+    EXPECT_EQ(watch.screensChecked(), 2);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("missing picture UI Root/Notice/OK"), std::string::npos) << lines[0];
+}
