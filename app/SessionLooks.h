@@ -48,6 +48,9 @@ void TryOptions(const MapLook::Report& report);
 // spent on tiers, every reward of the reached tiers collected, the next tier bought for diamonds
 // when the player holds its price (and its rewards collected), a normal box opened when one is held.
 void PlayBattlePass(const MapLook::Report& report);
+// The quest screen's daily tab: every task that is done claimed for its cash and gold, then the
+// big reward once enough are.
+void ClaimDailyTasks(const MapLook::Report& report);
 // The quest screen's event tab: claims the event tasks that are done, for their tokens.
 void ClaimEventTasks(const MapLook::Report& report);
 

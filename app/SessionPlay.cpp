@@ -2,6 +2,7 @@
 
 #include "DeveloperBuild.h"
 
+#include "app/SessionClaims.h"
 #include "app/SessionEvents.h"
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
@@ -557,13 +558,19 @@ bool SessionPlayer::LookAround(const Report& report)
         return true;
     }
     // The next look waits for the map to be idle again (a screen closing, a popup).
-    if (looksDue_ <= 0)
+    // What the profile holds to claim comes first, on every stay on the map.
+    const bool claims = ClaimsDue(visits_);
+    if (looksDue_ <= 0 && !claims)
         return false;
     if (!MapIdle(*system))
         return true;
-    // A social look the profile's state calls for comes first, beside the visit's own looks, and
-    // the settings' look when the session's server calls for it.
-    const MapLook* social = DueSocialLook();
+    // Then a social look the profile's state calls for, beside the visit's own looks, and the
+    // settings' look when the session's server calls for it.
+    const MapLook* social = claims ? DueClaimsLook(visits_) : nullptr;
+    if (!social && looksDue_ <= 0)
+        return false;
+    if (!social)
+        social = DueSocialLook();
     if (!social)
         social = DueSettingsLook();
     if (!social)
@@ -865,6 +872,7 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     servantsUntil_ = -1.0;
     servantsLooked_ = false;
     looksDue_ = tutorial ? 0 : kLooksPerVisit;
+    ++visits_;
     if (!tutorial) {
         SocialBattleStarts();
         SettingsBattleStarts();

@@ -151,6 +151,7 @@ private:
     bool tended_ = true;            // its later part is done
     std::optional<WalletNotice::Paying> paying_; // names the look's grants and spends
     int32_t looksDue_ = 1; // the looks left before this visit's choice
+    int32_t visits_ = 0;   // the stays on the map, counted by the battles that ended them
     bool looking_ = false, spun_ = false;
     std::set<std::string> lookOpened_; // the screens the look opened that are still open
     engine::Subscription screens_;
