@@ -280,16 +280,22 @@ void UnattendedSession::MetLines(const Report& report) const
     report(fmt::format("session: met rank {} (from rank {}, skulls {}), rank quests claimed {}, rank-ups {}, daily "
                        "tasks claimed {} (the day's big reward {}), awards claimed {}",
                        system ? system->level() : 0, rankAtStart_, system ? system->currSkull() : 0,
-                       claims.questsClaimed, claims.ranksUp, claims.tasksClaimed, claims.bigRewards,
-                       claims.awardsClaimed));
+                       claims.questsClaimed, system ? std::max(system->level() - rankAtStart_, 0) : 0,
+                       claims.tasksClaimed, claims.bigRewards, claims.awardsClaimed));
+    report(fmt::format("session: met the timed event's tasks claimed {}, its crates opened {}", claims.eventTasksClaimed,
+                       claims.cratesOpened));
     std::string events;
     for (const auto& [event, battles] : claims.eventBattles)
         events += fmt::format("{}{} in {} battles", events.empty() ? "" : ", ", event, battles);
     report(fmt::format("session: met timed events: {}", events.empty() ? std::string("none running") : events));
     std::string kinds;
-    for (const std::string& kind : kindsMet_)
+    for (const auto& [kind, times] : player_.kindsPlayed())
         kinds += fmt::format("{}{}", kinds.empty() ? "" : ", ", kind);
-    report(fmt::format("session: met {} mission kinds: {}", kindsMet_.size(), kinds.empty() ? "none" : kinds));
+    std::string lines;
+    for (const std::string& kind : kindsMet_)
+        lines += fmt::format("{}{}", lines.empty() ? "" : ", ", kind);
+    report(fmt::format("session: met {} mission kinds: {} (the battle lines' kinds: {})", player_.kindsPlayed().size(),
+                       kinds.empty() ? "none" : kinds, lines.empty() ? "none" : lines));
 }
 
 void UnattendedSession::CloseLedger(const Report& report)
@@ -375,6 +381,14 @@ bool UnattendedSession::Look(const Report& report)
     }
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
+    if (closing_) {
+        if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {
+            AnswerMapDialogs(report);
+            if (!player_.LookAround(report))
+                Finish(report);
+        }
+        return done_;
+    }
     if (!current_) {
         if (state == GameState::GAME_STATE_MAP) {
             TendServerCopy(report);
@@ -452,22 +466,31 @@ bool UnattendedSession::Look(const Report& report)
     }
     if (state == GameState::GAME_STATE_MAP && Settled()) {
         End(report);
+        // After the last battle the player stays on the map for what it has to claim.
         if (fought_ >= wanted_) {
-            report(Totals());
-            report(fmt::format("session: shots fired {}, the player holds cash {} gold {} diamonds {}, skulls {}, rank {}",
-                               system->autoPlay()->firePresses, system->userData.gameMoney, system->userData.payMoney,
-                               system->userData.diamond, system->currSkull(), system->level()));
-            std::string kinds;
-            for (const auto& [kind, times] : player_.kindsPlayed())
-                kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", kind, times);
-            report(fmt::format("session: missions chosen by kind: {}", kinds.empty() ? "none" : kinds));
-            MetLines(report);
-            CloseLedger(report);
-            done_ = true;
-            ReportEmptyHooks(report);
+            closing_ = true;
+            player_.LastVisit();
         }
     }
     return done_;
+}
+
+void UnattendedSession::Finish(const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    report(Totals());
+    if (system)
+        report(fmt::format("session: shots fired {}, the player holds cash {} gold {} diamonds {}, skulls {}, rank {}",
+                           system->autoPlay()->firePresses, system->userData.gameMoney, system->userData.payMoney,
+                           system->userData.diamond, system->currSkull(), system->level()));
+    std::string kinds;
+    for (const auto& [kind, times] : player_.kindsPlayed())
+        kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", kind, times);
+    report(fmt::format("session: missions chosen by kind: {}", kinds.empty() ? "none" : kinds));
+    MetLines(report);
+    CloseLedger(report);
+    done_ = true;
+    ReportEmptyHooks(report);
 }
 
 } // namespace app

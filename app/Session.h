@@ -96,12 +96,15 @@ private:
     void CloseLedger(const Report& report);
     // The closing lines of what the run met: the rank, the claims, the timed events, the kinds.
     void MetLines(const Report& report) const;
+    // The closing lines, once the last stay on the map is over.
+    void Finish(const Report& report);
     std::string Where() const;
 
     int32_t wanted_;
     PlayerKind kind_;
     bool kindDrawn_;
     bool bankAsked_ = false;
+    bool closing_ = false; // the last battle is over: the player claims what it holds, then the run ends
     int32_t rankAtStart_ = 0;
     std::set<std::string> kindsMet_; // the battle lines' kinds
     int32_t fought_ = 0;

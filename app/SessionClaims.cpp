@@ -8,6 +8,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
+#include "game/progress/EventQuestManager.h"
+#include "game/events/LazyEventRewardEnum.h"
 #include "game/progress/KAchievementManager.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiQuestItem.h"
@@ -23,12 +25,12 @@ namespace app {
 namespace {
 
 ClaimTally gTally;
-int32_t gQuestsVisit = -1, gAwardsVisit = -1;
+int32_t gQuestsVisit = -1, gAwardsVisit = -1, gEventVisit = -1, gCrossbowVisit = -1;
 // The quest look under way: the complete quests it has seen unclaimed, the rank it began at, and
 // whether the daily tab's claims are done.
 std::set<int32_t> gUnclaimed;
 int32_t gRankAtOpen = 0;
-bool gDailyDone = false;
+bool gDailyDone = false, gEventTasksDone = false;
 
 // The rank quests complete and not yet claimed, by id.
 std::set<int32_t> CompleteQuests(const KSystem& system)
@@ -49,6 +51,32 @@ bool DailyTasksDue(const KSystem& system)
         if (task.status == static_cast<int32_t>(DailyQuestStatus::DONE))
             return true;
     return DailyQuestManager::CanClaimBigReward();
+}
+
+// The box event's tasks that are done, on the quests' event tab.
+bool EventTasksDue()
+{
+    return LazyEventController::isValidEventTimeAndDownloadDone() && EventStatics::Form == 1 &&
+           EventQuestManager::CountFinishedQuestButNotClaimed() > 0;
+}
+
+// The timed event's screen: a box event's crate once its tokens pay for one, a rank event's ranks
+// and a battle pass's tiers every other stay on the map.
+bool TimedEventDue(const KSystem& system, int32_t visit)
+{
+    if (!LazyEventController::isValidEventTimeAndDownloadDone())
+        return false;
+    if (EventStatics::Form == 1) {
+        const int32_t cost = LazyEventController::GetTokensCost(static_cast<int32_t>(LazyEventCrate::CHEAP));
+        return cost > 0 && system.lazyEventTokens() >= cost;
+    }
+    return visit % 2 == 0;
+}
+
+// The crossbow weeks' milestones, every third stay on the map while the mini-event runs.
+bool CrossbowDue(int32_t visit)
+{
+    return LazyEventController::isValidMonkeyEventTimeAndDownloadDone() && visit % 3 == 1;
 }
 
 // Quests the look saw complete that are no longer (claimed, and replaced or marked paid).
@@ -74,6 +102,7 @@ void OpenQuestTab(const MapLook::Report&)
     gUnclaimed = CompleteQuests(*system);
     gRankAtOpen = system->levelQuestMission();
     gDailyDone = false;
+    gEventTasksDone = false;
     // The quest tab's rows take their appearance and claim what is complete as they come in.
     if (GuiQuestEvent* screen = Shown<GuiQuestEvent>())
         screen->QuestClick();
@@ -114,6 +143,17 @@ bool TendClaims(const MapLook::Report& report, double seconds)
             return false;
         }
     }
+    if (!gEventTasksDone) {
+        gEventTasksDone = true;
+        if (EventTasksDue()) {
+            const int32_t before = EventQuestManager::CountFinishedQuestButNotClaimed();
+            screen->EventClick();
+            ClaimEventTasks(report);
+            gTally.eventTasksClaimed += std::max(before - EventQuestManager::CountFinishedQuestButNotClaimed(), 0);
+            system->autoPlay()->CheckNewAction();
+            return false;
+        }
+    }
     return !screen->RunningEffect() || seconds >= 20.0;
 }
 
@@ -140,7 +180,7 @@ ClaimTally& Claims()
 void ResetClaims()
 {
     gTally = {};
-    gQuestsVisit = gAwardsVisit = -1;
+    gQuestsVisit = gAwardsVisit = gEventVisit = gCrossbowVisit = -1;
 }
 
 bool ClaimsDue(int32_t visit)
@@ -148,8 +188,9 @@ bool ClaimsDue(int32_t visit)
     const KSystem* system = KSystem::instance();
     if (!system)
         return false;
-    return (gQuestsVisit != visit && (!CompleteQuests(*system).empty() || DailyTasksDue(*system))) ||
-           (gAwardsVisit != visit && KAchievementManager::CountReachedNotClaimed() > 0);
+    return (gQuestsVisit != visit && (!CompleteQuests(*system).empty() || DailyTasksDue(*system) || EventTasksDue())) ||
+           (gAwardsVisit != visit && KAchievementManager::CountReachedNotClaimed() > 0) ||
+           (gEventVisit != visit && TimedEventDue(*system, visit)) || (gCrossbowVisit != visit && CrossbowDue(visit));
 }
 
 const MapLook* DueClaimsLook(int32_t visit)
@@ -157,13 +198,23 @@ const MapLook* DueClaimsLook(int32_t visit)
     const KSystem* system = KSystem::instance();
     if (!system)
         return nullptr;
-    if (gQuestsVisit != visit && (!CompleteQuests(*system).empty() || DailyTasksDue(*system))) {
+    if (gQuestsVisit != visit && (!CompleteQuests(*system).empty() || DailyTasksDue(*system) || EventTasksDue())) {
         gQuestsVisit = visit;
         return &kQuestClaims;
     }
     if (gAwardsVisit != visit && KAchievementManager::CountReachedNotClaimed() > 0) {
         gAwardsVisit = visit;
         return &kAwardClaims;
+    }
+    if (gEventVisit != visit && TimedEventDue(*system, visit)) {
+        gEventVisit = visit;
+        if (const MapLook* look = PlainMapLook("timed event"))
+            return look;
+    }
+    if (gCrossbowVisit != visit && CrossbowDue(visit)) {
+        gCrossbowVisit = visit;
+        if (const MapLook* look = PlainMapLook("crossbow event"))
+            return look;
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 class ControlMap2D;
 
@@ -23,6 +24,9 @@ struct MapLook
     // other look (a look still busy after 30 s is closed all the same).
     bool (*tend)(const Report&, double seconds) = nullptr;
 };
+
+// The map's plain screen of that name ("timed event", "crossbow event"), or none.
+const MapLook* PlainMapLook(std::string_view name);
 
 // The looks that come after the map's plain screens: the rank, the weapon shop's guns and skins,
 // the bank's items, extras and promotions, the customer support from the options, the gun sale

@@ -409,6 +409,8 @@ void OpenEventCrate(const MapLook::Report& report)
     }
     screen->BuySilverBox();
     if (system->lazyEventTokens() < before)
+        ++Claims().cratesOpened;
+    if (system->lazyEventTokens() < before)
         report(fmt::format("session: opens the timed event's silver crate for {} tokens, tokens left {}",
                            before - system->lazyEventTokens(), system->lazyEventTokens()));
 }
@@ -438,6 +440,18 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
 }};
 // The screens a stay on the map between two battles looks into.
 constexpr int32_t kLooksPerVisit = 3;
+
+} // namespace
+
+const MapLook* PlainMapLook(std::string_view name)
+{
+    for (const MapLook& look : kMapScreens)
+        if (name == look.name)
+            return &look;
+    return nullptr;
+}
+
+namespace {
 
 // The n-th look: the map's plain screens, then the further ones and the offers' ones, round and round.
 const MapLook& LookAt(size_t n)

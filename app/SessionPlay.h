@@ -66,6 +66,12 @@ public:
     // one each visit (quests, the gift wheel, awards, the events...); the automatic player closes
     // it with its back button. True while such a look keeps the map busy.
     bool LookAround(const Report& report);
+    // After the last battle: the stay on the map that follows holds only what is due to claim.
+    void LastVisit()
+    {
+        looksDue_ = 0;
+        ++visits_;
+    }
     // With developer tools the map shows the developer panel unfolded, over the map's top left
     // corner: the player folds it before it taps anything on the map. True once its buttons are
     // out of the way (at once without the panel).

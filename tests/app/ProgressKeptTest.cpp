@@ -83,6 +83,8 @@ RunSeen RunSession(const std::filesystem::path& folder, int32_t battles, uint64_
     options.frames = ProgramOptions::SessionFrameCap(battles, kFrame);
     options.sessionCapped = true;
     options.seed = seed;
+    options.playerKind = "payer";
+    options.serverScenario = "quiet";
     options.dataDir = folder.string();
     options.logLevel = engine::LogLevel::Off;
     RunSeen seen;
