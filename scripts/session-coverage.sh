@@ -59,7 +59,8 @@
 # MODE=default plays instead the run a person gets who starts the program with no options: one
 # session, a new player, the default server scenario (its calendar runs the day's timed event, by
 # DATE when given as YYYY-MM-DD, else today's), BATTLES battles (default: the program's own, a first
-# day of play) and SEED (default 21), then the table; its output is build/coverage/session-default.log.
+# day of play) and SEED (default 21), with frames of DT seconds (default 0.1, as the other sessions;
+# the program's own is 1/60), then the table; its output is build/coverage/session-default.log.
 set -euo pipefail
 mode=${MODE:-wide}
 if [ "$mode" = default ]; then
@@ -138,7 +139,7 @@ sessions() {
 if [ "$mode" = default ]; then
     data=$(mktemp -d)
     run=0
-    "$build/app/standpoint" ${battles:+--battles "$battles"} --seed "$seed" --data-dir "$data" \
+    "$build/app/standpoint" ${battles:+--battles "$battles"} --seed "$seed" --dt "${DT:-0.1}" --data-dir "$data" \
         --log-level warning ${DATE:+--date "$DATE"} >"$build/session-default.log" 2>&1 || run=$?
     rm -rf "$data"
     grep -E '^(session|ledger|error)' "$build/session-default.log" | tail -n 16 || true
