@@ -26,7 +26,7 @@ def pieces_popup(name, target):
                                       tween("TweenAlpha", 0, 0.6, frm=1, to=0)],
              [node("Num", (0, 0, 0), [label("+0", 28, 120, 66)])], active=False),
         button("BtnOpenSkin", (-130, -180, 0), "OnBtnOpenSkinClick", "WEAPON SHOP", 220, 56, target),
-        button("BtnClose", (130, -180, 0), "OnBtnCloseClick", "CLOSE", 180, 56, target),
+        button("BtnClose", (130, -180, 0), "OnBtnCloseClick", "CLOSE", 180, 56, target, back=True),
     ], active=False)
 
 
@@ -139,7 +139,7 @@ def challenge_screen():
                        depth=53),
                 button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "SelectDifficulty/SkinDetail",
                        depth=53),
-                button("BtnClose", (300, 180, 0), "OnBtnCloseSkinDetailClick", "X", 48, 48, "", depth=53),
+                button("BtnClose", (300, 180, 0), "OnBtnCloseSkinDetailClick", "X", 48, 48, "", back=True, depth=53),
             ], active=False),
             node("Cheat", (0, 0, 0), children=[
                 button("BtnCheatPre", (-500, 170, 0), "OnBtnCheatPreClick", "<", 60, 60, ""),

@@ -93,6 +93,12 @@ def button(name, sprite_name, method, text, x, y, w=200, h=64, target=""):
     ], [label("Label", text, 0, 0, 22, w - 20, 7)])
 
 
+def with_back_key(n):
+    """The phone's back key presses this close button while it shows."""
+    n["components"].append({"type": "BackHWMine"})
+    return n
+
+
 def rank_icon(name, x, y, path):
     return node(name, x, y, [{"type": "RankIconControl", "fields": {"icon1": path + "/Icon"}}],
                 [node("Icon", 0, 0, [sprite("rank_icon_1", 64, 64, 5, atlas="Atlas/UI5")])])
@@ -137,7 +143,7 @@ def sync_dialog():
             node("Popup", components=[sprite("popup_bg", 820, 480, 1, True)]),
             label("Title", "SAVE / LOAD", 0, 200, 30, 400),
             local, cloud,
-            button("BtnCancel", "btn_cancel", "OnCancel_Click", "CANCEL", 0, -200, 180, 56),
+            with_back_key(button("BtnCancel", "btn_cancel", "OnCancel_Click", "CANCEL", 0, -200, 180, 56)),
         ],
     }
 
@@ -162,8 +168,8 @@ def compare_dialog(obsolete=False):
             {"type": "UIButton", "fields": {"onClick": [
                 {"target": "", "method": "OnBtnSaveLoadClick" if obsolete else "BtnSaveLoadClick"}]}},
         ], [label("Label", "Load", 0, 0, 24, 180, 7)]),
-        button("BtnCancel", "btn_cancel", "OnBtnCancelClick" if obsolete else "BtnCancelClick", "CANCEL",
-               120, -180, 200, 64),
+        with_back_key(button("BtnCancel", "btn_cancel", "OnBtnCancelClick" if obsolete else "BtnCancelClick",
+                             "CANCEL", 120, -180, 200, 64)),
     ])
     fields = {
         "btnGroup": "BtnGroup", "dataLines": "DataLines",

@@ -76,7 +76,7 @@ def event_screen():
             node("Bg", components=[sprite("panel_frame", 360, 260, 40)]),
             node("Icon", (0, 30, 0), [sprite("Icon_Gold0", 80, 80, 41)]),
             node("Number", (0, -50, 0), [label("", 30, 200, 42)]),
-            button("BtnOk", (0, -110, 0), "BtnExit", "OK", 140, 50, target="EventDialog",
+            button("BtnOk", (0, -110, 0), "BtnExit", "OK", 140, 50, target="EventDialog", back=True,
                    sprite_name="btn_green"),
         ], active=False),
     ], active=False)

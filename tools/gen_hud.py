@@ -22,6 +22,15 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 UI = 5
 
 
+def gun_pictures():
+    """The picture names of the weapon table's guns, in table order (the default gun first)."""
+    path = os.path.join(ROOT, "content", "Config", "NRUSpecial", "ConfigWeapon.txt")
+    with open(path, encoding="utf-8") as table:
+        rows = [line.rstrip("\r\n").split("\t") for line in table if line.strip()]
+    column = rows[0].index("picName")
+    return [row[column] for row in rows[1:] if len(row) > column and row[column]]
+
+
 # The auto-aim gun's markers on the battle screen.
 AUTO_AIM_MARKS = 3
 
@@ -89,7 +98,7 @@ def hud_template():
         bar("HP_Bar", (0, 0, 0)),
         label("HPText", "", (0, 0, 0), 16, width=300),
         bar("ArmorBar", (0, -30, 0)),
-        node("GunPic", (-86, -90, 0), [sprite("Gun_M4A1", 128, 64)]),
+        node("GunPic", (-86, -90, 0), [sprite(gun_pictures()[0], 128, 64)]),
         bar("OverHeat", (0, -160, 0), 128, extra=[{"type": "OverHeatUIControl", "fields": {"myProgress": "TopLeft/OverHeat"}}]),
     ])
     for key, path in (("HP_Bar", "TopLeft/HP_Bar"), ("armorBar", "TopLeft/ArmorBar"),
@@ -100,8 +109,8 @@ def hud_template():
         if b.get("components") and b["components"][0]["type"] == "MyProgressBar":
             for k, v in list(b["components"][0]["fields"].items()):
                 b["components"][0]["fields"][k] = "TopLeft/" + v
-    f["listSpriteGunInGame"] = ["Gun_M4A1", "Gun_AK47", "Gun_Shotgun", "Gun_MiniGun", "Gun_FlameThrower",
-                                "Gun_Sniper", "Gun_Crossbow"]
+    # The gun in hand is shown by its weapon row's picture name, the name the gun atlas holds.
+    f["listSpriteGunInGame"] = gun_pictures()
 
     low_hp = node("LowHP", children=[
         node("Flash", components=[sprite("low_hp", 1280, 720),

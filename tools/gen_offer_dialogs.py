@@ -257,7 +257,7 @@ def show_ad_at_lose():
             node("Gun", (-290, 0, 0), children=[node("Icon", components=[sprite("", 160, 80, 22)])]),
             node("Text", (20, 10, 0), [label("", 20, 440, 22)]),
             button("BtnCheck", (300, 0, 0), "CheckIt", "GET IT", 140, 56, ""),
-            button("BtnClose", (360, 60, 0), "CloseAd", "X", 44, 44, ""),
+            button("BtnClose", (360, 60, 0), "CloseAd", "X", 44, 44, "", back=True),
         ]),
     ])
 
@@ -387,7 +387,7 @@ def piggy_bank():
                 node("Pig", (0, 40, 0), [sprite("icon_piggy_gold", 180, 150, 76)]),
                 node("GoldNum", (0, -70, 0), [label("0", 34, 300, 76)]),
                 button("BtnBuy", (0, -150, 0), "PopupPiggy_OpenButton_OnClick", "BUY", 200, 60, ""),
-                button("BtnClose", (280, 180, 0), "PopupPiggy_CloseButton_OnClick", "X", 60, 60, ""),
+                button("BtnClose", (280, 180, 0), "PopupPiggy_CloseButton_OnClick", "X", 60, 60, "", back=True),
             ]),
         ]),
     ])

@@ -103,7 +103,7 @@ def screen():
              scale=(0, 0, 0)),
         node("BtnLeaderBoard", (250, -300, 0), [sprite("btn_lb", 160, 50)] + button("Leaderboard", 160, 50),
              scale=(0, 0, 0)),
-        node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 1280, 720),
+        node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 1280, 720) + [BACK_KEY],
              children=[node("Label", (0, 0, 0), [label("TOUCH TO CONTINUE", 22, 380, 6)])], active=False),
         node("CrossbowResult", (0, 0, 0), active=False),
         node("VideoPopup", (0, 0, 0), [sprite("popup_bg", 600, 360, 20), {"type": "EndBattleVideoAdsPopup", "fields": {
@@ -188,7 +188,8 @@ def gift_code():
             node("Input", (0, 40, 0), [sprite("input_bg", 420, 60, 2), {"type": "UIInput", "fields": {}}],
                  children=[node("Label", (0, 0, 0), [label("", 24, 400)])]),
             node("BtnOK", (120, -100, 0), [sprite("btn_ok", 180, 60)] + button("BtnOKClick", 180, 60)),
-            node("BtnCancel", (-120, -100, 0), [sprite("btn_cancel", 180, 60)] + button("BtnCancelClick", 180, 60)),
+            node("BtnCancel", (-120, -100, 0), [sprite("btn_cancel", 180, 60)] + button("BtnCancelClick", 180, 60) +
+                 [BACK_KEY]),
         ])
     del root["transform"]
     return root

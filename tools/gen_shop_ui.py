@@ -107,6 +107,12 @@ def button(name, sprite_name, target, message, position, width=160, height=60, c
     return obj(name, comps, children, position, active)
 
 
+def with_back_key(n):
+    """The phone's back key presses this close button while it shows."""
+    n["components"].append({"type": "BackHWMine"})
+    return n
+
+
 def particles(name, position=None):
     return obj(name, [{"type": "ParticleSystem", "fields": {"playOnEnable": False, "loop": False,
                                                             "emissionCount": 12, "startLifetime": 0.6}}],
@@ -415,7 +421,8 @@ def skin_panel():
         button("BtnSkinSale", "btn_buy", "GoSkin", "OpenBankSkinTab", [380, -240, 0], 200, 50, caption="SKIN SALE",
                depth=40),
     ] + buttons + [
-        button("BtnCloseSkin", "btn_close", "MainInfo", "OnCloseSkinClick", [520, 250, 0], 60, 60, depth=40)],
+        with_back_key(button("BtnCloseSkin", "btn_close", "MainInfo", "OnCloseSkinClick", [520, 250, 0], 60, 60,
+                             depth=40))],
         active=False)
 
 
@@ -432,7 +439,7 @@ def skin_detail_popup():
         obj("Detail", [label("", 18, 600, 80, 6)], position=[0, -110, 0]),
         button("BtnUse", "btn_equip", "GoSkinDetail", "BtnUseClick", [0, -190, 0], 200, 56, caption="USE", depth=6),
         button("BtnGo", "btn_buy", "GoSkinDetail", "BtnGoClick", [0, -190, 0], 200, 56, caption="GO", depth=6),
-        button("BtnClose", "btn_close", "GoSkinDetail", "BtnCloseClick", [320, 200, 0], 60, 60)],
+        with_back_key(button("BtnClose", "btn_close", "GoSkinDetail", "BtnCloseClick", [320, 200, 0], 60, 60))],
         active=False)
 
 
@@ -540,7 +547,7 @@ def big_shop():
                                        collider(2000, 1000)], [
         obj("Text", [label("Guns made from pieces are upgraded with pieces of the gun, won in events and battles.",
                            22, 600, 200, 6)]),
-        button("BtnClose", "btn_close", "", "HideUpgradeInfo", [320, 150, 0], 60, 60),
+        with_back_key(button("BtnClose", "btn_close", "", "HideUpgradeInfo", [320, 150, 0], 60, 60)),
     ], active=False)
     return obj("0BigShop", [{"type": "UIPanel", "fields": {"depth": 30}},
                             {"type": "ControlShop", "fields": shop_fields}], [
@@ -634,7 +641,7 @@ def glove_detail():
         obj("Warning", [label("Download failed", 18, 300, 24, 63)], position=[0, 60, 0], scale=[0, 0, 0]),
         obj("Hint", [label("", 18, 500, 24, 62)], position=[0, -50, 0]),
         obj("Detail", [label("", 18, 500, 100, 62)], position=[0, -120, 0]),
-        button("BtnClose", "btn_close", "", "Hide", [250, 180, 0], 50, 50, depth=63),
+        with_back_key(button("BtnClose", "btn_close", "", "Hide", [250, 180, 0], 50, 50, depth=63)),
     ], active=False)
 
 

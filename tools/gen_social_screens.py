@@ -42,6 +42,12 @@ def button(name, pos, method, text, w=180, h=60, target="", sprite_name=None):
                 [node("Label", (0, 0, 0), [label(text, 22, w - 20, 33)])])
 
 
+def with_back_key(n):
+    """The phone's back key presses this close button while it shows."""
+    n["components"].append({"type": "BackHWMine"})
+    return n
+
+
 def friend_row(base):
     row = base + "RowTemplate/"
     return node("RowTemplate", active=False, components=[
@@ -137,7 +143,7 @@ def friend_list():
         board("MyFriends", (120, 0, 0), my_button, "MyFriends"),
         board("InvitableFriends", (120, 0, 0), invite_button, "InvitableFriends"),
         node("Loading", (120, 0, 0), [label("Loading...", 26, 300, 40)], active=False),
-        button("BtnExit", (460, 281, 0), "OnBtnExitClick", "X", 64, 64, sprite_name="btn_close"),
+        with_back_key(button("BtnExit", (460, 281, 0), "OnBtnExitClick", "X", 64, 64, sprite_name="btn_close")),
     ])
     return root
 
@@ -158,7 +164,7 @@ def notification_settings():
             node("Btn", (170, 0, 0), [sprite("btn_blue", 140, 54, 61)] + clickable(140, 54, method),
                  [node("Label", (0, 0, 0), [label("ON", 22, 120, 63)])]),
         ]))
-    children.append(button("BtnBack", (-120, -220, 0), "Back", "BACK", 180, 60, sprite_name="btn_red"))
+    children.append(with_back_key(button("BtnBack", (-120, -220, 0), "Back", "BACK", 180, 60, sprite_name="btn_red")))
     children.append(button("BtnSave", (120, -220, 0), "Save", "SAVE", 180, 60, sprite_name="btn_green"))
     return node("NotificationSettings", active=False, components=[
         {"type": "UIPanel", "fields": {"depth": 60}},

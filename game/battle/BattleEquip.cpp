@@ -754,7 +754,7 @@ void BattleEquip::OnPlayClick()
 void BattleEquip::EnterBattle()
 {
     KSystem* system = KSystem::instance();
-    if (!system)
+    if (!system || !CanStartSelectedBattle(*system))
         return;
     if (StartBattleNotification* notice = StartNotice())
         notice->ShowMe();

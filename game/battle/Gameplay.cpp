@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
@@ -37,6 +38,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/quests/QuestManager.h"
 #include "game/player/PlayerController.h"
+#include "game/results/ResultAmounts.h"
 
 SP_REGISTER_COMPONENT(Gameplay, "Gameplay", engine::Field("zombieSpawnPoints", &Gameplay::zombieSpawnPoints),
                       engine::Field("missingComponent", &Gameplay::missingComponent),
@@ -55,7 +57,8 @@ void MergeReward(std::vector<ConfigLuckyMissionGiftRecord>& list, const ConfigLu
 {
     for (ConfigLuckyMissionGiftRecord& row : list) {
         if (row.typeGift == record.typeGift && row.value == record.value) {
-            row.number += record.number;
+            // Two large head-shot rows must not wrap into a small or negative reward.
+            row.number = results::SaturatingAdd(row.number, record.number);
             return;
         }
     }
@@ -153,6 +156,10 @@ void Gameplay::InitBattleData()
         currMission = GetCurMissionSelect(*system);
     }
     currBattle = BattleData::GetConfigByID(currMission.battleInfoID, kind);
+    // Every start checks for the record first; a battle that comes here without one anyway says so.
+    if (!currBattle || currMission.battleInfoID <= 0)
+        engine::Log::Error("Battle {} of kind {} has no battle record", currMission.battleInfoID,
+                           static_cast<int32_t>(kind));
     if (system && currBattle)
         system->userData.countBattleInit = currBattle->minbattleonmap;
 
@@ -459,5 +466,5 @@ int32_t Gameplay::GetWaveRewardPermanentBoost(eTypeBoost boost) const
 void Gameplay::DoubleTotalReward()
 {
     for (ConfigLuckyMissionGiftRecord& row : totalReward)
-        row.number *= 2;
+        row.number = results::SaturatingMul(row.number, 2);
 }

@@ -263,8 +263,7 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead)
         const int32_t gold = product > INT32_MAX ? INT32_MAX : static_cast<int32_t>(product < 0 ? 0 : product);
         // The head shot's gold is a cash row of the battle's rewards, which the results grant.
         if (battle)
-            battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0,
-                                                                static_cast<uint16_t>(std::clamp(gold, 0, 65535))));
+            battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0, gold));
         KAchievementManager::Counter(kAchievementHeadshot, 1);
         // The streak of the results goes up with the head shot's cash below.
         const int32_t streak = ControlResult::headShotContinuously + 1;

@@ -22,6 +22,7 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/Missions.h"
 #include "game/offers/Offers.h"
 #include "game/player/GunInfos.h"
 #include "game/profile/BoostItems.h"
@@ -232,13 +233,9 @@ void GunTrainManager::CheckRefreshMissionByNewDay()
     if (!system || system->userData.HaveTrialMissionInDay != 1)
         return;
     const int64_t stamp = system->userData.DateTriggerMission;
-    if (stamp > 0) {
-        const engine::DateTime created(stamp);
-        const engine::DateTime today = engine::Clock::Now();
-        // Each part compared by itself, as the offer's day has always been kept.
-        if (created.Year() >= today.Year() && created.Month() >= today.Month() && created.Day() >= today.Day())
-            return;
-    }
+    // A trial lasts for the local day it was offered on.
+    if (stamp > 0 && engine::DateTime(stamp).Date().Ticks() >= engine::Clock::Now().Date().Ticks())
+        return;
     RemoveGunTrialMission();
 }
 
@@ -283,6 +280,9 @@ void GunTrainManager::RemoveGunTrialMission()
     system->userData.HaveTrialMissionInDay = 0;
     system->userData.DateTriggerMission = 0;
     system->isGameResourceChanged = true;
+    // The trial's point goes with it: a point left on the map would open a mission that is gone.
+    if (ControlMap2D* map = Map())
+        map->CheckRemoveTrialMissionIcon();
     SaveGame(*system);
 }
 
@@ -328,6 +328,10 @@ void GunTrainManager::OnPlayClick()
     // and take the lent trial skin for the player's own.
     if (!system || system->gameNextState == GameState::GAME_STATE_LOADING_SENCE ||
         system->gameCurState() == GameState::GAME_STATE_LOADING_SENCE)
+        return;
+    // A trial that expired while its panel was open (or a sniper mission gone meanwhile) has no
+    // battle left to play: nothing starts and nothing is counted.
+    if (!CanStartSelectedBattle(*system))
         return;
     StartBattleNotification* notice = startBattleNotification.Get();
     if (!notice)

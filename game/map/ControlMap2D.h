@@ -153,7 +153,8 @@ public:
     void RemoveSniperIcon();
     void RemoveARIcon();
     void RemoveNoReloadTrialIcon();
-    void CheckRemoveTrialMissionIcon() {}
+    // Takes the gun-trial point off the map once no trial mission is open (its day is over).
+    void CheckRemoveTrialMissionIcon();
     // The anchor under obListPos named by the position's Pos; nullptr when absent.
     engine::Transform* FindAnchor(int32_t pos) const;
 

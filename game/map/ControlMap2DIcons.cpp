@@ -213,6 +213,25 @@ void ControlMap2D::InitIconTrialMission()
                         MissionType::Trial);
 }
 
+void ControlMap2D::CheckRemoveTrialMissionIcon()
+{
+    KSystem* system = KSystem::instance();
+    if (system && system->userData.MissionTrialId != 0)
+        return;
+    std::erase_if(listGoIconMission, [](const engine::Ref<engine::GameObject>& go) {
+        engine::GameObject* object = go.Get();
+        ControlPointMap2D* point = object ? object->GetComponent<ControlPointMap2D>() : nullptr;
+        if (!point || point->missiontype != MissionType::Trial)
+            return false;
+        // Out of reach at once; the object itself goes at the end of the frame, as the point may
+        // be the one whose countdown saw the day end.
+        object->SetActive(false);
+        engine::Component::Destroy(object);
+        engine::Log::Info("The gun trial mission is over: its point leaves the map");
+        return true;
+    });
+}
+
 void ControlMap2D::AddEndlessIcon()
 {
     if (const DefaultIconConfig* row = DefaultIconRow(kEndlessIcon))

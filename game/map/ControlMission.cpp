@@ -610,6 +610,15 @@ void ControlMission::ShowGunTrialMissionInfo()
     if (!system)
         return;
     engine::Log::Info("ShowGunTrialMissionInfo: {}", system->userData.MissionTrialId);
+    // The trial's day may have ended since the map last looked: an expired trial goes now, and a
+    // trial without its battle opens no panel whose start would play some other battle.
+    if (GunTrainManager* trials = GunTrainManager::instance())
+        trials->CheckRefreshMissionByNewDay();
+    if (!CanStartSelectedBattle(*system)) {
+        system->missiontype = MissionType::Normal;
+        curMissionSelect = 0;
+        return;
+    }
     ShowMe();
     SetActive(goRewardEndless, false);
     SetActive(goEndlessHighScore, false);
@@ -729,8 +738,14 @@ void ControlMission::OnStartClick()
     if (curMissionSelect == 0)
         return;
     system->curMissionSelect = curMissionSelect;
-    if (system->missiontype == MissionType::Trial)
+    if (system->missiontype == MissionType::Trial) {
+        if (!CanStartSelectedBattle(*system)) {
+            HideMe();
+            system->missiontype = MissionType::Normal;
+            return;
+        }
         direct();
+    }
     else
         BattleEquip::Open();
 }

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "DeveloperBuild.h"
+#include "engine/log/Log.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigChallengeMode.h"
 #include "game/data/ConfigGunTrainBattle.h"
@@ -20,6 +22,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/KMessageBox.h"
 
 namespace {
 
@@ -115,6 +118,28 @@ MisssionInfo GetCurMissionSelect(const KSystem& system)
     if (auto it = open.find(system.curMissionSelect); it != open.end())
         return it->second;
     return MisssionInfo::FromBattle(1);
+}
+
+const BattleConfig* GetSelectedBattleRecord(const KSystem& system)
+{
+    // Battle ids start at 1. The tables make up a battle for an id they do not hold (the endless
+    // run of campaign battles past the last row, from the rows of negative id), so a selection of
+    // id 0 - no gun trial open, say - would otherwise find a made-up battle.
+    const int32_t id = GetCurMissionSelect(system).battleInfoID;
+    return id > 0 ? GetConfigByID(system, id, system.missiontype) : nullptr;
+}
+
+bool CanStartSelectedBattle(const KSystem& system)
+{
+    if (GetSelectedBattleRecord(system))
+        return true;
+    engine::Log::Warning("A {} battle without its battle record (mission {}, gun trial {}) is not started",
+                         GetMissionType(system), system.curMissionSelect, system.userData.MissionTrialId);
+    if (GuiManager* gui = GuiManager::Existing())
+        if (KMessageBox* box = gui->kMessageBox())
+            box->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(kTextMissionGone),
+                      [] { KMessageBox::HideExisting(); });
+    return false;
 }
 
 void AddMissionToData(KSystem& system, int32_t battleId, int32_t iconId, int32_t positionId)

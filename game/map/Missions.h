@@ -20,6 +20,14 @@ const BattleConfig* GetConfigByID(const KSystem& system, int32_t p, MissionType 
 const BattleConfig* GetMainMissionBattleConfigById(const KSystem& system, int32_t battleId);
 // The mission about to be played.
 MisssionInfo GetCurMissionSelect(const KSystem& system);
+// The battle record the current selection plays, as the battle scene will take it; nullptr when
+// the selection names no battle (an expired gun trial, say).
+const BattleConfig* GetSelectedBattleRecord(const KSystem& system);
+// Every battle start asks this first: true when the selection has its battle record. Without one
+// the start is refused: the refusal is logged and the player is told the mission is gone.
+bool CanStartSelectedBattle(const KSystem& system);
+// The text of that refusal.
+inline constexpr int32_t kTextMissionGone = 9880;
 // Opens a mission (battle 0 is ignored). The map and the taken positions always change
 // together: the mission is keyed by its rechecked position, and that same position is listed.
 void AddMissionToData(KSystem& system, int32_t battleId, int32_t iconId, int32_t positionId);

@@ -113,9 +113,12 @@ void GiftCodeEvent::Redeem(std::string_view typed)
         return;
     const float now = engine::Time::realtimeSinceStartup();
     if (system->enterGiftCodeFailed > MAX_ENTERING_GIFT_CODE - 1) {
-        const float t = now - system->realTimeLockGiftCode;
-        if (t > 0.0f && t < LOCK_GIFT_CODE_TIME) {
-            Message(kTextLocked, std::to_string(std::lround((LOCK_GIFT_CODE_TIME - t) / 60.0f)));
+        // realTimeLockGiftCode is the app-run second at which the lock ends (the save keeps it as a
+        // wall-clock end and the load turns it back), so a lock outlives a restart. A lock that
+        // claims to run longer than a lock lasts is no lock.
+        const float left = system->realTimeLockGiftCode - now;
+        if (left > 0.0f && left <= LOCK_GIFT_CODE_TIME) {
+            Message(kTextLocked, std::to_string(std::lround(left / 60.0f)));
             return;
         }
         system->enterGiftCodeFailed = 0;
@@ -173,7 +176,10 @@ void GiftCodeEvent::DoRewardsForGiftCode(int32_t gcType, int32_t amount, const s
         if (system->enterGiftCodeFailed < std::numeric_limits<int32_t>::max())
             ++system->enterGiftCodeFailed;
         if (system->enterGiftCodeFailed > MAX_ENTERING_GIFT_CODE - 1)
-            system->realTimeLockGiftCode = engine::Time::realtimeSinceStartup();
+            system->realTimeLockGiftCode = engine::Time::realtimeSinceStartup() + LOCK_GIFT_CODE_TIME;
+        // The count and the lock are kept on disk at once: quitting the game must not lift them.
+        system->isGameResourceChanged = true;
+        SaveGame(*system);
         Message(kTextInvalid);
         return;
     }

@@ -279,6 +279,14 @@ TEST_F(GameplayRulesTest, RewardListsMergeCopiesAndNeverChangeTheCallersRow)
     battle->DoubleTotalReward();
     EXPECT_EQ(battle->totalReward[0].number, 300);
     EXPECT_EQ(shared.number, 100);
+    // Large head-shot rows add up to the largest amount, never past it into a debt.
+    battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0, INT32_MAX - 301));
+    EXPECT_EQ(battle->totalReward[0].number, INT32_MAX - 1);
+    battle->AddTotalReward(ConfigLuckyMissionGiftRecord(eTypeLuckyGift::GameMoney, 0, INT32_MAX));
+    EXPECT_EQ(battle->totalReward[0].number, INT32_MAX);
+    battle->DoubleTotalReward();
+    EXPECT_EQ(battle->totalReward[0].number, INT32_MAX);
+    EXPECT_EQ(battle->totalReward[1].number, 28);
 }
 
 TEST_F(GameplayRulesTest, TheServantCycleWithoutWavesDoesNothing)

@@ -205,37 +205,40 @@ TEST_F(ZombieHits, AWeakPartMultipliesAndCutsToAWholeNumber)
     EXPECT_EQ(z->curRLegHP, 35 - 7);
 }
 
-// The battle's cash rows and the results' head-shot total, after the head shots so far.
-struct HeadShotCash
-{
-    int32_t rows = 0;
-    int32_t results = 0;
-};
-
-TEST_F(ZombieHits, HeadShotGoldIsWorkedOutInThirtyTwoBitsAndHeldAtTheLargestValue)
+// The cash row a head shot adds to the battle's rewards is what the results count and pay: worked
+// out in 32 bits, held at the largest value, and never cut to a smaller field.
+TEST_F(ZombieHits, HeadShotGoldIsWorkedOutInThirtyTwoBitsAndTheRowShowsWhatIsPaid)
 {
     Gameplay* flow = battle.flow;
     BattleConfig row;
-    row.biasReward = 2;
     flow->currBattle = &row;
-    ControlResult::headShots = 0;
-    const auto cash = [&] {
-        HeadShotCash out{0, ControlResult::headShots};
-        for (const ConfigLuckyMissionGiftRecord& reward : flow->totalReward)
-            if (reward.typeGift == eTypeLuckyGift::GameMoney)
-                out.rows += reward.number;
-        return out;
+    struct Case
+    {
+        int32_t bias;
+        int32_t plusGold;
+        int32_t gold;
     };
-    battle.system->headShotPlusGold = 50;
-    Hit(1, ZombiePart::Head);
-    EXPECT_EQ(cash().rows, 100);
-    EXPECT_EQ(cash().results, 100);
-    row.biasReward = 65535;
-    battle.system->headShotPlusGold = 65535;
-    Hit(1, ZombiePart::Head);
-    // The cash row is a 16-bit amount; the results' total holds at the largest 32-bit value.
-    EXPECT_EQ(cash().rows, 100 + 65535);
-    EXPECT_EQ(cash().results, INT32_MAX);
+    const Case cases[] = {
+        {2, 50, 100},
+        {1, 65535, 65535},      // the largest 16-bit amount
+        {2, 32768, 65536},      // one past it
+        {2, 40000, 80000},      // a multiplied reward past it
+        {65535, 65535, INT32_MAX}, // the product past 32 bits holds at the largest value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        row.biasReward = c.bias;
+        battle.system->headShotPlusGold = c.plusGold;
+        flow->totalReward.clear();
+        ControlResult::headShots = 0;
+        SetHP(100, 40, 100, 30, 30, 35, 35);
+        battle.Step(1);
+        Hit(1, ZombiePart::Head);
+        ASSERT_EQ(flow->totalReward.size(), 1u);
+        EXPECT_EQ(flow->totalReward.front().typeGift, eTypeLuckyGift::GameMoney);
+        EXPECT_EQ(flow->totalReward.front().number, c.gold);
+        EXPECT_EQ(ControlResult::headShots, c.gold);
+    }
     flow->currBattle = nullptr;
 }
 

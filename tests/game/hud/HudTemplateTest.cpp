@@ -10,8 +10,11 @@
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITweener.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigWeapon.h"
 #include "game/hud/EndlessProcessUI.h"
 #include "game/hud/ShowDamageController.h"
 #include "game/player/GunController.h"
@@ -138,6 +141,40 @@ TEST(HudTemplate, TheWidgetTemplatesLoad)
         ASSERT_TRUE(source);
         EXPECT_NE(engine::Instantiate(source), nullptr);
     }
+}
+
+// Each gun shows its own picture, which carries its name, whichever gun was shown before it.
+TEST(HudTemplate, EachGunShowsItsOwnPictureFromTheGunAtlas)
+{
+    engine::World world;
+    engine::GameObject* screen = ShippedScreen();
+    ASSERT_NE(screen, nullptr);
+    MainUIEvent* hud = screen->GetComponent<MainUIEvent>();
+    ASSERT_NE(hud, nullptr);
+    engine::UISprite* picture = hud->gunPicIngame.Get();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->atlas());
+    const ConfigWeapon* guns = ConfigManager::instance().configItem();
+    ASSERT_NE(guns, nullptr);
+    const auto rows = guns->GetAllConfig();
+    EXPECT_EQ(rows.size(), 17u);
+    // Backwards, so that each gun follows one with another picture; then the two ends again.
+    std::vector<const ItemConfig*> order(rows.rbegin(), rows.rend());
+    order.push_back(rows.back());
+    for (const ItemConfig* row : order) {
+        SCOPED_TRACE(row->picName);
+        hud->UpdatePicGun(row->idItem);
+        EXPECT_EQ(picture->spriteName(), row->picName);
+        EXPECT_TRUE(picture->atlas()->HasSprite(row->picName));
+    }
+    const std::pair<int32_t, const char*> known[] = {{1, "MP5"}, {10, "AK47"}, {15, "Mc Milan CS5"}, {18, "Crossbow 001"}};
+    for (const auto& [id, name] : known) {
+        hud->UpdatePicGun(id);
+        EXPECT_EQ(picture->spriteName(), name) << id;
+    }
+    // A gun the table does not hold leaves the picture as it was.
+    hud->UpdatePicGun(999);
+    EXPECT_EQ(picture->spriteName(), "Crossbow 001");
 }
 
 } // namespace

@@ -2,7 +2,12 @@
 // period gates the button, an empty clip reloads from the reserve at the end of the reload clip,
 // damage rolls, and clips given back at the end of a battle are given back once.
 
+#include <algorithm>
+
 #include "engine/anim/Animation.h"
+#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/FBEvent.h"
+#include "game/analytics/TrackingManager.h"
 #include "game/player/GunStats.h"
 #include "game/profile/Guns.h"
 #include "tests/game/player/GunTestWorld.h"
@@ -167,6 +172,23 @@ TEST_F(GunControllerTest, GunChangeTakesTheNextSlotAndRotatesTheProfile)
     EXPECT_EQ(gun->curBullet(), 5); // the first change fills the new gun's empty clip
     // MP5's level 1 fires every 150 ms against 200 ms at level 0: its shooting clips play faster.
     EXPECT_FLOAT_EQ(gun->gunAnimSpeed, 2.0f - 150.0f / 200.0f);
+}
+
+TEST_F(GunControllerTest, TheEndOfTheBattleReportsTheGunChangesMade)
+{
+    StartBattle();
+    for (int i = 0; i < 2; ++i) {
+        gun->ChangeGun();
+        Frames(30);
+    }
+    AnalyticsLog::Clear();
+    TrackingManager::EndMission(TrackingManager::BattleResult::LOST);
+    const SentAnalyticsEvent* end = AnalyticsLog::Last(FBEvent::END_BATTLE_INFOS);
+    ASSERT_NE(end, nullptr);
+    const auto counter = std::find_if(end->params.begin(), end->params.end(),
+                                      [](const auto& p) { return p.first == "InBattleChangeGunCounter"; });
+    ASSERT_NE(counter, end->params.end());
+    EXPECT_EQ(counter->second, AnalyticsValue(2));
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 
+#include "engine/kvstore/SqliteKeyValueStore.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
@@ -117,4 +122,68 @@ TEST_F(GiftCodeTest, RepliesAreBoundedAndFailuresLockTheDialog)
     t.Run(1801.0);
     Redeem("another");
     EXPECT_EQ(server.sent().size(), sent + 1);
+}
+
+// The lock after five invalid codes is on disk at once and holds across restarts for the rest of
+// its 30 minutes of wall-clock time, on the settings file the game opens.
+TEST(GiftCodeLockTest, FiveFailuresLockTheDialogAcrossARestartForThirtyMinutes)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("gift-code-lock-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(file);
+    const engine::DateTime start = engine::DateTime::FromCivil(2026, 3, 5, 12, 0, 0, 0, engine::DateTimeKind::Utc);
+    // One run of the game, `minutes` after the failures, on the file; `body` plays it.
+    auto run = [&](int32_t minutes, const std::function<void(KSystemTestWorld&, ScriptedGameServer&,
+                                                             GiftCodeEvent&)>& body) {
+        auto disk = engine::SqliteKeyValueStore::Open(file);
+        ASSERT_TRUE(disk);
+        KSystemTestWorld t;
+        t.clock.SetUtcNow(start + engine::TimeSpan::FromMinutes(minutes));
+        engine::ScopedKeyValueStoreOverride use(*disk);
+        t.system->isDataLoadOK = true;
+        if (disk->HasKey("enterGiftCodeFailed")) {
+            ASSERT_TRUE(t.system->LoadGameLocal());
+        }
+        ScriptedGameServer server{t.world};
+        GiftCodeEvent* dialog = t.world.CreateObject("GiftCode")->AddComponent<GiftCodeEvent>();
+        t.Frame();
+        body(t, server, *dialog);
+    };
+    auto redeem = [](KSystemTestWorld& t, GiftCodeEvent& dialog, const std::string& code) {
+        dialog.Redeem(code);
+        t.Frame();
+        t.Frame();
+    };
+
+    run(0, [&](KSystemTestWorld& t, ScriptedGameServer& server, GiftCodeEvent& dialog) {
+        for (int i = 0; i < 5; ++i) {
+            FBEncode invalid;
+            invalid.addInt(0, 1);
+            invalid.addInt(13, 1);
+            invalid.addInt(14, -1);
+            server.Answer(1, invalid.toByteArray());
+            redeem(t, dialog, "bad" + std::to_string(i));
+        }
+        EXPECT_EQ(server.sent().size(), 5u);
+        EXPECT_EQ(t.system->enterGiftCodeFailed, 5);
+    }); // no save on the way out: what the failures wrote is all there is
+    run(10, [&](KSystemTestWorld& t, ScriptedGameServer& server, GiftCodeEvent& dialog) {
+        EXPECT_EQ(t.system->enterGiftCodeFailed, 5);
+        EXPECT_NEAR(t.system->realTimeLockGiftCode - engine::Time::realtimeSinceStartup(), 20.0 * 60.0, 5.0);
+        redeem(t, dialog, "another");
+        EXPECT_TRUE(server.sent().empty());
+        EXPECT_EQ(dialog.lastMessage, 5098);
+    });
+    run(29, [&](KSystemTestWorld& t, ScriptedGameServer& server, GiftCodeEvent& dialog) {
+        redeem(t, dialog, "another");
+        EXPECT_TRUE(server.sent().empty());
+        EXPECT_EQ(dialog.lastMessage, 5098);
+    });
+    run(31, [&](KSystemTestWorld& t, ScriptedGameServer& server, GiftCodeEvent& dialog) {
+        server.Answer(1, {});
+        redeem(t, dialog, "another");
+        EXPECT_EQ(server.sent().size(), 1u);
+        EXPECT_EQ(t.system->enterGiftCodeFailed, 0);
+    });
+    std::filesystem::remove(file);
 }
