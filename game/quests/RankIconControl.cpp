@@ -64,9 +64,15 @@ void RankIconControl::NeoIcon(engine::UISprite* icon, engine::GameObject* goNeo)
             icon->transform()->SetParent(slot, false);
             icon->transform()->localPosition(engine::Vector3::zero());
         }
-    icon->MakePixelPerfect();
-    icon->width(icon->width() * 2);
-    icon->height(icon->height() * 2);
+    // Twice the picture's own size. A picture the atlas does not hold has no size of its own and
+    // keeps the one it has: doubled at every show it would grow until its size overflows.
+    if (const engine::UISpritePicture* picture = icon->picture()) {
+        icon->width(picture->width * 2);
+        icon->height(picture->height * 2);
+    } else if (const engine::AtlasSprite* sprite = icon->GetAtlasSprite()) {
+        icon->width((sprite->width + sprite->paddingLeft + sprite->paddingRight) * 2);
+        icon->height((sprite->height + sprite->paddingTop + sprite->paddingBottom) * 2);
+    }
     nameIcon += icon->spriteName();
     // An empty slot ("E") stays in place, nearly transparent.
     icon->alpha(icon->spriteName() == "E" ? 0.01f : 1.0f);

@@ -685,6 +685,14 @@ TEST(RankIconAndSkulls, ARankPastTheTableShowsTheLastEmblemAndTheSkullRowLightsW
     const RankIconConfig* last = table->GetConfigByLevel(table->count());
     EXPECT_EQ(icon->icon1->spriteName(), last->icon1);
     EXPECT_FLOAT_EQ(icon->icon1->alpha(), last->icon1 == "E" ? 0.01f : 1.0f);
+    // Shown again and again (each time the quest screen opens) the emblem keeps its size: here,
+    // with no atlas, its pictures have no size of their own.
+    icon->icon1->width(40);
+    icon->icon1->height(30);
+    for (int shown = 0; shown < 40; ++shown)
+        icon->InitIcon(100000);
+    EXPECT_EQ(icon->icon1->width(), 40);
+    EXPECT_EQ(icon->icon1->height(), 30);
 
     SkullLevel* row = world.CreateObject("Skulls")->AddComponent<SkullLevel>();
     row->maxLevel = 3;
