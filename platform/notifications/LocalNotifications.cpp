@@ -159,7 +159,14 @@ bool HeadlessLocalNotifications::Open(const std::string& path)
             if (name.is_string())
                 channels[id] = name.get<std::string>();
     badge = file.value("badge", 0);
+    catchUp_ = !pending_.empty();
     return true;
+}
+
+void HeadlessLocalNotifications::CatchUp()
+{
+    if (catchUp_)
+        Step();
 }
 
 void HeadlessLocalNotifications::SetDeliveryLog(const std::string& path)
@@ -189,6 +196,7 @@ void HeadlessLocalNotifications::CreateChannel(const std::string& id, const std:
 
 void HeadlessLocalNotifications::Show(const LocalNotification& notification)
 {
+    CatchUp();
     pending_.erase(notification.id);
     const int64_t now = NowMs();
     Deliver(notification, now, now);
@@ -197,6 +205,7 @@ void HeadlessLocalNotifications::Show(const LocalNotification& notification)
 
 void HeadlessLocalNotifications::Schedule(const LocalNotification& notification)
 {
+    CatchUp();
     LocalNotification kept = notification;
     kept.firstTriggerAtMs = kept.triggerAtMs;
     pending_[kept.id] = std::move(kept);
@@ -205,18 +214,21 @@ void HeadlessLocalNotifications::Schedule(const LocalNotification& notification)
 
 void HeadlessLocalNotifications::Cancel(int32_t id)
 {
+    CatchUp();
     if (pending_.erase(id))
         Save();
 }
 
 void HeadlessLocalNotifications::CancelAll()
 {
+    CatchUp();
     pending_.clear();
     Save();
 }
 
 void HeadlessLocalNotifications::Step()
 {
+    catchUp_ = false;
     const int64_t now = NowMs();
     // Every firing due by now, each at its own time: a repeating notification fires once for each
     // of its times that have come, as long as they stay within the range of the first.
@@ -266,6 +278,7 @@ void HeadlessLocalNotifications::Reset()
     delivered.clear();
     badge = 0;
     path_.clear();
+    catchUp_ = false;
     record_ = LogNotificationDelivery();
     display_.reset();
 }

@@ -104,7 +104,9 @@ public:
     ~HeadlessLocalNotifications() override;
 
     // Keeps the schedule in `path` from now on, reading what an earlier run left there. False
-    // when the file did not read (it is moved aside and the schedule starts empty).
+    // when the file did not read (it is moved aside and the schedule starts empty). What fell due
+    // while no game ran has fired, as a phone's scheduler fires it: it is delivered at its times
+    // before the game's first change to the schedule can replace or cancel it.
     bool Open(const std::string& path);
     // Delivered notifications are appended to `path` as JSON lines (and logged), wherever else
     // they show.
@@ -143,10 +145,12 @@ public:
 
 private:
     void Save() const;
+    void CatchUp();
     void Deliver(const LocalNotification& notification, int64_t firedAtMs, int64_t nowMs);
 
     std::map<int32_t, LocalNotification> pending_;
     std::string path_;
+    bool catchUp_ = false; // the schedule read by Open has not been stepped yet
     LogNotificationDelivery record_;
     std::unique_ptr<INotificationDelivery> display_;
 };

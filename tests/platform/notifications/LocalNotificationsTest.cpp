@@ -178,3 +178,29 @@ TEST_F(LocalNotificationsTest, FiringsDueWhileAwayKeepTheirTimesAndTheLogKeepsTh
     ASSERT_EQ(plugin.pending().size(), 1u);
     EXPECT_EQ(plugin.pending().at(17).triggerAtMs, start + 49 * hour);
 }
+
+// Closed for the night: what fell due meanwhile has fired by the time the game is back, so the
+// game's new schedule, replacing the same ids, does not lose those firings nor fire them now.
+TEST_F(LocalNotificationsTest, WhatFellDueWhileNoGameRanHasFiredBeforeTheGameReschedules)
+{
+    const std::string schedule = (folder / "notifications.json").string();
+    const std::string log = (folder / "delivered.log").string();
+    const int64_t hour = 3600000;
+    const int64_t start = NowMs();
+    {
+        platform::HeadlessLocalNotifications before;
+        ASSERT_TRUE(before.Open(schedule));
+        before.Schedule(Note(13, "half a day", 12 * hour));
+        before.Schedule(Note(14, "a day", 24 * hour));
+    }
+    Advance(13 * hour);
+    platform::HeadlessLocalNotifications after;
+    ASSERT_TRUE(after.Open(schedule));
+    after.SetDeliveryLog(log);
+    after.Cancel(13); // the game comes back and schedules its reminders again
+    after.Cancel(14);
+    after.Schedule(Note(14, "a day", 24 * hour));
+    EXPECT_EQ(LoggedFirings(log), (std::vector<std::pair<int32_t, int64_t>>{{13, start + 12 * hour}}));
+    ASSERT_EQ(after.pending().size(), 1u);
+    EXPECT_EQ(after.pending().at(14).triggerAtMs, start + 37 * hour);
+}
