@@ -941,6 +941,10 @@ void SessionPlayer::Results(int32_t number, const Report& report)
         if (now < offerWatchedUntil_)
             return;
         offerWatchedUntil_ = -1.0;
+        // Only a video that played to its end and paid its bonus counts as watched.
+        const VideoAdsInfo& paid = system->userData.dicVideoAdsInfo;
+        if (int64_t{paid.adsDoubReward} + paid.adsFailedBattle > videosPaidBefore_)
+            ++actions_.videosWatched;
         system->autoPlay()->isAutoProcessMission = true;
         system->autoPlay()->CheckNewAction();
     }
@@ -954,7 +958,8 @@ void SessionPlayer::Results(int32_t number, const Report& report)
         return;
     offerAnswered_ = true;
     if (offersSeen_++ % 2 == 0) {
-        ++actions_.videosWatched;
+        videosPaidBefore_ = int64_t{system->userData.dicVideoAdsInfo.adsDoubReward} +
+                            system->userData.dicVideoAdsInfo.adsFailedBattle;
         report(fmt::format("session: battle {}: watches the results' video for their bonus", number));
         // The reward comes once the video has played: the player taps quit after it.
         system->autoPlay()->isAutoProcessMission = false;

@@ -165,6 +165,7 @@ private:
     bool offerAnswered_ = false;
     double offerWatchedUntil_ = -1; // the automatic player's quit waits for the video's reward
     int32_t offersSeen_ = 0;
+    int64_t videosPaidBefore_ = 0; // the profile's paid results' videos when the last one started
     int32_t revivesSeen_ = 0; // over the session: the first revive is taken, the next declined...
 };
 

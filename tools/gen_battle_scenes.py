@@ -633,8 +633,13 @@ def battle_templates():
             dict(button("BtnGet", "BtnGet_OnClick", (330.0, -220.0, 0.0), "GlovePanel"),
                  components=button("BtnGet", "BtnGet_OnClick", (330.0, -220.0, 0.0), "GlovePanel")["components"] +
                  [{"type": "UIButton", "fields": {}}], children=[label("Label", "GET")]),
-            dict(button("BtnDelCheat", "BtnDel_Cheat_OnClick", (-330.0, -150.0, 0.0), "GlovePanel"), active=False),
-            dict(button("BtnGetCheat", "BtnGet_Cheat_OnClick", (-330.0, -220.0, 0.0), "GlovePanel"), active=False)]},
+            # The developer buttons: the glove viewer shows them only in a developer build.
+            dict(button("BtnDelCheat", "BtnDel_Cheat_OnClick", (-330.0, -150.0, 0.0), "GlovePanel"), active=False,
+                 components=button("BtnDelCheat", "BtnDel_Cheat_OnClick", (-330.0, -150.0, 0.0), "GlovePanel")[
+                     "components"] + [{"type": "UIButton", "fields": {}}], children=[label("Label", "DEL")]),
+            dict(button("BtnGetCheat", "BtnGet_Cheat_OnClick", (-330.0, -220.0, 0.0), "GlovePanel"), active=False,
+                 components=button("BtnGetCheat", "BtnGet_Cheat_OnClick", (-330.0, -220.0, 0.0), "GlovePanel")[
+                     "components"] + [{"type": "UIButton", "fields": {}}], children=[label("Label", "GET")])]},
         {"name": "Items", "layer": 5, "components": [
             {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
                                               "tweenGroup": 1}}]},

@@ -99,22 +99,22 @@ std::string CrtGun(const KSystem& system)
     return name ? *name : "NA";
 }
 
-// The member names ("NONE", "EDITOR", "A", "B") of the game's own A/B groups the reports carry:
-// the promo-pack test and the new-mission balance test; the profile keeps no group of either yet,
-// so both read "NONE". The new-user balance test has none at all.
-std::string GetPromotePackABType(const ABTestingManager&)
+// The member names ("NONE", "EDITOR", "A", "B") of the player's groups in the game's own A/B
+// tests: the promo-pack test and the new-mission balance test. The new-user balance test reports
+// the empty text.
+std::string GetPromotePackABType(const ABTestingManager& ab)
 {
-    return "NONE";
+    return ab.GetPromotePackABType();
 }
 
-std::string GetNRUBalanceABType(const ABTestingManager&)
+std::string GetNRUBalanceABType(const ABTestingManager& ab)
 {
-    return {};
+    return ab.GetNRUBalanceABType();
 }
 
-std::string GetNRUNewMissionBalanceABType(const ABTestingManager&)
+std::string GetNRUNewMissionBalanceABType(const ABTestingManager& ab)
 {
-    return "NONE";
+    return ab.GetNRUNewMissionBalanceABType();
 }
 
 void AddOne(AnalyticsParams& params, const KSystem& system, std::string_view name, EmptySlot emptySlot)

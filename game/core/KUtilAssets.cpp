@@ -551,13 +551,15 @@ std::string KUtil::ParseUniqueIdFromAvatarUrlFB(std::string_view url)
 {
     const std::string_view path = url.substr(0, url.find('?'));
     const size_t slash = path.rfind('/');
+    // No id is the empty text: a made-up one would be shared by every friend without an id, and
+    // recording one invitation under it would hide them all.
     if (slash == std::string_view::npos)
-        return "unknown";
+        return {};
     const std::string_view file = path.substr(slash + 1);
     // The file name ends in a six-character suffix; a name no longer than that carries no id.
     constexpr size_t kSuffix = 6;
     if (file.size() <= kSuffix)
-        return "unknown";
+        return {};
     return std::string(file.substr(0, file.size() - kSuffix));
 }
 

@@ -216,8 +216,11 @@ void FacebookManager::DoAppRequest(const std::string& senderid, const std::vecto
     if (const FacebookFriendList* list = FriendList(false))
         for (const std::string& id : toUserIds)
             for (const FBUserInfo& info : list->fbInvitableList.flist)
-                if (info.fbId == id && !info.fbAvatarUrl.empty()) {
-                    invitingUniqueIds_.push_back(KUtil::ParseUniqueIdFromAvatarUrlFB(info.fbAvatarUrl));
+                if (info.fbId == id) {
+                    // A friend whose picture address carries no id leaves no invite record.
+                    std::string unique = KUtil::ParseUniqueIdFromAvatarUrlFB(info.fbAvatarUrl);
+                    if (!unique.empty())
+                        invitingUniqueIds_.push_back(std::move(unique));
                     break;
                 }
     platform::SocialAppRequest request;

@@ -70,7 +70,7 @@ void FriendItemEvent::Init(FriendlistSubTab tab, const FBUserList& list)
             if (invitable && system) {
                 const std::string unique = KUtil::ParseUniqueIdFromAvatarUrlFB(info.fbAvatarUrl);
                 const auto& ticked = system->listToInviteByUniqueId;
-                if (std::find(ticked.begin(), ticked.end(), unique) != ticked.end())
+                if (!unique.empty() && std::find(ticked.begin(), ticked.end(), unique) != ticked.end())
                     continue;
             }
             engine::GameObject* row = engine::Instantiate(*original, grid, false);

@@ -7,6 +7,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
+#include "game/profile/ProfileSave.h"
 #include "game/services/GPGSHelper.h"
 #include "platform/games/GamesService.h"
 
@@ -30,6 +31,21 @@ template <typename Callback> platform::IGamesService::Done Forward(Callback call
     return [callback = std::move(callback)](bool success) { callback(ResultOf(success)); };
 }
 
+// Another account signed in than the one the profile knows: the profile is no longer paired
+// with a server copy (saving must not write it over the new account's copy unasked), the old
+// account's cloud figures are forgotten, and the question whether to load the new account's copy
+// may be asked again, by the sign-in's own flow.
+void SwitchAccount(KSystem& system, const std::string& id)
+{
+    engine::Log::Info("games service: account {} replaces {}", id, system.userData.ggid);
+    system.userData.isSynchonized = false;
+    system.isAlreadyAskUserDataOnCloud = false;
+    system.crtLevelOnCloud = system.crtGoldOnCloud = system.crtCashOnCloud = -1;
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    store.DeleteKey(GPGSHelper::KEY_IGNORE_ASK_SYNC_DATA);
+    system.isGameResourceChanged = true;
+}
+
 } // namespace
 
 // On the phone the constructor makes the games service the platform's social back end; here the
@@ -47,8 +63,13 @@ void GPGSManager::SignIn(GPGSSigninCallback callback)
                 system && system->gPGSManager ? system->gPGSManager->GetUserID() : GPGSManager().GetUserID();
             if (id) {
                 if (system) {
+                    const bool switched = !system->userData.ggid.empty() && system->userData.ggid != *id;
+                    if (switched)
+                        SwitchAccount(*system, *id);
                     system->userData.isLoginGoogle = true;
                     system->userData.ggid = *id;
+                    if (switched)
+                        SaveGame(*system);
                     if (TrackingManager* tracking = system->trackingManager.Get())
                         tracking->SetUserId(*id);
                 }

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Time.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "platform/notifications/PushService.h"
@@ -23,13 +24,20 @@ void OneSignalController::OnFirstFrame()
 void OneSignalController::FrameUpdate()
 {
     KSystem* system = KSystem::instance();
-    if (!system || !system->oneSignalId.empty() || asking_)
+    if (!system || !system->oneSignalId.empty())
         return;
-    // One request a frame until the service knows the installation.
+    const double now = engine::Time::unscaledTime();
+    // A service that never answers would otherwise leave the installation without an id for the
+    // whole run: the request times out and is made again.
+    if (asking_ && now - askedAt_ < kAskTimeoutSeconds)
+        return;
+    // One request at a time until the service knows the installation.
     asking_ = true;
+    askedAt_ = now;
+    const int32_t ask = ++ask_;
     engine::Ref<OneSignalController> self(this);
-    platform::PushService::Current().IdsAvailable([self](const std::string& userId, const std::string&) {
-        if (OneSignalController* controller = self.Get())
+    platform::PushService::Current().IdsAvailable([self, ask](const std::string& userId, const std::string&) {
+        if (OneSignalController* controller = self.Get(); controller && controller->ask_ == ask)
             controller->asking_ = false;
         if (KSystem* k = KSystem::instance(); k && !userId.empty())
             k->oneSignalId = userId;

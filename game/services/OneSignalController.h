@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -42,6 +43,11 @@ public:
     // The push service's application id (a setting, in UUID form).
     static inline std::string appId = "5e1f3a2b-9c4d-4e6f-8a7b-1c2d3e4f5a6b";
 
+    // A request the service has not answered in this many seconds is given up and asked again.
+    static constexpr double kAskTimeoutSeconds = 10.0;
+
 private:
     bool asking_ = false;
+    double askedAt_ = 0.0; // unscaled game time of the request in flight
+    int32_t ask_ = 0;      // the request in flight: an answer to an older one ends nothing
 };

@@ -1,8 +1,10 @@
 #include "platform/notifications/LocalNotifications.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -79,7 +81,7 @@ LocalNotification FromJson(const nlohmann::json& j)
 
 } // namespace
 
-void LogNotificationDelivery::Deliver(const LocalNotification& notification)
+void LogNotificationDelivery::Deliver(const LocalNotification& notification, int64_t firedAtMs)
 {
     engine::Log::Info("notification {} [{}]: {}: {}", notification.id, notification.channelId, notification.title,
                       notification.text);
@@ -90,7 +92,7 @@ void LogNotificationDelivery::Deliver(const LocalNotification& notification)
                            {"channel", notification.channelId},
                            {"title", notification.title},
                            {"text", notification.text},
-                           {"firedAt", NowMs()}};
+                           {"firedAt", firedAtMs}};
     out << line.dump() << '\n';
 }
 
@@ -106,13 +108,13 @@ bool DesktopNotificationDelivery::Available()
 #endif
 }
 
-void DesktopNotificationDelivery::Deliver(const LocalNotification& notification)
+void DesktopNotificationDelivery::Deliver(const LocalNotification& notification, int64_t firedAtMs)
 {
+    (void)firedAtMs;
 #ifdef SP_HAVE_LIBNOTIFY
-    if (!Available()) {
-        LogNotificationDelivery().Deliver(notification);
-        return;
-    }
+    if (!Available())
+        return; // the delivery log has it
+
     NotifyNotification* shown = notify_notification_new(notification.title.c_str(), notification.text.c_str(), nullptr);
     GError* error = nullptr;
     if (!notify_notification_show(shown, &error)) {
@@ -120,15 +122,14 @@ void DesktopNotificationDelivery::Deliver(const LocalNotification& notification)
                              error ? error->message : "no reason given");
         if (error)
             g_error_free(error);
-        LogNotificationDelivery().Deliver(notification);
     }
     g_object_unref(G_OBJECT(shown));
 #else
-    LogNotificationDelivery().Deliver(notification);
+    (void)notification;
 #endif
 }
 
-HeadlessLocalNotifications::HeadlessLocalNotifications() : delivery_(std::make_unique<LogNotificationDelivery>()) {}
+HeadlessLocalNotifications::HeadlessLocalNotifications() = default;
 
 HeadlessLocalNotifications::~HeadlessLocalNotifications() = default;
 
@@ -158,24 +159,31 @@ bool HeadlessLocalNotifications::Open(const std::string& path)
             if (name.is_string())
                 channels[id] = name.get<std::string>();
     badge = file.value("badge", 0);
+    catchUp_ = !pending_.empty();
     return true;
+}
+
+void HeadlessLocalNotifications::CatchUp()
+{
+    if (catchUp_)
+        Step();
 }
 
 void HeadlessLocalNotifications::SetDeliveryLog(const std::string& path)
 {
-    delivery_ = std::make_unique<LogNotificationDelivery>(path);
+    record_ = LogNotificationDelivery(path);
 }
 
 void HeadlessLocalNotifications::UseDesktopWhenAvailable()
 {
     if (DesktopNotificationDelivery::Available())
-        delivery_ = std::make_unique<DesktopNotificationDelivery>();
-    engine::Log::Info("notifications: delivered to the {}", delivery_->Name());
+        display_ = std::make_unique<DesktopNotificationDelivery>();
+    engine::Log::Info("notifications: delivered to the {}", delivery().Name());
 }
 
 void HeadlessLocalNotifications::SetDelivery(std::unique_ptr<INotificationDelivery> delivery)
 {
-    delivery_ = delivery ? std::move(delivery) : std::make_unique<LogNotificationDelivery>();
+    display_ = std::move(delivery);
 }
 
 void HeadlessLocalNotifications::CreateChannel(const std::string& id, const std::string& name,
@@ -188,13 +196,16 @@ void HeadlessLocalNotifications::CreateChannel(const std::string& id, const std:
 
 void HeadlessLocalNotifications::Show(const LocalNotification& notification)
 {
+    CatchUp();
     pending_.erase(notification.id);
-    Deliver(notification);
+    const int64_t now = NowMs();
+    Deliver(notification, now, now);
     Save();
 }
 
 void HeadlessLocalNotifications::Schedule(const LocalNotification& notification)
 {
+    CatchUp();
     LocalNotification kept = notification;
     kept.firstTriggerAtMs = kept.triggerAtMs;
     pending_[kept.id] = std::move(kept);
@@ -203,43 +214,61 @@ void HeadlessLocalNotifications::Schedule(const LocalNotification& notification)
 
 void HeadlessLocalNotifications::Cancel(int32_t id)
 {
+    CatchUp();
     if (pending_.erase(id))
         Save();
 }
 
 void HeadlessLocalNotifications::CancelAll()
 {
+    CatchUp();
     pending_.clear();
     Save();
 }
 
 void HeadlessLocalNotifications::Step()
 {
+    catchUp_ = false;
     const int64_t now = NowMs();
-    bool changed = false;
+    // Every firing due by now, each at its own time: a repeating notification fires once for each
+    // of its times that have come, as long as they stay within the range of the first.
+    struct Firing
+    {
+        int64_t at;
+        int32_t id;
+        LocalNotification notification;
+    };
+    std::vector<Firing> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
         LocalNotification& n = it->second;
-        if (n.triggerAtMs > now) {
-            ++it;
-            continue;
-        }
-        Deliver(n);
-        changed = true;
-        if (n.intervalMs > 0 && n.rangeMs > 0) {
-            // The next firing after now, as long as it stays within the range of the first.
-            int64_t next = n.triggerAtMs + n.intervalMs;
-            if (next <= now)
-                next += ((now - next) / n.intervalMs + 1) * n.intervalMs;
-            if (next - n.firstTriggerAtMs <= n.rangeMs) {
-                n.triggerAtMs = next;
-                ++it;
-                continue;
+        bool keep = n.triggerAtMs > now;
+        for (int count = 0; n.triggerAtMs <= now; ++count) {
+            // A very short interval over a long absence does not flood the log: past a cap the
+            // remaining missed firings are passed over.
+            if (count == kMaxCatchUp) {
+                n.triggerAtMs += ((now - n.triggerAtMs) / n.intervalMs + 1) * n.intervalMs;
+                keep = n.triggerAtMs - n.firstTriggerAtMs <= n.rangeMs;
+                break;
             }
+            due.push_back({n.triggerAtMs, n.id, n});
+            const bool repeats = n.intervalMs > 0 && n.rangeMs > 0;
+            const int64_t next = n.triggerAtMs + n.intervalMs;
+            if (!repeats || next - n.firstTriggerAtMs > n.rangeMs) {
+                keep = false;
+                break;
+            }
+            n.triggerAtMs = next;
+            keep = true;
         }
-        it = pending_.erase(it);
+        it = keep ? std::next(it) : pending_.erase(it);
     }
-    if (changed)
-        Save();
+    if (due.empty())
+        return;
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Firing& a, const Firing& b) { return a.at != b.at ? a.at < b.at : a.id < b.id; });
+    for (const Firing& firing : due)
+        Deliver(firing.notification, firing.at, now);
+    Save();
 }
 
 void HeadlessLocalNotifications::Reset()
@@ -249,15 +278,19 @@ void HeadlessLocalNotifications::Reset()
     delivered.clear();
     badge = 0;
     path_.clear();
-    delivery_ = std::make_unique<LogNotificationDelivery>();
+    catchUp_ = false;
+    record_ = LogNotificationDelivery();
+    display_.reset();
 }
 
-void HeadlessLocalNotifications::Deliver(const LocalNotification& notification)
+void HeadlessLocalNotifications::Deliver(const LocalNotification& notification, int64_t firedAtMs, int64_t nowMs)
 {
     delivered.push_back(notification);
     if (badge < INT32_MAX)
         ++badge;
-    delivery_->Deliver(notification);
+    record_.Deliver(notification, firedAtMs);
+    if (display_ && nowMs - firedAtMs <= kShowWithinMs)
+        display_->Deliver(notification, firedAtMs);
 }
 
 void HeadlessLocalNotifications::Save() const

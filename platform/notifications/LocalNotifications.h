@@ -41,12 +41,12 @@ struct LocalNotification
     int64_t firstTriggerAtMs = 0;
 };
 
-// Where a notification shows when it fires.
+// Where a notification shows when it fires; `firedAtMs` is the moment it fell due.
 class INotificationDelivery
 {
 public:
     virtual ~INotificationDelivery() = default;
-    virtual void Deliver(const LocalNotification& notification) = 0;
+    virtual void Deliver(const LocalNotification& notification, int64_t firedAtMs) = 0;
     virtual const char* Name() const = 0;
 };
 
@@ -56,7 +56,7 @@ class LogNotificationDelivery : public INotificationDelivery
 {
 public:
     explicit LogNotificationDelivery(std::string file = {}) : file_(std::move(file)) {}
-    void Deliver(const LocalNotification& notification) override;
+    void Deliver(const LocalNotification& notification, int64_t firedAtMs) override;
     const char* Name() const override { return "log"; }
 
 private:
@@ -69,7 +69,7 @@ class DesktopNotificationDelivery : public INotificationDelivery
 {
 public:
     static bool Available();
-    void Deliver(const LocalNotification& notification) override;
+    void Deliver(const LocalNotification& notification, int64_t firedAtMs) override;
     const char* Name() const override { return "desktop"; }
 };
 
@@ -92,8 +92,11 @@ public:
 };
 
 // The plug-in on this machine: the schedule lives in a JSON file (`Open`) so it survives a
-// restart, and a due notification is delivered while the game runs: to the desktop where a session
-// bus has a notification service, else to the log (and the file `SetDeliveryLog` names).
+// restart. Each firing is delivered as of the moment it fell due, as a phone's scheduler shows it
+// then: firings that fell due together with others while the game was away (or its clock moved
+// on) each keep their own time, in the order of their times. Every firing goes to the log (and the
+// file `SetDeliveryLog` names); a desktop with a notification service also shows the firings that
+// are due now, not those long past.
 class HeadlessLocalNotifications : public ILocalNotifications
 {
 public:
@@ -101,14 +104,28 @@ public:
     ~HeadlessLocalNotifications() override;
 
     // Keeps the schedule in `path` from now on, reading what an earlier run left there. False
-    // when the file did not read (it is moved aside and the schedule starts empty).
+    // when the file did not read (it is moved aside and the schedule starts empty). What fell due
+    // while no game ran has fired, as a phone's scheduler fires it: it is delivered at its times
+    // before the game's first change to the schedule can replace or cancel it.
     bool Open(const std::string& path);
-    // Delivered notifications are appended to `path` as JSON lines (and logged).
+    // Delivered notifications are appended to `path` as JSON lines (and logged), wherever else
+    // they show.
     void SetDeliveryLog(const std::string& path);
-    // Uses the desktop's service when one is there (the program's choice; tests keep the log).
+    // Shows firings on the desktop's service when one is there (the program's choice; tests keep
+    // the log). The delivery log is kept.
     void UseDesktopWhenAvailable();
+    // Where firings show besides the log; nullptr: the log only.
     void SetDelivery(std::unique_ptr<INotificationDelivery> delivery);
-    const INotificationDelivery& delivery() const { return *delivery_; }
+    const INotificationDelivery& delivery() const
+    {
+        if (display_)
+            return *display_;
+        return record_;
+    }
+    // A firing this much older than now has passed: it is logged at its time, not shown.
+    static constexpr int64_t kShowWithinMs = 60000;
+    // The most firings of one repeating notification a single step catches up on.
+    static constexpr int kMaxCatchUp = 1000;
 
     void CreateChannel(const std::string& id, const std::string& name, const std::string& description) override;
     void Show(const LocalNotification& notification) override;
@@ -128,11 +145,14 @@ public:
 
 private:
     void Save() const;
-    void Deliver(const LocalNotification& notification);
+    void CatchUp();
+    void Deliver(const LocalNotification& notification, int64_t firedAtMs, int64_t nowMs);
 
     std::map<int32_t, LocalNotification> pending_;
     std::string path_;
-    std::unique_ptr<INotificationDelivery> delivery_;
+    bool catchUp_ = false; // the schedule read by Open has not been stepped yet
+    LogNotificationDelivery record_;
+    std::unique_ptr<INotificationDelivery> display_;
 };
 
 class LocalNotifications : public CurrentService<ILocalNotifications, HeadlessLocalNotifications>

@@ -15,6 +15,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigLevelUp.h"
+#include "game/profile/ABTestingManager.h"
 #include "game/profile/BoostItems.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
@@ -372,4 +373,29 @@ TEST_F(TrackingHubTest, TheABAnalyticsRecordsBuildTheirListsAndSendNothing)
     EXPECT_TRUE(std::regex_match(DeltaDNATrackingMng::GenerateDNATransactionID(),
                                  std::regex("[a-z0-9]{11}-[a-z0-9]{11}-[a-z0-9]{11}-[a-z0-9]{11}")));
     EXPECT_TRUE(AnalyticsLog::Sent().empty());
+}
+
+// Every event that names the player's A/B groups carries the groups the player is in, read from
+// the A/B manager at the moment of sending.
+TEST_F(TrackingHubTest, EventsCarryThePlayersOwnABGroups)
+{
+    using T = ABTestingManager::ABTestingType;
+    struct Case
+    {
+        T promo, newMission;
+        const char *promoName, *newMissionName;
+    };
+    for (const Case& c : {Case{T::B, T::A, "B", "A"}, Case{T::A, T::B, "A", "B"}, Case{T::NONE, T::EDITOR, "NONE", "EDITOR"}}) {
+        AnalyticsLog::Clear();
+        system->userData.abTestingManager.allTestingAB = {c.promo, T::A, c.newMission};
+        TM::LogFBTrackingBuyPromoPack("PROMO", "pack1", 99, "10");
+        TM::LogStartBattle();
+        const SentAnalyticsEvent* promo = AnalyticsLog::Last("Buy PromoPack");
+        ASSERT_NE(promo, nullptr);
+        EXPECT_EQ(promo->Param("ABType"), c.promoName);
+        EXPECT_EQ(promo->Param("NRUNewMissionBalanceABType"), c.newMissionName);
+        EXPECT_EQ(promo->Param("NRUABType"), "");
+        const SentAnalyticsEvent& start = Only("Start Battle");
+        EXPECT_EQ(start.Param("NRUNewMissionBalanceABType"), c.newMissionName);
+    }
 }

@@ -269,10 +269,10 @@ TEST(KUtilConversions, SocialNetworkAddresses)
     const std::pair<const char*, const char*> avatars[] = {
         {"https://cdn/x/v/12345678_n.jpg?oh=1&oe=2", "12345678"},
         {"https://cdn/x/abcdefg", "a"},
-        {"https://cdn/x/abcdef", "unknown"}, // six characters: no id left (was an out-of-range cut)
-        {"https://cdn/x/", "unknown"},
-        {"no-slash", "unknown"},
-        {"https://cdn/x/ab?q=/long/path/segment", "unknown"}, // the query is not part of the path
+        {"https://cdn/x/abcdef", ""}, // six characters: no id left (was an out-of-range cut)
+        {"https://cdn/x/", ""},
+        {"no-slash", ""},
+        {"https://cdn/x/ab?q=/long/path/segment", ""}, // the query is not part of the path
     };
     for (const auto& [url, id] : avatars)
         EXPECT_EQ(KUtil::ParseUniqueIdFromAvatarUrlFB(url), id) << url;

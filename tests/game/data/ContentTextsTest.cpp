@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -263,6 +265,151 @@ NamedIds IdsNamedByShippedRows()
     return ids;
 }
 
+
+// The text ids the code names in ways a reader of its calls cannot see: lists, settings strings
+// and ids worked out from a base.
+const CodeText kIndirectCodeTexts[] = {
+    {5092, "GiftCodeEvent: gold received"},
+    {5186, "LocalNotificationManager: daily series"},
+    {5187, "LocalNotificationManager: daily series"},
+    {5188, "LocalNotificationManager: daily series"},
+    {5260, "LocalNotificationManager: daily series"},
+    {5261, "LocalNotificationManager: daily series"},
+    {5267, "LocalNotificationManager: morning reminder setting"},
+    {5235, "achievement share"},
+    {5236, "achievement share"},
+    {5237, "boss achievement share"},
+    {5238, "boss achievement share"},
+    {5644, "EndBattleVideoAdsPopup: x2 offer"},
+    {5645, "EndBattleVideoAdsPopup: x3 offer"},
+    {5646, "EndBattleVideoAdsPopup: x4 offer"},
+    {100117, "LazyEventController: mini-game names"},
+    {100118, "LazyEventController: mini-game names"},
+    {100119, "LazyEventController: mini-game names"},
+    {100121, "LazyEventController: mini-game descriptions"},
+    {100122, "LazyEventController: mini-game descriptions"},
+    {100123, "LazyEventController: mini-game descriptions"},
+};
+
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// Whole numbers of 1000 and up in an expression, leaving out a base that has something added
+// to it or taken from it ("100115 + gameplay" names no text of its own).
+void NumbersIn(std::string_view expression, std::set<int64_t>& out)
+{
+    for (std::size_t i = 0; i < expression.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(expression[i])) ||
+            (i > 0 && (IsWordChar(expression[i - 1]) || expression[i - 1] == '.'))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < expression.size() && std::isdigit(static_cast<unsigned char>(expression[end])))
+            ++end;
+        const bool partOfAWord = end < expression.size() && (IsWordChar(expression[end]) || expression[end] == '.');
+        std::size_t next = end;
+        while (next < expression.size() && expression[next] == ' ')
+            ++next;
+        const bool base = next < expression.size() && (expression[next] == '+' || expression[next] == '-');
+        if (!partOfAWord && !base && end - i < 10) {
+            const int64_t value = std::stoll(std::string(expression.substr(i, end - i)));
+            if (value >= 1000)
+                out.insert(value);
+        }
+        i = end;
+    }
+}
+
+// The first argument of the call whose "(" ends just before `open`.
+std::string_view FirstArgument(std::string_view text, std::size_t open)
+{
+    int depth = 0;
+    std::size_t end = open;
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}') {
+            if (depth == 0)
+                break;
+            --depth;
+        } else if (c == ',' && depth == 0)
+            break;
+    }
+    return text.substr(open, end - open);
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The numbers every "name = ..." and "name{...}" of the file gives `name`.
+void NumbersGivenTo(std::string_view text, std::string_view name, std::set<int64_t>& out)
+{
+    for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+        if ((at > 0 && IsWordChar(text[at - 1])) || (at + name.size() < text.size() && IsWordChar(text[at + name.size()])))
+            continue;
+        std::size_t i = at + name.size();
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        if (i >= text.size() || (text[i] != '=' && text[i] != '{') || (i + 1 < text.size() && text[i + 1] == '='))
+            continue;
+        const std::size_t end = text.find_first_of(";}", i + 1);
+        NumbersIn(text.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1), out);
+    }
+}
+
+// Every text id the game's sources ask the text table for by number: the first argument of
+// each GetString, ParseString and Formatted call, and, when that argument is a plain name, the
+// numbers its definitions in the same file give it.
+NamedIds IdsNamedByTheCode()
+{
+    NamedIds ids;
+    const std::filesystem::path root = std::filesystem::path(SP_CONTENT_DIR).parent_path();
+    for (const char* folder : {"app", "engine", "game", "peer", "platform"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream read;
+            read << in.rdbuf();
+            const std::string content = read.str();
+            const std::string_view text = content;
+            const std::string where = std::filesystem::relative(entry.path(), root).string();
+            for (const std::string_view call : {"GetString", "ParseString", "Formatted"}) {
+                for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
+                    if (at > 0 && IsWordChar(text[at - 1]))
+                        continue;
+                    std::size_t open = at + call.size();
+                    while (open < text.size() && text[open] == ' ')
+                        ++open;
+                    if (open >= text.size() || text[open] != '(')
+                        continue;
+                    const std::string_view argument = FirstArgument(text, open + 1);
+                    std::set<int64_t> numbers;
+                    NumbersIn(argument, numbers);
+                    const std::string_view name = Trimmed(argument);
+                    if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
+                        std::all_of(name.begin(), name.end(), IsWordChar))
+                        NumbersGivenTo(text, name, numbers);
+                    for (const int64_t id : numbers)
+                        ids[id].insert(where);
+                }
+            }
+        }
+    }
+    return ids;
+}
+
 class ContentTexts : public ::testing::Test
 {
 protected:
@@ -389,5 +536,37 @@ TEST_F(ContentTexts, TheCodesIdsResolveAndNoRowBorrowsThem)
         const auto named = ids.find(text.id);
         EXPECT_EQ(named, ids.end()) << "text " << text.id << " (" << text.where << ") is also named by "
                                     << (named != ids.end() ? *named->second.begin() : "");
+    }
+}
+
+// A text the code asks for and the table lacks reads "E:<id>" on the screen, in a notification
+// or in a message box; every language column must hold it, since the player may read any.
+TEST_F(ContentTexts, EveryTextIdTheCodeNamesIsThereInEveryLanguage)
+{
+    NamedIds ids = IdsNamedByTheCode();
+    // The reader of the sources sees through a ternary, a named constant and a local variable.
+    for (const int64_t known : {5065, 5178, 5179, 5230, 5243, 5244, 5614})
+        EXPECT_TRUE(ids.count(known)) << "the sources' reader missed text " << known;
+    EXPECT_FALSE(ids.count(100115)) << "a base of worked-out ids is no text id";
+    for (const CodeText& text : kIndirectCodeTexts)
+        ids[text.id].insert(text.where);
+    for (const CodeText& text : kCodeTexts)
+        ids[text.id].insert(text.where);
+
+    for (const auto& [id, where] : ids) {
+        const ResourceStringConfig* row = Find(id);
+        if (!row) {
+            ADD_FAILURE() << "text " << id << " named by " << *where.begin() << " is missing";
+            continue;
+        }
+        const std::pair<const char*, const std::string*> columns[] = {
+            {"English", &row->English},     {"German", &row->German},         {"Russian", &row->Russian},
+            {"French", &row->French},       {"Italian", &row->Italian},       {"Japanese", &row->Japanese},
+            {"TChinese", &row->TChinese},   {"SChinese", &row->SChinese},     {"Spanish", &row->Spanish},
+            {"Thai", &row->Thai},           {"Korean", &row->Korean},         {"Vietnamese", &row->Vietnamese},
+            {"Portuguese", &row->Portuguese}, {"Turkish", &row->Turkish},     {"Indonesia", &row->Indonesia},
+        };
+        for (const auto& [language, value] : columns)
+            EXPECT_FALSE(value->empty()) << "text " << id << " (" << *where.begin() << ") has no " << language << " text";
     }
 }

@@ -145,6 +145,39 @@ TEST_F(FriendsScreenTest, TickedFriendsAreInvitedTheirRowsGoAndLeavingEndsTheInv
     EXPECT_EQ(t.system->subMapState(), SubMapState::MAP_STATE_NONE);
 }
 
+// Picture addresses too short to carry an id give no id: ticking and inviting one such friend
+// records the friend the network reported and nothing that would stand for the others.
+TEST_F(FriendsScreenTest, FriendsWithoutAnIdInTheirPictureAreInvitedOneByOne)
+{
+    std::string scenario = *engine::Resources::LoadText("Social/Scenarios/default");
+    for (const char* id : {"aa01bcd_q.jpg", "aa02bcd_q.jpg"}) {
+        const std::size_t at = scenario.find(id);
+        ASSERT_NE(at, std::string::npos) << id;
+        scenario.replace(at, std::string(id).size(), "aq.jpg"); // six characters: no id
+    }
+    std::string error;
+    ASSERT_TRUE(t.social.LoadScenario(scenario, &error)) << error;
+    social->facebookManager->CallFBLogin({});
+    t.Frame();
+    social->facebookManager->AskAllFriendsHaveNotSeenKorvax();
+    t.Frame();
+    t.system->FBAddFriendBtnClick();
+    t.Run(0.5);
+    FriendItemEvent& invitable = *Screen().invitableFriendBoard;
+    ASSERT_EQ(invitable.listFriendItem.size(), 2u);
+    invitable.gameObject()->SetActive(true);
+    invitable.listFriendItem[0]->OnClickFriendItem();
+    EXPECT_TRUE(t.system->listToInviteByUniqueId.empty());
+    t.Run(0.2);
+    invitable.OnBtnInviteClick();
+    t.Run(0.3);
+    ASSERT_EQ(invitable.listFriendItem.size(), 1u) << "the friend not invited is still offered";
+    EXPECT_EQ(invitable.listFriendItem[0]->friendId, "inv-2");
+    EXPECT_TRUE(t.system->listToInviteByUniqueId.empty());
+    const FacebookFriendList& lists = *t.system->userData.friendlist;
+    EXPECT_EQ(lists.strInvitedList, "inv-1");
+}
+
 TEST_F(FriendsScreenTest, TheSocialNoticesHaveTheirTexts)
 {
     // What the friends screen, the invitations and the shares tell, in English.

@@ -122,3 +122,30 @@ TEST_F(GamesTest, AchievementsAndTheLeaderboardScoreLastToTheNextRun)
     EXPECT_EQ(kept[1].steps, 4);
     std::filesystem::remove(file);
 }
+
+// Signing in with another account than the profile's is an account switch: the profile is no
+// longer taken for the new account's server copy, and the question whether to load that copy
+// may come again. The same account signing in again changes none of it.
+TEST_F(GamesTest, AnotherAccountSigningInUnpairsTheProfileAndTheSameOneDoesNot)
+{
+    GPGSManager& games = *t.system->gPGSManager;
+    t.games.script.signIn = SignIn::Accept;
+    for (const auto& [account, switched] : {std::pair{"g-1", false}, std::pair{"g-2", true}}) {
+        SCOPED_TRACE(account);
+        t.system->userData.ggid = "g-1";
+        t.system->userData.isSynchonized = true;
+        t.system->isAlreadyAskUserDataOnCloud = true;
+        t.system->crtLevelOnCloud = 30;
+        t.store.SetInt(GPGSHelper::KEY_IGNORE_ASK_SYNC_DATA, 1);
+        t.games.script.accountId = account;
+        games.SignIn({});
+        t.Frame();
+        EXPECT_EQ(t.system->userData.ggid, account);
+        EXPECT_EQ(t.system->userData.isSynchonized, !switched);
+        EXPECT_EQ(t.system->isAlreadyAskUserDataOnCloud, !switched);
+        EXPECT_EQ(t.system->crtLevelOnCloud, switched ? -1 : 30);
+        EXPECT_EQ(t.store.HasKey(GPGSHelper::KEY_IGNORE_ASK_SYNC_DATA), !switched);
+        games.SignOut();
+        t.Frame();
+    }
+}

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
@@ -43,6 +47,30 @@ protected:
     engine::ManualClockSource clock{engine::DateTime::FromCivil(2026, 12, 29, 8, 0, 0)};
     engine::ScopedClockSource clockOverride{clock};
 };
+
+// A desktop stand-in that keeps what it was asked to show.
+class ShownOnDesktop : public platform::INotificationDelivery
+{
+public:
+    explicit ShownOnDesktop(std::vector<int32_t>& shown) : shown_(shown) {}
+    void Deliver(const platform::LocalNotification& notification, int64_t) override { shown_.push_back(notification.id); }
+    const char* Name() const override { return "desktop"; }
+
+private:
+    std::vector<int32_t>& shown_;
+};
+
+// The delivery log's lines as (id, firedAt).
+std::vector<std::pair<int32_t, int64_t>> LoggedFirings(const std::string& path)
+{
+    std::vector<std::pair<int32_t, int64_t>> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json j = nlohmann::json::parse(line);
+        lines.emplace_back(j.at("id").get<int32_t>(), j.at("firedAt").get<int64_t>());
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -118,4 +146,61 @@ TEST_F(LocalNotificationsTest, TheScheduleSurvivesARestartAndRepeatsWithinItsRan
     EXPECT_FALSE(damaged.Open(schedule));
     EXPECT_TRUE(damaged.pending().empty());
     EXPECT_TRUE(std::filesystem::exists(schedule + ".damaged"));
+}
+
+// A night away: the reminders that fell due meanwhile are delivered each at its own time, in
+// the order of their times, and the repeating one once for every time that came. With a desktop
+// that shows notifications, every firing is still in the delivery log, and only those due now
+// are shown (a firing long past is not put on the screen now).
+TEST_F(LocalNotificationsTest, FiringsDueWhileAwayKeepTheirTimesAndTheLogKeepsThemWithADesktop)
+{
+    const std::string log = (folder / "delivered.log").string();
+    const int64_t hour = 3600000;
+    std::vector<int32_t> shown;
+    platform::HeadlessLocalNotifications plugin;
+    plugin.SetDeliveryLog(log);
+    plugin.SetDelivery(std::make_unique<ShownOnDesktop>(shown));
+    const int64_t start = NowMs();
+    plugin.Schedule(Note(14, "a day", 24 * hour));
+    plugin.Schedule(Note(13, "half a day", 12 * hour));
+    plugin.Schedule(Note(17, "good morning", hour, 24 * hour, 72 * hour)); // 09:00 each day
+    plugin.Schedule(Note(21, "a minute ago", 26 * hour - 60000));
+    plugin.Schedule(Note(22, "a minute and a second ago", 26 * hour - 61000));
+
+    Advance(26 * hour); // 10:00 the next day
+    plugin.Step();
+    const std::vector<std::pair<int32_t, int64_t>> expected = {
+        {17, start + hour},           {13, start + 12 * hour},          {14, start + 24 * hour},
+        {17, start + 25 * hour},      {22, start + 26 * hour - 61000}, {21, start + 26 * hour - 60000},
+    };
+    EXPECT_EQ(LoggedFirings(log), expected);
+    EXPECT_EQ(shown, std::vector<int32_t>{21}) << "only what is due now goes on the screen";
+    ASSERT_EQ(plugin.pending().size(), 1u);
+    EXPECT_EQ(plugin.pending().at(17).triggerAtMs, start + 49 * hour);
+}
+
+// Closed for the night: what fell due meanwhile has fired by the time the game is back, so the
+// game's new schedule, replacing the same ids, does not lose those firings nor fire them now.
+TEST_F(LocalNotificationsTest, WhatFellDueWhileNoGameRanHasFiredBeforeTheGameReschedules)
+{
+    const std::string schedule = (folder / "notifications.json").string();
+    const std::string log = (folder / "delivered.log").string();
+    const int64_t hour = 3600000;
+    const int64_t start = NowMs();
+    {
+        platform::HeadlessLocalNotifications before;
+        ASSERT_TRUE(before.Open(schedule));
+        before.Schedule(Note(13, "half a day", 12 * hour));
+        before.Schedule(Note(14, "a day", 24 * hour));
+    }
+    Advance(13 * hour);
+    platform::HeadlessLocalNotifications after;
+    ASSERT_TRUE(after.Open(schedule));
+    after.SetDeliveryLog(log);
+    after.Cancel(13); // the game comes back and schedules its reminders again
+    after.Cancel(14);
+    after.Schedule(Note(14, "a day", 24 * hour));
+    EXPECT_EQ(LoggedFirings(log), (std::vector<std::pair<int32_t, int64_t>>{{13, start + 12 * hour}}));
+    ASSERT_EQ(after.pending().size(), 1u);
+    EXPECT_EQ(after.pending().at(14).triggerAtMs, start + 37 * hour);
 }
