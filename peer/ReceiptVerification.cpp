@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kKeyResult = 0;
 constexpr int kKeyReason = 2;
-// The request's key 6: 1 when the game says it has the grant of the transaction on disk.
-constexpr int kKeyConsumed = 6;
 // The request's key 7: the games service's token of the signed-in player.
 constexpr int kKeyAccountToken = 7;
 
@@ -38,7 +36,7 @@ bool Refuse(FBEncode& reply, const char* reason)
 
 } // namespace
 
-bool VerifyReceipt(const FBDecode& request, FBEncode& reply, CommandContext& context)
+static bool Verify(const FBDecode& request, FBEncode& reply, CommandContext& context, bool consumed)
 {
     std::string account = request.getString(1, "");
     // A signed-in player's purchase belongs to the account its games-service token proves. A token
@@ -77,7 +75,7 @@ bool VerifyReceipt(const FBDecode& request, FBEncode& reply, CommandContext& con
     if (!parsed.contains("purchaseState") || !parsed["purchaseState"].is_number_integer() ||
         parsed["purchaseState"].get<int64_t>() != 0)
         return Refuse(reply, "purchase not completed");
-    if (request.getInt(kKeyConsumed, 0) == 1) {
+    if (consumed) {
         const PeerStore::TransactionClaim claim = context.store.ClaimTransaction(transactionId, account, productId);
         if (claim == PeerStore::TransactionClaim::OtherAccount)
             return Refuse(reply, "transaction already used");
@@ -110,6 +108,16 @@ bool VerifyReceipt(const FBDecode& request, FBEncode& reply, CommandContext& con
     reply.addInt(kKeyResult, kTryLater);
     reply.addString(kKeyReason, "store error");
     return true;
+}
+
+bool VerifyReceipt(const FBDecode& request, FBEncode& reply, CommandContext& context)
+{
+    return Verify(request, reply, context, false);
+}
+
+bool ReportConsumed(const FBDecode& request, FBEncode& reply, CommandContext& context)
+{
+    return Verify(request, reply, context, true);
 }
 
 } // namespace peer

@@ -50,8 +50,6 @@ constexpr int32_t kRefused = 0;
 constexpr int32_t kVerifiedNow = 1;
 constexpr int32_t kVerifiedBefore = 2;
 constexpr int32_t kAlreadyGranted = 3;
-// The request's key that says the grant of the transaction is on disk.
-constexpr int kKeyConsumed = 6;
 // The games service's token of the signed-in player: the server verifies for the account it proves.
 constexpr int kKeyAccountToken = 7;
 
@@ -565,13 +563,12 @@ void PaymentController::SendConsumed(const platform::StorePurchase& purchase)
     request.addString(3, purchase.transactionId);
     request.addString(4, purchase.receipt);
     request.addString(5, purchase.signature);
-    request.addInt(kKeyConsumed, 1);
     AddAccountToken(request);
     const std::string transactionId = purchase.transactionId;
     engine::Ref<PaymentController> self(this);
     // Without this answer a replay is still caught by the profile's list of granted transactions;
     // it is told again at the transaction's next delivery.
-    client->SendCmd(KXCmd::KX_CMD_VERIFY_PURCHASE, request.toByteArray(),
+    client->SendCmd(KXCmd::KX_CMD_PURCHASE_CONSUMED, request.toByteArray(),
                     [self, transactionId](int32_t code, const std::vector<uint8_t>& reply) {
                         FBDecode answer;
                         const bool taken = code == HttpClient::CODE_SUCCESS &&

@@ -69,7 +69,8 @@ protected:
     // The reply's outcome (key 0) and reason (key 2).
     std::pair<int32_t, std::string> Ask(const Request& r)
     {
-        const peer::CommandEntry* entry = peer::FindCommand(KXCmd::KX_CMD_VERIFY_PURCHASE);
+        const peer::CommandEntry* entry =
+            peer::FindCommand(r.consumed ? KXCmd::KX_CMD_PURCHASE_CONSUMED : KXCmd::KX_CMD_VERIFY_PURCHASE);
         EXPECT_NE(entry, nullptr);
         if (!entry)
             return {-1, ""};
@@ -79,8 +80,6 @@ protected:
         request.addString(3, r.transaction);
         request.addString(4, r.receipt);
         request.addString(5, r.signature);
-        if (r.consumed)
-            request.addInt(6, 1);
         if (!r.token.empty())
             request.addString(7, r.token);
         FBDecode decoded;

@@ -218,8 +218,8 @@ TEST_F(PurchaseFromMap, ADeliveredTwicePurchaseGrantsOnce)
     store.Deliver(again);
     Settle();
     EXPECT_EQ(system->userData.payMoney, gold + 60);
-    // Verified once and reported consumed once; the deliveries again are finished at once.
-    EXPECT_EQ(VerifyRequests(), 2) << "a transaction the profile holds is not sent again";
+    EXPECT_EQ(VerifyRequests(), 1) << "a transaction the profile holds is not sent again";
+    EXPECT_EQ(Requests(KXCmd::KX_CMD_PURCHASE_CONSUMED), 1) << "reported consumed once its grant was saved";
 }
 
 TEST_F(PurchaseFromMap, ForgedAndUnknownPurchasesGrantNothing)
@@ -386,8 +386,7 @@ TEST_F(PurchaseFromMap, AStopBetweenGrantAndFinishGrantsOnceAfterTheRestartAndRe
     EXPECT_EQ(system->userData.payMoney, gold + 60) << "granted once";
     EXPECT_TRUE(store.Unfinished().empty());
     EXPECT_EQ(store.restores, 1);
-    // Verified once; reported consumed after the grant, and by the restarted game that found it granted.
-    EXPECT_EQ(VerifyRequests(), 3);
+    EXPECT_EQ(VerifyRequests(), 1);
 }
 
 } // namespace
