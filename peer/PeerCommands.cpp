@@ -112,6 +112,7 @@ const std::vector<CommandEntry>& CommandTable()
         {KXCmd::KX_CMD_FB_INSTALL_LOGGER, "install logger", InstallLogger},
         {KXCmd::KX_CMD_DELETE_ACCOUNT, "delete the account", DeleteAccount},
         {KXCmd::KX_CMD_VERIFY_PURCHASE, "verify a store purchase", VerifyReceipt},
+        {KXCmd::KX_CMD_PURCHASE_CONSUMED, "a store purchase granted and saved", ReportConsumed},
     };
     return table;
 }

@@ -176,8 +176,11 @@ PeerStore::TransactionClaim PeerStore::ClaimTransaction(std::string_view transac
                                                         std::string_view productId)
 {
     std::lock_guard lock(mutex_);
+    if (transactionsFailing_)
+        return TransactionClaim::Failed;
     if (!Exec("CREATE TABLE IF NOT EXISTS transactions (id TEXT PRIMARY KEY, account TEXT NOT NULL, "
-              "product TEXT NOT NULL)"))
+              "product TEXT NOT NULL);"
+              "CREATE TABLE IF NOT EXISTS consumed (id TEXT PRIMARY KEY)"))
         return TransactionClaim::Failed;
     {
         Statement insert(db_, "INSERT OR IGNORE INTO transactions (id, account, product) VALUES (?1, ?2, ?3)");
@@ -186,11 +189,24 @@ PeerStore::TransactionClaim PeerStore::ClaimTransaction(std::string_view transac
         if (sqlite3_changes(db_) == 1)
             return TransactionClaim::New;
     }
-    Statement select(db_, "SELECT account, product FROM transactions WHERE id = ?1");
+    Statement select(db_, "SELECT t.account, t.product, c.id IS NOT NULL FROM transactions t "
+                          "LEFT JOIN consumed c ON c.id = t.id WHERE t.id = ?1");
     if (!select || select.Text(1, transactionId).Step() != SQLITE_ROW)
         return TransactionClaim::Failed;
-    return select.ColumnText(0) == account && select.ColumnText(1) == productId ? TransactionClaim::SameAccount
-                                                                                : TransactionClaim::OtherAccount;
+    if (select.ColumnText(0) != account || select.ColumnText(1) != productId)
+        return TransactionClaim::OtherAccount;
+    return select.ColumnInt(2) != 0 ? TransactionClaim::Consumed : TransactionClaim::SameAccount;
+}
+
+bool PeerStore::ConsumeTransaction(std::string_view transactionId, std::string_view account,
+                                   std::string_view productId)
+{
+    std::lock_guard lock(mutex_);
+    if (transactionsFailing_)
+        return false;
+    Statement mark(db_, "INSERT OR IGNORE INTO consumed (id) SELECT id FROM transactions "
+                        "WHERE id = ?1 AND account = ?2 AND product = ?3");
+    return mark && mark.Text(1, transactionId).Text(2, account).Text(3, productId).Step() == SQLITE_DONE;
 }
 
 } // namespace peer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -49,15 +50,24 @@ public:
     // A store transaction the game asks to have verified: the first claim of an id is new; the
     // same id again from the same account for the same product was seen before (the game may have
     // stopped before it granted); from anyone else it is a replay.
+    // Once the game has the grant on disk it says the transaction is consumed; the same account
+    // asking again then hears so, and the game grants nothing, however old its profile is.
     enum class TransactionClaim
     {
         New,
         SameAccount,
+        Consumed,
         OtherAccount,
         Failed,
     };
     TransactionClaim ClaimTransaction(std::string_view transactionId, std::string_view account,
                                       std::string_view productId);
+    // Marks a claimed transaction of `account` and `productId` consumed (nothing for one that is
+    // not theirs); false when the database fails.
+    bool ConsumeTransaction(std::string_view transactionId, std::string_view account, std::string_view productId);
+
+    // Tests only: every transaction claim fails as a broken database's would.
+    void SetTransactionsFailingForTesting(bool failing) { transactionsFailing_ = failing; }
 
     bool AddMail(std::string_view body);
     std::vector<std::string> Mails();
@@ -66,6 +76,7 @@ private:
     bool Exec(const char* sql);
     sqlite3* db_ = nullptr;
     std::mutex mutex_;
+    std::atomic<bool> transactionsFailing_{false};
 };
 
 } // namespace peer

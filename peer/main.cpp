@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
 #include "peer/LocalServerPeer.h"
+#include "platform/store/ReceiptSigning.h"
 
 #include "SourcePaths.h"
 
@@ -51,7 +53,26 @@ int main(int argc, char** argv)
     app.add_option("--settings", settingsFile, "The game's server settings (the hash key)");
     app.add_option("--port", port, "Port of the game server (0: a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--mail-port", mailPort, "Port of the mail receiver (0: a free one)")->check(CLI::Range(0, 65535));
+    std::vector<std::string> storeKeys;
+    app.add_option("--store-key", storeKeys,
+                   "A store's public key file (store-key.pub in a game's data folder): receipts it signed are "
+                   "taken; may be given more than once")
+        ->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
+    for (const std::string& file : storeKeys) {
+        std::string key;
+        if (!ReadFile(file, key)) {
+            fmt::print(stderr, "standpoint-peer: cannot read {}\n", file);
+            return 2;
+        }
+        while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' '))
+            key.pop_back();
+        if (key.size() != 64 || key.find_first_not_of("0123456789abcdef") != std::string::npos) {
+            fmt::print(stderr, "standpoint-peer: {} is not a store's public key\n", file);
+            return 2;
+        }
+        platform::TrustReceiptKey(key);
+    }
 
     std::string settings;
     if (ReadFile(settingsFile, settings) && !NetworkInfos::LoadSettings(settings)) {

@@ -42,6 +42,8 @@ struct SaveResult
     bool ok = true;
     StoreFailure cause = StoreFailure::None;
     std::string error;
+    // The number of the newest save this write held (see `SavesAsked`); 0 when it is not known.
+    uint64_t save = 0;
 };
 
 // The player's stored settings: int (32-bit), float and text values by key.
@@ -83,6 +85,15 @@ public:
     // Starts what is asked for and blocks until every save asked for so far has ended; the
     // outcome of the last one. Quitting calls it.
     virtual SaveResult WaitForSaves() { return {}; }
+    // Saves are numbered 1, 2, ... in the order they are asked for. `SavesAsked` is the number of
+    // the newest; `SavesCommitted` is the newest whose changes, and every earlier save's, are on
+    // disk. A step that must follow a save (finishing a paid transaction) keeps the number of its
+    // save and waits until it is committed. A store that writes nothing treats every save as
+    // committed.
+    virtual uint64_t SavesAsked() const { return 0; }
+    virtual uint64_t SavesCommitted() const { return SavesAsked(); }
+    // The outcome of the newest write that ended, with the save it held (polled or not).
+    virtual SaveResult LastSaveEnded() const { return SaveResult{true, StoreFailure::None, {}, SavesCommitted()}; }
     // True when the store is never written (its file comes from a newer version of the game);
     // `Save` then fails with StoreFailure::NewerVersion and the values live in memory only.
     virtual bool IsReadOnly() const { return false; }

@@ -30,6 +30,7 @@ public:
 
     bool Save() override;
     const std::string& LastError() const override { return lastError_; }
+    uint64_t SavesAsked() const override { return static_cast<uint64_t>(saveCount_); }
 
     int saveCount() const { return saveCount_; }
     std::size_t size() const { return values_.size(); }

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -136,6 +137,7 @@ struct SqliteKeyValueStore::SalvagedRows
 void SqliteKeyValueStore::Batch::Absorb(Batch&& later)
 {
     backUpFirst = backUpFirst || later.backUpFirst;
+    through = std::max(through, later.through);
     if (later.clearAll || rows.empty()) {
         clearAll = clearAll || later.clearAll;
         rows = std::move(later.rows);
@@ -563,6 +565,18 @@ uint64_t SqliteKeyValueStore::writesCommitted() const
     return commits_;
 }
 
+uint64_t SqliteKeyValueStore::SavesCommitted() const
+{
+    std::lock_guard lock(mutex_);
+    return committedThrough_;
+}
+
+SaveResult SqliteKeyValueStore::LastSaveEnded() const
+{
+    std::lock_guard lock(mutex_);
+    return lastEnded_;
+}
+
 void SqliteKeyValueStore::SetSaveHookForTesting(std::function<void(std::size_t rowsDone)> hook)
 {
     std::lock_guard lock(mutex_);
@@ -626,8 +640,15 @@ void SqliteKeyValueStore::Dispatch()
             Batch batch = failed_ ? std::move(*failed_) : Batch();
             failed_.reset();
             batch.Absorb(std::move(asked_));
-            if (batch.Empty())
+            asked_ = Batch();
+            if (batch.Empty()) {
+                // Nothing the file lacks: these saves are on disk once the running write is.
+                if (writing_)
+                    writingThrough_ = std::max(writingThrough_, batch.through);
+                else
+                    committedThrough_ = std::max(committedThrough_, batch.through);
                 return;
+            }
             queued_ = std::move(batch);
         }
     }
@@ -659,11 +680,13 @@ bool SqliteKeyValueStore::Save()
                       std::is_same_v<std::variant_alternative_t<1, Value>, float> &&
                       std::is_same_v<std::variant_alternative_t<2, Value>, std::string>,
                   "the stored type numbers are the variant's indices");
+    ++savesAsked_;
     if (readOnly_) {
         // The values stay in memory for the rest of the run; the file is the newer version's.
         SaveResult refused{
             false, StoreFailure::NewerVersion,
-            fmt::format("the settings are not saved: {} comes from a newer version of the game", path_.string())};
+            fmt::format("the settings are not saved: {} comes from a newer version of the game", path_.string()),
+            savesAsked_};
         Note(refused);
         std::lock_guard lock(mutex_);
         ended_ = refused;
@@ -671,12 +694,15 @@ bool SqliteKeyValueStore::Save()
         return false;
     }
     TakeChanges();
+    asked_.through = savesAsked_;
     if (background_)
         return true;
     {
         std::lock_guard lock(mutex_);
         if (asked_.Empty() && !failed_ && !queued_ && !writing_) {
             saveAsked_ = false;
+            asked_ = Batch();
+            committedThrough_ = savesAsked_;
             lastError_.clear();
             return true;
         }
@@ -719,6 +745,7 @@ void SqliteKeyValueStore::Writer()
         Batch batch = std::move(*queued_);
         queued_.reset();
         writing_ = true;
+        writingThrough_ = batch.through;
         const std::function<void(std::size_t)> hook = saveHook_;
         lock.unlock();
 
@@ -726,8 +753,11 @@ void SqliteKeyValueStore::Writer()
 
         lock.lock();
         writing_ = false;
+        batch.through = std::max(batch.through, writingThrough_);
+        result.save = batch.through;
         if (result.ok) {
             ++commits_;
+            committedThrough_ = std::max(committedThrough_, batch.through);
         } else if (queued_) {
             batch.Absorb(std::move(*queued_));
             queued_ = std::move(batch);

@@ -114,6 +114,9 @@ public:
     bool Save() override;
     std::optional<SaveResult> PollSave() override;
     SaveResult WaitForSaves() override;
+    uint64_t SavesAsked() const override { return savesAsked_; }
+    uint64_t SavesCommitted() const override;
+    SaveResult LastSaveEnded() const override;
     bool IsReadOnly() const override { return readOnly_; }
     std::optional<std::string> BackUpBeforeNextSave() override;
     // Also KeyValueType::Unreadable for a row skipped at open that is still in the file.
@@ -152,6 +155,8 @@ private:
         bool clearAll = false;
         std::vector<Row> rows;
         bool backUpFirst = false;
+        // The newest save whose changes are in the batch.
+        uint64_t through = 0;
         bool Empty() const { return !clearAll && rows.empty() && !backUpFirst; }
         // Puts `later` over this batch (a later clear-all drops everything before it).
         void Absorb(Batch&& later);
@@ -194,6 +199,7 @@ private:
     bool clearAll_ = false;
     Batch asked_;
     bool saveAsked_ = false;
+    uint64_t savesAsked_ = 0;
     bool backUpAsked_ = false;
     std::string backupPath_;
     bool backedUp_ = false; // the writing thread's
@@ -208,6 +214,8 @@ private:
     std::optional<SaveResult> ended_; // the newest outcome not polled yet
     SaveResult lastEnded_;
     uint64_t commits_ = 0;
+    uint64_t writingThrough_ = 0;   // the newest save the running write holds
+    uint64_t committedThrough_ = 0; // the newest save on disk
     bool stop_ = false;
     std::function<void(std::size_t)> saveHook_;
     std::thread thread_;

@@ -21,4 +21,6 @@ struct KXCmd
     static constexpr int32_t KX_CMD_DELETE_ACCOUNT = 114;
     // A store purchase's receipt, checked before anything is granted.
     static constexpr int32_t KX_CMD_VERIFY_PURCHASE = 120;
+    // The same request once the purchase's grant is saved: the transaction is consumed.
+    static constexpr int32_t KX_CMD_PURCHASE_CONSUMED = 121;
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
@@ -22,6 +23,7 @@
 #include "game/profile/FBEncode.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
+#include "game/services/GPGSManager.h"
 #include "game/store/StoreTables.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/store/Store.h"
@@ -32,6 +34,33 @@ namespace {
 constexpr int kTextNotice = 5178;
 constexpr int kTextNotGrantedYet = 5690;
 constexpr int kTextNotVerified = 5691;
+constexpr int kTextPurchaseCancelled = 9800;
+constexpr int kTextPurchaseFailed = 9801;
+constexpr int kTextPurchasePending = 9802;
+
+void ShowNotice(int text)
+{
+    if (KMessageBox* box = KMessageBox::instance())
+        box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kTextNotice), KUtil::GetString(text),
+                  [] { KMessageBox::HideExisting(); });
+}
+
+// The game server's answers to a verification (key 0 of its reply).
+constexpr int32_t kRefused = 0;
+constexpr int32_t kVerifiedNow = 1;
+constexpr int32_t kVerifiedBefore = 2;
+constexpr int32_t kAlreadyGranted = 3;
+// The games service's token of the signed-in player: the server verifies for the account it proves.
+constexpr int kKeyAccountToken = 7;
+
+void AddAccountToken(FBEncode& request)
+{
+    KSystem* system = KSystem::instance();
+    if (!system || !system->gPGSManager)
+        return;
+    if (const std::optional<std::string> token = system->gPGSManager->GetUserToken(); token && !token->empty())
+        request.addString(kKeyAccountToken, *token);
+}
 
 platform::IStore& StoreService()
 {
@@ -346,6 +375,7 @@ void PaymentController::OnCreated()
         });
     pendingSub_ = store.events.purchasePending.Subscribe([this](const std::string& id) {
         engine::Log::Info("store: the payment for {} is pending; it is granted when the store reports it bought", id);
+        ShowNotice(kTextPurchasePending);
         EndSoftPause();
     });
     readySub_ = store.events.ready.Subscribe([] { engine::Log::Info("store: ready"); });
@@ -370,7 +400,16 @@ void PaymentController::OnCreated()
 
 void PaymentController::FrameUpdate()
 {
+    clock_ += engine::Time::unscaledDeltaTime();
     StoreService().Step(engine::Time::unscaledDeltaTime());
+    FinishCommitted();
+    // The transactions the server could not decide on, each when its delay is over.
+    std::vector<platform::StorePurchase> due;
+    for (const auto& [id, retry] : retries_)
+        if (clock_ >= retry.due && !verifying.contains(id))
+            due.push_back(retry.purchase);
+    for (const platform::StorePurchase& purchase : due)
+        SendVerification(purchase);
 }
 
 void PaymentController::purchaseItemClick(PurchaseItems itemidx)
@@ -387,6 +426,11 @@ void PaymentController::purchaseItemClick(PurchaseItems itemidx)
         return;
     }
     const std::string& id = list[static_cast<size_t>(index)];
+    if (IsPurchaseInFlight(id)) {
+        engine::Log::Info("store: {} is being bought already; the tap asks for nothing", id);
+        return;
+    }
+    inFlight_.insert(id);
     curItemidx = index;
     TrackingInitCheckout(id);
     TrackingManager::StartIAPSession(id, static_cast<TrackingManager::PaymentStore>(paymnetStore));
@@ -411,6 +455,8 @@ void PaymentController::OnStorePurchaseFailed(const std::string& productId, plat
                        : why == platform::StorePurchaseFailure::Failed  ? "failed"
                                                                         : "unavailable";
     engine::Log::Info("store: the purchase of {} {} ({}); nothing is granted", productId, kind, message);
+    inFlight_.erase(productId);
+    ShowNotice(why == platform::StorePurchaseFailure::Cancelled ? kTextPurchaseCancelled : kTextPurchaseFailed);
     curItemidx = -1;
     EndSoftPause();
 }
@@ -434,15 +480,25 @@ void PaymentController::ShowStoreError(const std::string& why)
                   [] { KMessageBox::HideExisting(); });
 }
 
+bool PaymentController::IsPurchaseInFlight(std::string_view productId) const
+{
+    return inFlight_.find(productId) != inFlight_.end();
+}
+
+bool PaymentController::IsAwaitingCommit(std::string_view transactionId) const
+{
+    return awaitingCommit_.find(transactionId) != awaitingCommit_.end();
+}
+
 void PaymentController::OnStorePurchased(const platform::StorePurchase& purchase)
 {
-    if (unsavedGrants_.contains(purchase.transactionId)) {
-        // Granted in this run, but its save had failed: the finish waits for a save that holds it.
-        KSystem* system = KSystem::instance();
-        if (system && system->SaveGameLocal()) {
-            unsavedGrants_.erase(purchase.transactionId);
-            StoreService().FinishTransaction(purchase.transactionId);
-        }
+    if (auto waiting = awaitingCommit_.find(purchase.transactionId); waiting != awaitingCommit_.end()) {
+        // Granted in this run; the finish waits for the commit of a save that holds it. When no
+        // save holding it could be asked for, or the write that held it failed, it is saved again.
+        const engine::SaveResult ended = engine::KeyValueStore::Current().LastSaveEnded();
+        if (!waiting->second.save || (!ended.ok && ended.save >= *waiting->second.save))
+            SaveGrant(purchase.transactionId);
+        FinishCommitted();
         return;
     }
     if (IsTransactionGranted(purchase.transactionId)) {
@@ -451,29 +507,34 @@ void PaymentController::OnStorePurchased(const platform::StorePurchase& purchase
         engine::Log::Info("store: transaction {} of {} was granted already; finishing it", purchase.transactionId,
                           purchase.productId);
         StoreService().FinishTransaction(purchase.transactionId);
+        SendConsumed(purchase);
         return;
     }
-    if (!verifying.insert(purchase.transactionId).second)
+    if (retries_.contains(purchase.transactionId))
+        return; // asked again when its delay is over
+    if (verifying.contains(purchase.transactionId))
         return; // the same delivery again while its verification runs
     DeltaDNATrackingManager::Transaction_StartIAPMonitor(purchase.productId, purchase.receipt);
+    SendVerification(purchase);
+}
+
+void PaymentController::SendVerification(const platform::StorePurchase& purchase)
+{
     HttpClient* client = HttpClient::instance();
     KSystem* system = KSystem::instance();
     if (!client || !system) {
-        verifying.erase(purchase.transactionId);
-        engine::Log::Warning("store: no game server to verify {}; it stays unfinished for later",
-                             purchase.transactionId);
+        KeepForRetry(purchase, "no game server to verify it");
         EndSoftPause();
         return;
     }
+    verifying.insert(purchase.transactionId);
     FBEncode request;
-    std::string account = system->GetUserId();
-    if (account.empty())
-        account = "local";
-    request.addString(1, account);
+    request.addString(1, VerifyingAccount());
     request.addString(2, purchase.productId);
     request.addString(3, purchase.transactionId);
     request.addString(4, purchase.receipt);
     request.addString(5, purchase.signature);
+    AddAccountToken(request);
     engine::Ref<PaymentController> self(this);
     client->SendCmd(KXCmd::KX_CMD_VERIFY_PURCHASE, request.toByteArray(),
                     [self, purchase](int32_t code, const std::vector<uint8_t>& reply) {
@@ -482,33 +543,109 @@ void PaymentController::OnStorePurchased(const platform::StorePurchase& purchase
                     });
 }
 
+std::string PaymentController::VerifyingAccount() const
+{
+    KSystem* system = KSystem::instance();
+    std::string account = system ? system->GetUserId() : std::string();
+    if (account.empty())
+        account = "local";
+    return account;
+}
+
+void PaymentController::SendConsumed(const platform::StorePurchase& purchase)
+{
+    HttpClient* client = HttpClient::instance();
+    if (!client || !consumedSent_.insert(purchase.transactionId).second)
+        return;
+    FBEncode request;
+    request.addString(1, VerifyingAccount());
+    request.addString(2, purchase.productId);
+    request.addString(3, purchase.transactionId);
+    request.addString(4, purchase.receipt);
+    request.addString(5, purchase.signature);
+    AddAccountToken(request);
+    const std::string transactionId = purchase.transactionId;
+    engine::Ref<PaymentController> self(this);
+    // Without this answer a replay is still caught by the profile's list of granted transactions;
+    // it is told again at the transaction's next delivery.
+    client->SendCmd(KXCmd::KX_CMD_PURCHASE_CONSUMED, request.toByteArray(),
+                    [self, transactionId](int32_t code, const std::vector<uint8_t>& reply) {
+                        FBDecode answer;
+                        const bool taken = code == HttpClient::CODE_SUCCESS &&
+                                           answer.decode(std::span<const uint8_t>(reply)) &&
+                                           answer.getInt(0, -1) == kAlreadyGranted;
+                        if (taken)
+                            return;
+                        engine::Log::Warning("store: the game server did not take transaction {} as consumed",
+                                             transactionId);
+                        if (PaymentController* controller = self.Get())
+                            controller->consumedSent_.erase(transactionId);
+                    });
+}
+
+void PaymentController::KeepForRetry(const platform::StorePurchase& purchase, const std::string& why)
+{
+    Retry& retry = retries_[purchase.transactionId];
+    retry.purchase = purchase;
+    retry.delay = retry.delay <= 0.0f ? kFirstRetrySeconds : std::min(retry.delay * 2.0f, kLongestRetrySeconds);
+    retry.due = clock_ + retry.delay;
+    engine::Log::Warning("store: transaction {} of {} is kept unfinished: {}; the game server is asked again in {} s",
+                         purchase.transactionId, purchase.productId, why, retry.delay);
+    // Told once per transaction: a server that stays away does not bring the message back.
+    if (keptTold_.insert(purchase.transactionId).second) {
+        if (KMessageBox* box = KMessageBox::instance())
+            box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kTextNotice), KUtil::GetString(kTextNotVerified),
+                      [] { KMessageBox::HideExisting(); });
+    }
+}
+
 void PaymentController::OnVerified(const platform::StorePurchase& purchase, int32_t code,
                                    const std::vector<uint8_t>& reply)
 {
     verifying.erase(purchase.transactionId);
     if (code != HttpClient::CODE_SUCCESS) {
-        // Not refused, only not answered: the store delivers it again at the next start.
-        engine::Log::Warning("store: the game server did not answer for {} (code {}); it stays unfinished",
-                             purchase.transactionId, code);
-        if (KMessageBox* box = KMessageBox::instance())
-            box->Show(KMessageType::OKBtnOnly, KUtil::GetString(kTextNotice), KUtil::GetString(kTextNotVerified),
-                      [] { KMessageBox::HideExisting(); });
+        KeepForRetry(purchase, fmt::format("the game server did not answer (code {})", code));
         EndSoftPause();
         return;
     }
     FBDecode answer;
-    const bool read = answer.decode(std::span<const uint8_t>(reply));
-    const int32_t result = read ? answer.getInt(0, 0) : 0;
-    if (result != 1 && result != 2) {
-        const std::string reason = read ? answer.getString(2, "") : std::string("unreadable reply");
-        engine::Log::Warning("store: the game server refused transaction {} of {} ({}); nothing is granted",
-                             purchase.transactionId, purchase.productId, reason);
-        // A refused receipt is no real purchase of this player: it is not kept for another try.
+    if (!answer.decode(std::span<const uint8_t>(reply)) || !answer.containsKey(0)) {
+        KeepForRetry(purchase, "the game server's reply does not read");
+        EndSoftPause();
+        return;
+    }
+    const int32_t result = answer.getInt(0, -1);
+    const std::string reason = answer.getString(2, "");
+    if (result == kVerifiedNow || result == kVerifiedBefore) {
+        retries_.erase(purchase.transactionId);
+        GrantVerified(purchase);
+        return;
+    }
+    if (result == kAlreadyGranted) {
+        // The server has this account's grant of it on disk from an earlier run (or device).
+        engine::Log::Info("store: transaction {} of {} was granted already; finishing it with nothing granted",
+                          purchase.transactionId, purchase.productId);
+        retries_.erase(purchase.transactionId);
+        inFlight_.erase(purchase.productId);
         StoreService().FinishTransaction(purchase.transactionId);
         EndSoftPause();
         return;
     }
-    GrantVerified(purchase);
+    if (result == kRefused && reason != "store error") {
+        // Proven not to be a purchase of this player (a bad signature, a receipt of another
+        // product or transaction, an unknown account): it is not kept for another try.
+        engine::Log::Warning("store: the game server refused transaction {} of {} ({}); nothing is granted",
+                             purchase.transactionId, purchase.productId, reason);
+        retries_.erase(purchase.transactionId);
+        inFlight_.erase(purchase.productId);
+        StoreService().FinishTransaction(purchase.transactionId);
+        EndSoftPause();
+        return;
+    }
+    // The server could not decide (its own database failed, an answer this game does not know).
+    KeepForRetry(purchase, fmt::format("the game server could not verify it now (answer {}{}{})", result,
+                                       reason.empty() ? "" : ", ", reason));
+    EndSoftPause();
 }
 
 void PaymentController::GrantVerified(const platform::StorePurchase& purchase)
@@ -516,8 +653,11 @@ void PaymentController::GrantVerified(const platform::StorePurchase& purchase)
     KSystem* system = KSystem::instance();
     if (!system)
         return;
+    if (IsAwaitingCommit(purchase.transactionId))
+        return;
     if (IsTransactionGranted(purchase.transactionId)) {
         StoreService().FinishTransaction(purchase.transactionId);
+        SendConsumed(purchase);
         return;
     }
     const std::string decisionId = KUtil::TrimAppleStorePurchaseId(purchase.productId);
@@ -541,17 +681,71 @@ void PaymentController::GrantVerified(const platform::StorePurchase& purchase)
     system->userData.grantedTransactions = text;
 
     ApplyPurchaseItem(PurchasedItem{purchase.productId, purchase.receipt, purchase.transactionId});
+    inFlight_.erase(purchase.productId);
 
+    awaitingCommit_[purchase.transactionId] = AwaitingCommit{purchase, std::nullopt, false, clock_};
+    engine::Log::Info("store: {} granted; transaction {} is finished once the save holding it is on disk",
+                      purchase.productId, purchase.transactionId);
+    SaveGrant(purchase.transactionId);
+    FinishCommitted();
+}
+
+void PaymentController::SaveGrant(const std::string& transactionId)
+{
+    auto waiting = awaitingCommit_.find(transactionId);
+    KSystem* system = KSystem::instance();
+    if (waiting == awaitingCommit_.end() || !system)
+        return;
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    const uint64_t asked = store.SavesAsked();
     system->isGameResourceChanged = true;
-    if (system->SaveGameLocal()) {
-        system->isGameResourceChanged = false;
-        StoreService().FinishTransaction(purchase.transactionId);
-        engine::Log::Info("store: {} granted and saved; transaction {} finished", purchase.productId,
-                          purchase.transactionId);
+    const bool saved = system->SaveGameLocal();
+    if (store.SavesAsked() != asked) {
+        // A save of the whole profile was asked for: its commit holds the grant (a failed write
+        // is carried into the next save, whose commit then holds it).
+        waiting->second.save = store.SavesAsked();
+        system->isGameResourceChanged = !saved;
     } else {
-        unsavedGrants_.insert(purchase.transactionId);
-        engine::Log::Warning("store: {} granted but not saved; transaction {} stays unfinished", purchase.productId,
-                             purchase.transactionId);
+        // No save could be asked for (the profile may not be saved now): tried again later.
+        waiting->second.nextSaveAt = clock_ + kFirstRetrySeconds;
+        engine::Log::Warning("store: {} granted but not saved; transaction {} stays unfinished",
+                             waiting->second.purchase.productId, transactionId);
+    }
+}
+
+void PaymentController::FinishCommitted()
+{
+    if (awaitingCommit_.empty())
+        return;
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    const uint64_t committed = store.SavesCommitted();
+    const engine::SaveResult ended = store.LastSaveEnded();
+    for (auto it = awaitingCommit_.begin(); it != awaitingCommit_.end();) {
+        AwaitingCommit& waiting = it->second;
+        if (!waiting.save) {
+            if (clock_ >= waiting.nextSaveAt)
+                SaveGrant(it->first);
+            ++it;
+            continue;
+        }
+        if (committed >= *waiting.save) {
+            const platform::StorePurchase purchase = waiting.purchase;
+            it = awaitingCommit_.erase(it);
+            StoreService().FinishTransaction(purchase.transactionId);
+            engine::Log::Info("store: {} granted and saved; transaction {} finished", purchase.productId,
+                              purchase.transactionId);
+            SendConsumed(purchase);
+            continue;
+        }
+        if (!ended.ok && ended.save >= *waiting.save && !waiting.failureTold) {
+            // The write holding the grant failed: its changes wait for the next save, and so does
+            // the finish. The player hears of the failed save from the profile's own message.
+            waiting.failureTold = true;
+            engine::Log::Warning("store: the save holding {} (transaction {}) failed ({}); it stays unfinished until "
+                                 "a later save is on disk",
+                                 waiting.purchase.productId, it->first, engine::StoreFailureName(ended.cause));
+        }
+        ++it;
     }
 }
 

@@ -14,12 +14,8 @@
 #include "game/core/SingletonMono.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/store/PurchaseItems.h"
+#include "platform/store/Store.h"
 
-namespace platform {
-struct StorePurchase;
-struct StoreProductInfo;
-enum class StorePurchaseFailure;
-} // namespace platform
 struct RecommendPackRecord;
 struct RecommendPackItemRecord;
 struct PackConfig;
@@ -28,10 +24,13 @@ struct PackConfig;
 // through the platform store, and the grant of what a bought product stands for.
 //
 // A bought product is granted only once the game server has verified its signed receipt; the grant
-// is recorded with the store's transaction id in the profile and saved at once, and only then is
-// the transaction finished. A transaction the store delivers again (after a restart, on restore)
-// is finished without a second grant; one that cannot be granted (an unknown product, a pack the
-// tables lack, no answer from the server) stays unfinished, so the store delivers it again later.
+// is recorded with the store's transaction id in the profile and saved at once, and the transaction
+// is finished only when the settings store reports the commit that holds that save (a save that
+// fails keeps it unfinished until a later commit). A transaction the store delivers again (after a
+// restart, on restore) is finished without a second grant. Only a proven refusal of the server ends
+// a transaction without a grant; one that cannot be granted yet (an unknown product, a pack the
+// tables lack, no answer or an error of the server) stays unfinished: the server is asked again in
+// the same run after a growing delay, and the store delivers it again at the next start.
 class PaymentController : public SingletonMono<PaymentController>
 {
 public:
@@ -95,7 +94,9 @@ public:
     static int32_t GetMinorUnit(std::string_view currencyCode);
 
     // ---- buying
-    // The one way a screen buys a real-money product (-100 asks the store to restore).
+    // The one way a screen buys a real-money product (-100 asks the store to restore). A tap on
+    // a product whose purchase is still in flight (asked for, and not yet cancelled, failed,
+    // granted or refused) asks for nothing: a once-only product is never bought past its limit.
     void purchaseItemClick(PurchaseItems itemidx);
     void purchaseItemClick(int32_t itemidx) { purchaseItemClick(static_cast<PurchaseItems>(itemidx)); }
 
@@ -144,6 +145,16 @@ public:
     PurchasedItem purchasedItem;
     // Transactions sent to the game server and not answered yet.
     std::set<std::string> verifying;
+    // Whether a product's purchase is in flight (its rows then take no tap).
+    bool IsPurchaseInFlight(std::string_view productId) const;
+    // Granted transactions waiting for the commit of the save that holds them.
+    bool IsAwaitingCommit(std::string_view transactionId) const;
+    // Transactions the server could not decide on, asked again later in the run.
+    size_t RetriesWaiting() const { return retries_.size(); }
+
+    // The first wait before the server is asked again, and the longest.
+    static constexpr float kFirstRetrySeconds = 2.0f;
+    static constexpr float kLongestRetrySeconds = 120.0f;
 
     // How many transaction ids the profile keeps (the oldest go first).
     static constexpr size_t kKeptTransactions = 500;
@@ -163,6 +174,15 @@ private:
                                const std::string& message);
     void OnVerified(const platform::StorePurchase& purchase, int32_t code, const std::vector<uint8_t>& reply);
     void GrantVerified(const platform::StorePurchase& purchase);
+    void SendVerification(const platform::StorePurchase& purchase);
+    // Keeps a transaction the server could not decide on for another try after a growing delay.
+    void KeepForRetry(const platform::StorePurchase& purchase, const std::string& why);
+    // Asks for the save that holds a grant; finishes the transactions whose save is committed.
+    void SaveGrant(const std::string& transactionId);
+    void FinishCommitted();
+    // Tells the game server that the grant of a transaction is on disk.
+    void SendConsumed(const platform::StorePurchase& purchase);
+    std::string VerifyingAccount() const;
     void ShowStoreError(const std::string& why);
     void EndSoftPause();
     void ScreenRefresh();
@@ -182,7 +202,30 @@ private:
     // Set while the grant counted a pack's dollars itself, so the pack grant does not count them again.
     bool moneyCountedByGrant_ = false;
     bool storeStarted_ = false;
-    // Granted in this run but not yet in a successful save.
-    std::set<std::string> unsavedGrants_;
+    // Granted in this run, by transaction: the purchase, and the number of the save that holds the
+    // grant (nothing while no save holding it could be asked for).
+    struct AwaitingCommit
+    {
+        platform::StorePurchase purchase;
+        std::optional<uint64_t> save;
+        bool failureTold = false;
+        float nextSaveAt = 0.0f;
+    };
+    std::map<std::string, AwaitingCommit, std::less<>> awaitingCommit_;
+    struct Retry
+    {
+        platform::StorePurchase purchase;
+        float due = 0.0f;
+        float delay = 0.0f;
+    };
+    std::map<std::string, Retry> retries_;
+    // Transactions the server was told are consumed in this run (told once).
+    std::set<std::string> consumedSent_;
+    // Products asked of the store whose purchase has not ended yet.
+    std::set<std::string, std::less<>> inFlight_;
+    // Transactions whose "kept for later" notice the player has had in this run.
+    std::set<std::string> keptTold_;
+    // Unscaled seconds since the controller was created.
+    float clock_ = 0.0f;
     engine::Subscription purchasedSub_, failedSub_, pendingSub_, readySub_, restoreSub_;
 };

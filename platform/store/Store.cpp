@@ -1,11 +1,17 @@
 #include "platform/store/Store.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/log/Log.h"
 #include "platform/store/ReceiptSigning.h"
@@ -34,6 +40,53 @@ std::string Quoted(std::string_view text)
     return out;
 }
 
+// A random tag of 16 hexadecimal digits, made once per store file.
+std::string NewStoreTag()
+{
+    std::random_device random;
+    const uint64_t value = (static_cast<uint64_t>(random()) << 32) ^ static_cast<uint64_t>(random());
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// Writes `text` to `path` through a new file beside it: written whole, synced, renamed over
+// the old one, and the folder synced so that the rename itself is on disk. False (errno set) on
+// any failure; the old file then stays as it was.
+bool WriteDurably(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    size_t written = 0;
+    bool ok = true;
+    while (ok && written < text.size()) {
+        const ssize_t n = ::write(file, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            written += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(file) == 0;
+    const int saved = errno;
+    ok = ::close(file) == 0 && ok;
+    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int cause = ok ? errno : saved;
+        ::unlink(temporary.c_str());
+        errno = cause;
+        return false;
+    }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return false;
+    ok = ::fsync(directory) == 0;
+    ::close(directory);
+    return ok;
+}
+
 } // namespace
 
 void HeadlessStore::Queue(std::function<void()> raise)
@@ -59,8 +112,10 @@ void HeadlessStore::Initialise(const std::vector<std::string>& ids)
 {
     productIds = ids;
     ++initialisations;
+    // A store without a file signs with a key of its own for the run.
     if (receiptKey.empty())
-        receiptKey = ReceiptKeySetting();
+        receiptKey = MakeReceiptKeyPair().privateKey;
+    TrustReceiptKey(ReceiptPublicKey(receiptKey));
     Queue([this] {
         if (script.initialiseFails) {
             ready_ = false;
@@ -104,9 +159,15 @@ StorePurchase HeadlessStore::MakePurchase(const std::string& productId)
 {
     StorePurchase purchase;
     purchase.productId = productId;
-    purchase.transactionId = "GPA.headless-" + std::to_string(nextTransaction_++);
+    // The store's own tag in the id: two devices never hand out the same transaction id.
+    purchase.transactionId =
+        "GPA.headless-" + (storeTag_.empty() ? std::string() : storeTag_ + "-") + std::to_string(nextTransaction_++);
+    const int64_t purchaseTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+    // purchaseState 0: purchased (1 is cancelled, 2 pending).
     purchase.receipt = "{\"orderId\":" + Quoted(purchase.transactionId) + ",\"productId\":" + Quoted(productId) +
-                       ",\"purchaseState\":0}";
+                       ",\"purchaseTime\":" + std::to_string(purchaseTime) + ",\"purchaseState\":0}";
     purchase.signature = SignReceipt(purchase.receipt, receiptKey);
     return purchase;
 }
@@ -205,7 +266,15 @@ bool HeadlessStore::Open(const std::string& path)
 {
     path_ = path;
     unfinished_.clear();
+    storeTag_ = NewStoreTag();
+    if (receiptKey.empty()) {
+        std::string keyError;
+        receiptKey = LoadOrMakeReceiptKey(std::filesystem::path(path_).parent_path() / "store-key", keyError);
+        if (receiptKey.empty())
+            engine::Log::Warning("store: {}; receipts are signed with a key of this run only", keyError);
+    }
     std::error_code error;
+    // The tag is kept in the file with the first transaction that carries it.
     if (!std::filesystem::exists(path_, error))
         return true;
     std::ifstream in(path_, std::ios::binary);
@@ -230,6 +299,9 @@ bool HeadlessStore::Open(const std::string& path)
     }
     unfinished_ = std::move(kept);
     nextTransaction_ = std::max(nextTransaction_, file.value("nextTransaction", int64_t{1}));
+    if (file.contains("storeTag") && file["storeTag"].is_string() && !file["storeTag"].get<std::string>().empty() &&
+        file["storeTag"].get<std::string>().size() <= 32)
+        storeTag_ = file["storeTag"].get<std::string>();
     return true;
 }
 
@@ -243,20 +315,12 @@ void HeadlessStore::Save() const
                               {"transactionId", p.transactionId},
                               {"receipt", p.receipt},
                               {"signature", p.signature}});
-    // Written aside and moved over the old file, so a cut write never loses a paid transaction.
-    const std::string temporary = path_ + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << nlohmann::json{{"nextTransaction", nextTransaction_}, {"unfinished", unfinished}}.dump(1);
-        if (!out) {
-            engine::Log::Warning("store: cannot write {}", temporary);
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path_, error);
-    if (error)
-        engine::Log::Warning("store: cannot replace {}: {}", path_, error.message());
+    // Written aside, flushed to the disk, moved over the old file and the move flushed with its
+    // folder: a cut write or a power cut never loses a paid transaction.
+    const std::string text = nlohmann::json{
+        {"storeTag", storeTag_}, {"nextTransaction", nextTransaction_}, {"unfinished", unfinished}}.dump(1);
+    if (!WriteDurably(path_, text))
+        engine::Log::Warning("store: cannot write {}: {}", path_, std::strerror(errno));
 }
 
 void HeadlessStore::Reset()

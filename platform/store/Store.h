@@ -155,6 +155,8 @@ private:
     std::vector<StorePurchase> unfinished_;
     std::vector<std::string> finished_;
     std::string path_;
+    // Set by Open: part of every transaction id, unique to this store's file.
+    std::string storeTag_;
 };
 
 class Store : public CurrentService<IStore, HeadlessStore>

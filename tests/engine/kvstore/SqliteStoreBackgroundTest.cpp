@@ -189,6 +189,61 @@ TEST_F(BackgroundStore, AFailedWriteIsPolledOnceAndTheNextSaveRetriesIt)
     EXPECT_EQ(RawQuery(file, "SELECT value FROM settings WHERE key = 'silver'"), "2");
 }
 
+// A save counts as committed only once a commit holds it: not when Save returns, not while its
+// write runs, not when that write fails; the next save's commit holds the failed one too. A save
+// with nothing new while a write runs is committed with that write.
+TEST_F(BackgroundStore, EachSaveIsReportedCommittedOnlyByTheCommitThatHoldsIt)
+{
+    auto store = Open(0);
+    ASSERT_NE(store, nullptr);
+    std::promise<void> reached, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> writes{0};
+    store->SetSaveHookForTesting([&](std::size_t rowsDone) {
+        if (rowsDone == 1 && ++writes == 1) {
+            reached.set_value();
+            released.wait();
+        }
+    });
+
+    store->SetInt("gold", 1);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->SavesAsked(), 1u);
+    EXPECT_EQ(store->SavesCommitted(), 0u); // taken, not written
+    store->PollSave();
+    reached.get_future().wait();
+    EXPECT_TRUE(store->Save()); // nothing new: it waits for the running write
+    store->PollSave();
+    EXPECT_EQ(store->SavesCommitted(), 0u); // inside the transaction, not committed
+    release.set_value();
+    SaveResult ended = store->WaitForSaves();
+    ASSERT_TRUE(ended.ok);
+    EXPECT_EQ(ended.save, 2u);
+    EXPECT_EQ(store->SavesCommitted(), 2u);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("gold", 2);
+    store->Save();
+    store->PollSave();
+    ended = store->WaitForSaves();
+    EXPECT_FALSE(ended.ok);
+    EXPECT_EQ(ended.save, 3u);
+    EXPECT_EQ(store->LastSaveEnded().save, 3u);
+    EXPECT_FALSE(store->LastSaveEnded().ok);
+    EXPECT_EQ(store->SavesCommitted(), 2u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store->SetInt("silver", 5);
+    store->Save();
+    store->PollSave();
+    ASSERT_TRUE(store->WaitForSaves().ok);
+    EXPECT_EQ(store->SavesCommitted(), 4u);
+    EXPECT_EQ(RawQuery(file, "SELECT value FROM settings WHERE key = 'gold'"), "2");
+}
+
 TEST_F(BackgroundStore, ClosingWaitsForTheLastSave)
 {
     {

@@ -106,6 +106,7 @@ protected:
 
 TEST_F(PurchaseFromMap, TheNotEnoughDialogsCashCardBuysCashVerifiedSavedThenFinished)
 {
+    AnalyticsLog::Clear(); // the reports of earlier tests in this program
     const int32_t cash = system->userData.gameMoney;
     // A gun the player cannot pay for opens the dialog with its cash cards.
     AddGameMoney(*system, -(cash + 5000), -1);
@@ -212,12 +213,13 @@ TEST_F(PurchaseFromMap, ADeliveredTwicePurchaseGrantsOnce)
     again.productId = PaymentController::FullId("002paymoney");
     again.transactionId = id;
     again.receipt = "{\"orderId\":\"" + id + "\",\"productId\":\"" + again.productId + "\",\"purchaseState\":0}";
-    again.signature = platform::SignReceipt(again.receipt, platform::ReceiptKeySetting());
+    again.signature = platform::SignReceipt(again.receipt, store.receiptKey);
     store.Deliver(again);
     store.Deliver(again);
     Settle();
     EXPECT_EQ(system->userData.payMoney, gold + 60);
     EXPECT_EQ(VerifyRequests(), 1) << "a transaction the profile holds is not sent again";
+    EXPECT_EQ(Requests(KXCmd::KX_CMD_PURCHASE_CONSUMED), 1) << "reported consumed once its grant was saved";
 }
 
 TEST_F(PurchaseFromMap, ForgedAndUnknownPurchasesGrantNothing)
@@ -228,7 +230,7 @@ TEST_F(PurchaseFromMap, ForgedAndUnknownPurchasesGrantNothing)
     forged.productId = PaymentController::FullId("100paymoney");
     forged.transactionId = "GPA.forged";
     forged.receipt = "{\"orderId\":\"GPA.forged\",\"productId\":\"" + forged.productId + "\",\"purchaseState\":0}";
-    forged.signature = platform::SignReceipt(forged.receipt, "a key the store never had");
+    forged.signature = platform::SignReceipt(forged.receipt, platform::MakeReceiptKeyPair().privateKey);
     store.Deliver(forged);
     Settle();
     EXPECT_EQ(system->userData.payMoney, gold);
@@ -311,6 +313,44 @@ TEST_F(PurchaseFromMap, CancelledAndPendingPaymentsGrantNothingUntilPaid)
     Settle();
     EXPECT_EQ(system->userData.gameMoney, cash + 60000);
     EXPECT_EQ(store.Finished().size(), 1u);
+}
+
+// Taps on a product whose purchase is in flight, in later frames, ask the store for nothing: a
+// once-only product is bought once. A purchase that ends without a grant says how it ended, and
+// the product can then be bought again.
+TEST_F(PurchaseFromMap, APurchaseInFlightTakesNoMoreTapsAndItsEndIsToldToThePlayer)
+{
+    system->userData.isFirstPurchase = true;
+    const int32_t once = Index("001paymoney");
+    payment->purchaseItemClick(once);
+    Step();
+    payment->purchaseItemClick(once);
+    EXPECT_TRUE(payment->IsPurchaseInFlight(PaymentController::FullId("001paymoney")));
+    Settle();
+    EXPECT_EQ(store.purchasesAsked.size(), 1u) << "the tap of a later frame while in flight asked nothing";
+    EXPECT_EQ(system->userData.boughtLimitedPacks[35], 1);
+    EXPECT_FALSE(payment->IsPurchaseInFlight(PaymentController::FullId("001paymoney")));
+
+    struct Case
+    {
+        Outcome outcome;
+        std::string text;
+    };
+    const Case cases[] = {{Outcome::Cancel, "Purchase cancelled"},
+                          {Outcome::Fail, "Purchase failed"},
+                          {Outcome::Pending, "Purchase pending: it is given when the store confirms it"}};
+    const std::string product = PaymentController::FullId("002gamemoney");
+    for (const Case& c : cases) {
+        store.script.outcomes[product] = c.outcome;
+        const size_t asked = store.purchasesAsked.size();
+        Buy("002gamemoney");
+        EXPECT_EQ(store.purchasesAsked.size(), asked + 1) << c.text;
+        KMessageBox* box = KMessageBox::instance();
+        EXPECT_TRUE(box->isShowing) << c.text;
+        EXPECT_EQ(box->shownCaption, c.text);
+        KMessageBox::HideExisting();
+    }
+    EXPECT_TRUE(payment->IsPurchaseInFlight(product)) << "a pending payment has not ended";
 }
 
 TEST_F(PurchaseFromMap, AStopBetweenGrantAndFinishGrantsOnceAfterTheRestartAndRestoreFinishesIt)

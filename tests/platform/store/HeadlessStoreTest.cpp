@@ -13,6 +13,13 @@ namespace {
 
 using Outcome = platform::HeadlessStore::Outcome;
 
+// One key pair for the tests of this file: the store signs with its private half.
+const platform::ReceiptKeyPair& TestKeys()
+{
+    static const platform::ReceiptKeyPair keys = platform::MakeReceiptKeyPair();
+    return keys;
+}
+
 // The store's answers in the order they came, each with the frame it came on.
 struct Recorder
 {
@@ -52,7 +59,7 @@ class HeadlessStoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        store.receiptKey = "test-key";
+        store.receiptKey = TestKeys().privateKey;
         store.script.answerSeconds = 0.15f;
     }
     platform::HeadlessStore store;
@@ -82,9 +89,11 @@ TEST_F(HeadlessStoreTest, AnswersOnLaterFramesAndSignsWhatItSells)
     EXPECT_EQ(bought.productId, "app.gold");
     EXPECT_NE(bought.receipt.find("\"orderId\":\"" + bought.transactionId + "\""), std::string::npos);
     EXPECT_NE(bought.receipt.find("\"productId\":\"app.gold\""), std::string::npos);
-    EXPECT_TRUE(platform::VerifyReceiptSignature(bought.receipt, bought.signature, "test-key"));
-    EXPECT_FALSE(platform::VerifyReceiptSignature(bought.receipt, bought.signature, "other-key"));
-    EXPECT_FALSE(platform::VerifyReceiptSignature(bought.receipt + " ", bought.signature, "test-key"));
+    EXPECT_TRUE(platform::VerifyReceiptSignature(bought.receipt, bought.signature, TestKeys().publicKey));
+    EXPECT_FALSE(platform::VerifyReceiptSignature(bought.receipt, bought.signature, platform::MakeReceiptKeyPair().publicKey));
+    EXPECT_FALSE(platform::VerifyReceiptSignature(bought.receipt + " ", bought.signature, TestKeys().publicKey));
+    // The private key checks nothing: only the public one does.
+    EXPECT_FALSE(platform::VerifyReceiptSignature(bought.receipt, bought.signature, TestKeys().privateKey));
     ASSERT_EQ(store.Unfinished().size(), 1u);
 }
 
@@ -146,7 +155,7 @@ TEST_F(HeadlessStoreTest, APaidTransactionLeftUnfinishedOutlivesTheProgramAndNoI
     std::string finishedId, unfinishedId, receipt;
     {
         platform::HeadlessStore first;
-        first.receiptKey = "test-key";
+        first.receiptKey = TestKeys().privateKey;
         first.script.answerSeconds = 0.1f;
         ASSERT_TRUE(first.Open(file));
         Recorder r(first);
@@ -163,7 +172,7 @@ TEST_F(HeadlessStoreTest, APaidTransactionLeftUnfinishedOutlivesTheProgramAndNoI
     } // the program stops with app.b paid and not yet granted
 
     platform::HeadlessStore second;
-    second.receiptKey = "test-key";
+    second.receiptKey = TestKeys().privateKey;
     second.script.answerSeconds = 0.1f;
     ASSERT_TRUE(second.Open(file));
     Recorder r(second);

@@ -1,0 +1,160 @@
+// The real program killed (SIGKILL) around a purchase, then started again on the same data
+// folder: the purchase is granted exactly once. Killed right after its transaction is finished,
+// the grant must already be on disk; killed right after the grant (its save not yet committed),
+// the store delivers it again at the restart and it is granted then, or found granted.
+#include "tests/engine/kvstore/StoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using engine::store_test::RawQuery;
+using engine::store_test::ReadBytes;
+using engine::store_test::TempFolder;
+
+struct ProgramRun
+{
+    std::string output;
+    bool killed = false;
+    int status = -1;
+};
+
+// Runs the program with `args`; when a line of its output matches `killAt`, it is killed there
+// with SIGKILL (nothing of it runs on: no save at exit, no flush).
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& killAt = {})
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], 1);
+        ::dup2(pipeEnds[1], 2);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        std::vector<char*> argv;
+        std::string program = SP_STANDPOINT_PATH;
+        argv.push_back(program.data());
+        std::vector<std::string> copies = args;
+        for (std::string& arg : copies)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    ProgramRun run;
+    std::string line;
+    char c;
+    const std::regex pattern(killAt.empty() ? std::string("$^") : killAt);
+    while (::read(pipeEnds[0], &c, 1) == 1) {
+        run.output.push_back(c);
+        if (c != '\n') {
+            line.push_back(c);
+            continue;
+        }
+        if (!run.killed && !killAt.empty() && std::regex_search(line, pattern)) {
+            ::kill(child, SIGKILL);
+            run.killed = true;
+        }
+        line.clear();
+    }
+    ::close(pipeEnds[0]);
+    ::waitpid(child, &run.status, 0);
+    return run;
+}
+
+// The transaction id a line of the form "... transaction <id> ..." names.
+std::string TransactionIn(const std::string& output, const std::string& killAt)
+{
+    std::smatch found;
+    const std::regex pattern(killAt);
+    std::string::const_iterator from = output.begin();
+    if (!std::regex_search(from, output.end(), found, pattern) || found.size() < 2)
+        return {};
+    return found[1].str();
+}
+
+int Occurrences(const std::string& text, const std::string& word)
+{
+    int count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++count;
+    return count;
+}
+
+bool StillUnfinished(const std::filesystem::path& storeFile, const std::string& transaction)
+{
+    const nlohmann::json file = nlohmann::json::parse(ReadBytes(storeFile), nullptr, false);
+    if (!file.is_object() || !file.contains("unfinished"))
+        return false;
+    for (const nlohmann::json& entry : file["unfinished"])
+        if (entry.value("transactionId", "") == transaction)
+            return true;
+    return false;
+}
+
+struct KillCase
+{
+    const char* name;
+    const char* killAt; // its first group is the transaction id
+};
+
+class PurchaseKilled : public ::testing::TestWithParam<KillCase>
+{};
+
+TEST_P(PurchaseKilled, TheRestartFindsThePurchaseGrantedExactlyOnce)
+{
+    const KillCase& c = GetParam();
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    const std::vector<std::string> session = {"--seed", "1", "--battles", "3", "--data-dir", data.string()};
+    const ProgramRun first = RunProgram(session, c.killAt);
+    ASSERT_TRUE(first.killed) << "no purchase line in:\n" << first.output;
+    const std::string transaction = TransactionIn(first.output, c.killAt);
+    ASSERT_FALSE(transaction.empty());
+    const std::filesystem::path settings = data / "settings.db";
+    const bool grantOnDisk =
+        RawQuery(settings, "SELECT value FROM settings WHERE key = 'grantedTransactions'").find(transaction + ";") !=
+        std::string::npos;
+    const bool finished = !StillUnfinished(data / "store.json", transaction);
+    if (finished) {
+        EXPECT_TRUE(grantOnDisk) << "the store was told before the grant was on disk: the purchase is lost";
+    }
+
+    std::vector<std::string> again = session;
+    again.insert(again.end(), {"--frames", "2400"});
+    const ProgramRun restart = RunProgram(again);
+    const std::string grantedAgain = "granted; transaction " + transaction + " ";
+    if (grantOnDisk) {
+        EXPECT_EQ(Occurrences(restart.output, grantedAgain), 0) << restart.output;
+    } else {
+        EXPECT_EQ(Occurrences(restart.output, grantedAgain), 1) << restart.output;
+    }
+    EXPECT_FALSE(StillUnfinished(data / "store.json", transaction)) << restart.output;
+    EXPECT_EQ(Occurrences(RawQuery(settings, "SELECT value FROM settings WHERE key = 'grantedTransactions'"),
+                          transaction + ";"),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, PurchaseKilled,
+    ::testing::Values(KillCase{"AfterTheFinish", R"(granted and saved; transaction (\S+) finished)"},
+                      KillCase{"AfterTheGrant", R"(granted; transaction (\S+) is finished once)"}),
+    [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+} // namespace
