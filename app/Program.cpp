@@ -169,6 +169,13 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::s
 
 int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 {
+    // The run's log level holds until it ends, however it ends: a program run inside another
+    // (the tests) hands back the level it found.
+    struct LogLevelKept
+    {
+        engine::LogLevel before = engine::Log::Threshold();
+        ~LogLevelKept() { engine::Log::SetThreshold(before); }
+    } logLevelKept;
     engine::Log::SetThreshold(options_.logLevel);
 
     std::string error;
