@@ -169,6 +169,7 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::s
 
 int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 {
+    const auto started = std::chrono::steady_clock::now();
     // The run's log level holds until it ends, however it ends: a program run inside another
     // (the tests) hands back the level it found.
     struct LogLevelKept
@@ -316,6 +317,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
                           stdout,   {},         settingsNotice, false,       false,  {},   {},
                           false,    0.0};
     context.out = out_;
+    context.started = started;
     context.serverCertificateAuthority = serverAuthority;
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));
