@@ -56,6 +56,7 @@ struct GameWatch
     bool languageChooser = false;
     bool loadingScreen = false;
     bool settingsNoticeShown = false;
+    bool mapReadyTold = false;
     FirstTimePlayer firstPlayer;
     std::unique_ptr<UnattendedSession> session;
     std::chrono::steady_clock::time_point progressShown;
@@ -91,9 +92,19 @@ void LookAtTheGame(const EngineContext& context, GameWatch& watch)
     }
     ReportShown(context, watch.splashMenu, Shown(system->goSuperMenu), "splash menu");
     ReportShown(context, watch.languageChooser, Shown(system->goLangChoose), "language chooser");
-    if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr) {
+    LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+    if (loading) {
         UILoadingController* panel = loading->progressPanel.Get();
         ReportShown(context, watch.loadingScreen, panel && panel->gameObject()->activeInHierarchy(), "loading");
+    }
+    // The first frame of the world map that takes the player's taps: the map state with its
+    // loading done. The real time it took from the program's start is told once.
+    if (!watch.mapReadyTold && *watch.state == GameState::GAME_STATE_MAP &&
+        (!loading || (!loading->currentLoading && loading->IsFinished()))) {
+        watch.mapReadyTold = true;
+        const auto took = std::chrono::steady_clock::now() - context.started;
+        context.Report(fmt::format("map ready in {} ms",
+                                   std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
     }
 }
 

@@ -169,6 +169,14 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::s
 
 int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
 {
+    const auto started = std::chrono::steady_clock::now();
+    // The run's log level holds until it ends, however it ends: a program run inside another
+    // (the tests) hands back the level it found.
+    struct LogLevelKept
+    {
+        engine::LogLevel before = engine::Log::Threshold();
+        ~LogLevelKept() { engine::Log::SetThreshold(before); }
+    } logLevelKept;
     engine::Log::SetThreshold(options_.logLevel);
 
     std::string error;
@@ -313,6 +321,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
                           stdout,   {},         settingsNotice, false,       false,  {},   {},
                           false,    0.0};
     context.out = out_;
+    context.started = started;
     context.serverCertificateAuthority = serverAuthority;
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));

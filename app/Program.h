@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/FrontEnd.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -57,6 +58,9 @@ struct EngineContext
     // Seconds the phone spends put away before the next frame (the unattended session's night):
     // the wall clock moves on by them before that frame.
     double timeAway = 0.0;
+    // When the program started, on the real clock: the boot tells once how long the world map
+    // took to come up.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // The program: sets up the engine's services from the options, boots the game, runs the frame

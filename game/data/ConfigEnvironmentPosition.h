@@ -54,6 +54,8 @@ public:
     // Hands out the scene's spots without repeating until all are used; the last spot of the
     // list is handed out only when it is the only one left. Nothing for a scene without spots.
     const ConfigEnvironmentPositionRecord* GetRadomPosition(int32_t scene);
+    // Every scene's spots handed out afresh, as at the start of a run.
+    void RestartDraws() { temp.clear(); }
 
 protected:
     void OnDataLoaded() override;

@@ -432,6 +432,7 @@ TEST_F(ProgramRun, TheDefaultRunPrintsTheStartUpRoadToTheWorldMap)
         "scene 0 \"Map\" loaded",
         "state GAME_STATE_MAP",
         "screen hidden: loading",
+        "map ready in ",
     };
     size_t at = 0;
     for (const char* line : road) {
@@ -441,6 +442,7 @@ TEST_F(ProgramRun, TheDefaultRunPrintsTheStartUpRoadToTheWorldMap)
     }
     // Each state is printed once, on the frame it is applied.
     EXPECT_EQ(printed.find("state GAME_STATE_MAP"), printed.rfind("state GAME_STATE_MAP"));
+    EXPECT_EQ(printed.find("map ready in "), printed.rfind("map ready in "));
 
     // A second run is a returning player: no notice, straight through.
     const std::string again = Run(options, status);

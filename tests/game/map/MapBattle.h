@@ -11,6 +11,8 @@
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/core/LoadingManager.h"
+#include "game/data/ConfigEnvironmentPosition.h"
+#include "game/data/ConfigManager.h"
 #include "game/enemies/preview/UiZombie3D.h"
 #include "game/enemies/preview/UiZombie3DController.h"
 #include "game/hud/MainUIController.h"
@@ -115,6 +117,16 @@ protected:
     MainUIEvent* hud = nullptr;
 
 private:
+    // The scene's spots for fuel tanks and the like are handed out without repeating over a run:
+    // a fresh run starts their draws anew.
+    struct FreshSpots
+    {
+        FreshSpots()
+        {
+            if (ConfigEnvironmentPosition* spots = ConfigManager::instance().configEnvironmentPosition())
+                spots->RestartDraws();
+        }
+    } freshSpots_;
     // Every battle draws from the random streams of a fresh run, so a case plays the same whether
     // it runs alone or after others in one program.
     engine::RandomStream random_{0};
