@@ -92,31 +92,45 @@ bool PeerStore::Open(const std::string& file, std::string& error)
              "total INTEGER NOT NULL);"
              "CREATE TABLE IF NOT EXISTS redeemed (code TEXT PRIMARY KEY);"
              "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL);");
-    if (!ok)
+    if (!ok) {
         error = std::string("cannot set up the peer's store: ") + sqlite3_errmsg(db_);
-    return ok;
+        return false;
+    }
+    // A store from before copies had revisions gets the column, its copies at revision 0.
+    bool hasRevision = false;
+    {
+        Statement columns(db_, "SELECT 1 FROM pragma_table_info('profiles') WHERE name = 'revision'");
+        hasRevision = columns && columns.Step() == SQLITE_ROW;
+    }
+    if (!hasRevision && !Exec("ALTER TABLE profiles ADD COLUMN revision INTEGER NOT NULL DEFAULT 0")) {
+        error = std::string("cannot set up the peer's store: ") + sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
 }
 
 std::optional<PeerStore::Profile> PeerStore::LoadProfile(std::string_view account)
 {
     std::lock_guard lock(mutex_);
-    Statement select(db_, "SELECT blob, level, gold, cash FROM profiles WHERE account = ?1");
+    Statement select(db_, "SELECT blob, level, gold, cash, revision FROM profiles WHERE account = ?1");
     if (!select || select.Text(1, account).Step() != SQLITE_ROW)
         return std::nullopt;
     return Profile{select.ColumnBlob(0), Clamp32(select.ColumnInt(1)), Clamp32(select.ColumnInt(2)),
-                   Clamp32(select.ColumnInt(3))};
+                   Clamp32(select.ColumnInt(3)), Clamp32(select.ColumnInt(4))};
 }
 
 bool PeerStore::SaveProfile(std::string_view account, const Profile& profile)
 {
     std::lock_guard lock(mutex_);
-    Statement upsert(db_, "INSERT INTO profiles (account, blob, level, gold, cash) VALUES (?1, ?2, ?3, ?4, ?5) "
-                          "ON CONFLICT(account) DO UPDATE SET blob = ?2, level = ?3, gold = ?4, cash = ?5");
+    Statement upsert(db_, "INSERT INTO profiles (account, blob, level, gold, cash, revision) "
+                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(account) DO UPDATE SET "
+                          "blob = ?2, level = ?3, gold = ?4, cash = ?5, revision = ?6");
     return upsert && upsert.Text(1, account)
                              .Blob(2, profile.blob)
                              .Int(3, profile.level)
                              .Int(4, profile.gold)
                              .Int(5, profile.cash)
+                             .Int(6, profile.revision)
                              .Step() == SQLITE_DONE;
 }
 

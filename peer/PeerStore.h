@@ -33,6 +33,9 @@ public:
         int32_t level = 0;
         int32_t gold = 0;
         int32_t cash = 0;
+        // Counts the copies stored for the account; a copy kept before revisions were counted
+        // reads as 0.
+        int32_t revision = 0;
     };
     std::optional<Profile> LoadProfile(std::string_view account);
     bool SaveProfile(std::string_view account, const Profile& profile);

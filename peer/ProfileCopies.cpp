@@ -1,5 +1,7 @@
 #include "peer/ProfileCopies.h"
 
+#include <algorithm>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,6 +25,28 @@ constexpr int kKeyResult = 0;
 constexpr int kKeyAccount = 1;
 constexpr int kKeyBlob = 2;
 constexpr int kKeyToken = 3;
+// The save names the revision of the copy it was made from; the answers name the copy's.
+constexpr int kKeyRevision = 11;
+
+constexpr int kResultSaved = 1;
+constexpr int kResultRefused = 0;
+constexpr int kResultConflict = 2;
+
+// A save's comparison with the stored copy and its write are one step: two devices saving at
+// once cannot both pass the comparison.
+std::mutex& SaveMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+void AddSummary(FBEncode& reply, const PeerStore::Profile& copy)
+{
+    reply.addInt(2, copy.level);
+    reply.addInt(9, copy.gold);
+    reply.addInt(10, copy.cash);
+    reply.addInt(kKeyRevision, copy.revision);
+}
 
 // The account the request proves it speaks for; none (with the reason noted) otherwise.
 std::optional<std::string> ProvenAccount(const FBDecode& request, CommandContext& context)
@@ -72,11 +96,8 @@ bool AskUserDataVisible(const FBDecode& request, FBEncode& reply, CommandContext
         return false;
     const std::optional<PeerStore::Profile> copy = CopyOf(*account, context);
     reply.addInt(kKeyResult, copy ? 1 : 0);
-    if (copy) {
-        reply.addInt(2, copy->level);
-        reply.addInt(9, copy->gold);
-        reply.addInt(10, copy->cash);
-    }
+    if (copy)
+        AddSummary(reply, *copy);
     return true;
 }
 
@@ -87,8 +108,10 @@ bool LoadUserData(const FBDecode& request, FBEncode& reply, CommandContext& cont
         return false;
     const std::optional<PeerStore::Profile> copy = CopyOf(*account, context);
     reply.addInt(kKeyResult, copy ? 1 : 0);
-    if (copy)
+    if (copy) {
         reply.addBinary(1, copy->blob);
+        reply.addInt(kKeyRevision, copy->revision);
+    }
     return true;
 }
 
@@ -101,7 +124,18 @@ bool SaveUserData(const FBDecode& request, FBEncode& reply, CommandContext& cont
     FBDecode profile;
     // A copy is only kept when it is a whole message: the game reads it back with the same reader.
     if (!blob || !profile.decode(std::span<const uint8_t>(*blob))) {
-        reply.addInt(kKeyResult, 0);
+        reply.addInt(kKeyResult, kResultRefused);
+        return true;
+    }
+    // A save that names no revision was made from none: it may start a copy, or replace one kept
+    // before revisions were counted, but never a copy another device has stored since.
+    const int32_t base = request.getInt(kKeyRevision, 0);
+    std::lock_guard lock(SaveMutex());
+    const std::optional<PeerStore::Profile> stored = context.store.LoadProfile(*account);
+    const int32_t current = stored ? stored->revision : 0;
+    if (stored && base < current) {
+        reply.addInt(kKeyResult, kResultConflict);
+        AddSummary(reply, *stored);
         return true;
     }
     PeerStore::Profile copy;
@@ -109,7 +143,11 @@ bool SaveUserData(const FBDecode& request, FBEncode& reply, CommandContext& cont
     copy.level = profile.getInt(KXKeys::KX_USERDATA_KEY_LEVEL, 0);
     copy.gold = profile.getInt(KXKeys::KX_USERDATA_KEY_PAYMONEY, 0);
     copy.cash = profile.getInt(KXKeys::KX_USERDATA_KEY_GAMEMONEY, 0);
-    reply.addInt(kKeyResult, context.store.SaveProfile(*account, copy) ? 1 : 0);
+    copy.revision = std::max(base, current) + 1;
+    const bool saved = context.store.SaveProfile(*account, copy);
+    reply.addInt(kKeyResult, saved ? kResultSaved : kResultRefused);
+    if (saved)
+        reply.addInt(kKeyRevision, copy.revision);
     return true;
 }
 

@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <limits>
 #include <unistd.h>
 
@@ -87,6 +91,212 @@ std::filesystem::path DatedPath(const std::filesystem::path& file, std::string_v
 
 } // namespace
 
+namespace {
+
+// ---- reading rows straight from the file's pages ----------------------------------------------
+//
+// A damaged file's table can no longer be walked past a broken page: the rows on the leaf pages
+// beyond it are cut off from the tree, yet still there. The file is read page by page here, and
+// every cell of a table leaf page that reads whole as a settings row (a text key, an integer
+// type and a value) is taken, its overflow pages followed. The store deletes securely, so a
+// freed page holds no old row to bring back.
+
+uint32_t Be16(const uint8_t* p)
+{
+    return (uint32_t{p[0]} << 8) | p[1];
+}
+
+uint32_t Be32(const uint8_t* p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// SQLite's variable-length integer at `at`, within `size`; false when it runs past the end.
+bool Varint(const uint8_t* data, std::size_t size, std::size_t& at, uint64_t& out)
+{
+    out = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (at >= size)
+            return false;
+        const uint8_t byte = data[at++];
+        if (i == 8) {
+            out = (out << 8) | byte;
+            return true;
+        }
+        out = (out << 7) | (byte & 0x7F);
+        if (!(byte & 0x80))
+            return true;
+    }
+    return true;
+}
+
+struct PageRow
+{
+    std::string key;
+    int64_t type = 0;
+    int storage = SQLITE_NULL;
+    int64_t integer = 0;
+    double real = 0.0;
+    std::string bytes; // text or blob
+};
+
+class PageReader
+{
+public:
+    explicit PageReader(const std::string& file) : data_(reinterpret_cast<const uint8_t*>(file.data())), size_(file.size())
+    {
+        static constexpr char kMagic[] = "SQLite format 3";
+        pageSize_ = 4096; // the default, when the first page is gone too
+        if (size_ >= 100 && std::memcmp(data_, kMagic, sizeof(kMagic)) == 0) {
+            const uint32_t written = Be16(data_ + 16) == 1 ? 65536u : Be16(data_ + 16);
+            if (written >= 512 && written <= 65536 && (written & (written - 1)) == 0) {
+                pageSize_ = written;
+                reserved_ = data_[20];
+            }
+        }
+        usable_ = pageSize_ > reserved_ + 480 ? pageSize_ - reserved_ : pageSize_;
+        pages_ = size_ / pageSize_;
+    }
+
+    template <typename Found> void ReadAll(Found&& found) const
+    {
+        for (std::size_t page = 0; page < pages_; ++page)
+            ReadLeaf(page, found);
+    }
+
+private:
+    const uint8_t* Page(std::size_t index) const { return data_ + index * pageSize_; }
+
+    template <typename Found> void ReadLeaf(std::size_t index, Found& found) const
+    {
+        const uint8_t* page = Page(index);
+        const std::size_t header = index == 0 ? 100 : 0;
+        if (page[header] != 0x0D)
+            return;
+        const uint32_t cells = Be16(page + header + 3);
+        const std::size_t pointers = header + 8;
+        if (pointers + 2 * std::size_t{cells} > usable_)
+            return;
+        for (uint32_t cell = 0; cell < cells; ++cell) {
+            const std::size_t at = Be16(page + pointers + 2 * cell);
+            if (at < pointers + 2 * std::size_t{cells} || at >= usable_)
+                continue;
+            std::string payload;
+            PageRow row;
+            if (ReadCell(page, at, payload) && ReadRecord(payload, row))
+                found(std::move(row));
+        }
+    }
+
+    // A table leaf cell's whole payload, its overflow pages followed.
+    bool ReadCell(const uint8_t* page, std::size_t at, std::string& payload) const
+    {
+        uint64_t length = 0, rowid = 0;
+        if (!Varint(page, usable_, at, length) || !Varint(page, usable_, at, rowid) || length > size_)
+            return false;
+        const std::size_t maxLocal = usable_ - 35;
+        const std::size_t minLocal = (usable_ - 12) * 32 / 255 - 23;
+        std::size_t local = length;
+        if (length > maxLocal) {
+            const std::size_t k = minLocal + (length - minLocal) % (usable_ - 4);
+            local = k <= maxLocal ? k : minLocal;
+        }
+        if (at + local > usable_ || (local < length && at + local + 4 > usable_))
+            return false;
+        payload.assign(reinterpret_cast<const char*>(page + at), local);
+        if (local == length)
+            return true;
+        uint32_t next = Be32(page + at + local);
+        for (std::size_t hops = 0; payload.size() < length; ++hops) {
+            if (next == 0 || next > pages_ || hops > pages_)
+                return false;
+            const uint8_t* overflow = Page(next - 1);
+            const std::size_t take = std::min<std::size_t>(usable_ - 4, length - payload.size());
+            payload.append(reinterpret_cast<const char*>(overflow + 4), take);
+            next = Be32(overflow);
+        }
+        return true;
+    }
+
+    // A record of exactly a text key, an integer type and a value.
+    static bool ReadRecord(const std::string& payload, PageRow& row)
+    {
+        const auto* data = reinterpret_cast<const uint8_t*>(payload.data());
+        const std::size_t size = payload.size();
+        std::size_t at = 0;
+        uint64_t headerSize = 0;
+        if (!Varint(data, size, at, headerSize) || headerSize > size || headerSize < 2)
+            return false;
+        uint64_t types[3] = {};
+        for (uint64_t& type : types)
+            if (at >= headerSize || !Varint(data, headerSize, at, type))
+                return false;
+        if (at != headerSize)
+            return false; // more columns than a settings row has
+        std::size_t body = headerSize;
+        const auto take = [&](uint64_t type, int& storage, int64_t& integer, double& real, std::string& bytes) {
+            static constexpr int kIntBytes[] = {0, 1, 2, 3, 4, 6, 8};
+            if (type == 0) {
+                storage = SQLITE_NULL;
+                return true;
+            }
+            if (type == 8 || type == 9) {
+                storage = SQLITE_INTEGER;
+                integer = type == 9 ? 1 : 0;
+                return true;
+            }
+            if (type <= 7) {
+                const std::size_t n = type == 7 ? 8 : kIntBytes[type];
+                if (body + n > size)
+                    return false;
+                uint64_t bits = 0;
+                for (std::size_t i = 0; i < n; ++i)
+                    bits = (bits << 8) | data[body + i];
+                body += n;
+                if (type == 7) {
+                    storage = SQLITE_FLOAT;
+                    std::memcpy(&real, &bits, sizeof(real));
+                } else {
+                    storage = SQLITE_INTEGER;
+                    const int shift = 64 - static_cast<int>(n) * 8;
+                    integer = shift > 0 ? static_cast<int64_t>(bits << shift) >> shift : static_cast<int64_t>(bits);
+                }
+                return true;
+            }
+            if (type < 12)
+                return false; // reserved
+            const std::size_t n = static_cast<std::size_t>((type - 12) / 2);
+            if (body + n > size)
+                return false;
+            storage = type % 2 ? SQLITE_TEXT : SQLITE_BLOB;
+            bytes.assign(payload, body, n);
+            body += n;
+            return true;
+        };
+        int keyStorage = 0, typeStorage = 0;
+        int64_t unusedInteger = 0;
+        double unusedReal = 0.0;
+        std::string unusedBytes;
+        if (!take(types[0], keyStorage, unusedInteger, unusedReal, row.key) || keyStorage != SQLITE_TEXT ||
+            row.key.empty())
+            return false;
+        if (!take(types[1], typeStorage, row.type, unusedReal, unusedBytes) || typeStorage != SQLITE_INTEGER)
+            return false;
+        if (!take(types[2], row.storage, row.integer, row.real, row.bytes))
+            return false;
+        return body == size;
+    }
+
+    const uint8_t* data_;
+    std::size_t size_;
+    uint32_t pageSize_ = 4096;
+    uint32_t reserved_ = 0;
+    std::size_t usable_ = 4096;
+    std::size_t pages_ = 0;
+};
+
+} // namespace
+
 // The rows still readable in a damaged file, copied out of it.
 struct SqliteKeyValueStore::SalvagedRows
 {
@@ -107,7 +317,8 @@ struct SqliteKeyValueStore::SalvagedRows
     }
 
     // Reads the settings table front to back, then back to front, so that the rows on both
-    // sides of a damaged page are found. Reading stops at the first error in each direction.
+    // sides of a damaged page are found (reading stops at the first error in each direction);
+    // then the rows the table no longer leads to, page by page.
     void ReadFrom(const std::filesystem::path& file)
     {
         sqlite3* db = nullptr;
@@ -131,7 +342,68 @@ struct SqliteKeyValueStore::SalvagedRows
             }
         }
         sqlite3_close_v2(db);
+        ReadPages(file);
     }
+
+    void ReadPages(const std::filesystem::path& file)
+    {
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            if (!in)
+                return;
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        // Values are made into SQLite's own by a statement that hands each one back.
+        sqlite3* scratch = nullptr;
+        sqlite3_stmt* echo = nullptr;
+        if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(scratch, "SELECT ?1", -1, &echo, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(scratch);
+            return;
+        }
+        // A key found on two pages with two values (a page the tree let go of, say) is not
+        // guessed at: neither is taken.
+        std::map<std::string, PageRow, std::less<>> found;
+        std::set<std::string, std::less<>> ambiguous;
+        PageReader(bytes).ReadAll([&](PageRow&& row) {
+            if (rows.find(row.key) != rows.end() || ambiguous.count(row.key))
+                return;
+            auto [it, added] = found.try_emplace(row.key, row);
+            const PageRow& first = it->second;
+            if (!added && (first.type != row.type || first.storage != row.storage || first.integer != row.integer ||
+                           std::memcmp(&first.real, &row.real, sizeof(row.real)) != 0 || first.bytes != row.bytes)) {
+                ambiguous.insert(row.key);
+                found.erase(it);
+            }
+        });
+        for (auto& [key, row] : found) {
+            switch (row.storage) {
+            case SQLITE_INTEGER: sqlite3_bind_int64(echo, 1, row.integer); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(echo, 1, row.real); break;
+            case SQLITE_TEXT:
+                sqlite3_bind_text64(echo, 1, row.bytes.data(), row.bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
+                break;
+            case SQLITE_BLOB: sqlite3_bind_blob64(echo, 1, row.bytes.data(), row.bytes.size(), SQLITE_STATIC); break;
+            default: sqlite3_bind_null(echo, 1); break;
+            }
+            if (sqlite3_step(echo) == SQLITE_ROW)
+                if (sqlite3_value* value = sqlite3_value_dup(sqlite3_column_value(echo, 0))) {
+                    rows.emplace(key, Row{row.type, value});
+                    ++fromPages;
+                }
+            sqlite3_reset(echo);
+            sqlite3_clear_bindings(echo);
+        }
+        sqlite3_finalize(echo);
+        sqlite3_close_v2(scratch);
+        if (!ambiguous.empty())
+            Log::Warning("settings store {}: {} rows found twice with two values are left out", file.string(),
+                         ambiguous.size());
+    }
+
+    // Rows the table no longer led to, read from their pages.
+    std::size_t fromPages = 0;
 };
 
 void SqliteKeyValueStore::Batch::Absorb(Batch&& later)
@@ -220,8 +492,10 @@ StoreOpenResult SqliteKeyValueStore::OpenStore(const std::filesystem::path& file
         fresh.cause = StoreFailure::Damaged;
         fresh.movedAside = aside;
         fresh.rowsCarried = salvaged.rows.size();
-        fresh.error = fmt::format("{}; moved aside to {}, {} readable rows carried into a new file", damage,
-                                  aside.string(), fresh.rowsCarried);
+        fresh.rowsFromPages = salvaged.fromPages;
+        fresh.error = fmt::format("{}; moved aside to {}, {} readable rows carried into a new file ({} of them read "
+                                  "from pages the table no longer reached); what could not be read is lost",
+                                  damage, aside.string(), fresh.rowsCarried, fresh.rowsFromPages);
         result = std::move(fresh);
     }
     if (result.status == StoreOpenStatus::Failed)
@@ -396,7 +670,15 @@ StoreOpenStatus SqliteKeyValueStore::Initialise(const std::filesystem::path& fil
         return StoreOpenStatus::NewerVersionOnly;
     }
 
+    // A settings file that has lost its table is a damaged one, not a new player's.
+    if (exists && !HasSettingsTable(result))
+        return StoreOpenStatus::Failed;
+
     std::string error;
+    // Freed pages are cleared, so that a damaged file's salvage, which reads pages the table no
+    // longer leads to, never finds an old value on one.
+    if (Exec("PRAGMA secure_delete=ON", error) != SQLITE_OK)
+        return fail(FailureOfLastCall(), error);
     if (Exec("PRAGMA journal_mode=DELETE", error) != SQLITE_OK || Exec("PRAGMA synchronous=FULL", error) != SQLITE_OK ||
         Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
              error) != SQLITE_OK)
@@ -421,6 +703,28 @@ StoreOpenStatus SqliteKeyValueStore::Initialise(const std::filesystem::path& fil
     if (!QuickCheck(result) || !LoadAll(result))
         return StoreOpenStatus::Failed;
     return StoreOpenStatus::Opened;
+}
+
+bool SqliteKeyValueStore::HasSettingsTable(StoreOpenResult& result)
+{
+    sqlite3_stmt* find = nullptr;
+    int code = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1,
+                                  &find, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_step(find);
+    const StoreFailure cause = FailureOfLastCall();
+    const std::string error = ErrorText("cannot read the settings store");
+    sqlite3_finalize(find);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code == SQLITE_DONE) {
+        result.cause = StoreFailure::Damaged;
+        result.error = fmt::format("the settings store ({}) is damaged: its settings table is missing", path_.string());
+    } else {
+        result.cause = cause;
+        result.error = error;
+    }
+    return false;
 }
 
 bool SqliteKeyValueStore::QuickCheck(StoreOpenResult& result)

@@ -44,6 +44,8 @@ struct StoreOpenResult
     // Recovered: where the damaged file now is, and how many of its rows the new file holds.
     std::filesystem::path movedAside;
     std::size_t rowsCarried = 0;
+    // Of those, the rows read straight from pages the damaged table no longer led to.
+    std::size_t rowsFromPages = 0;
     // The format version found in the file (0 for a new file or one written before versions).
     int32_t fileVersion = 0;
 };
@@ -170,6 +172,7 @@ private:
     bool QuickCheck(StoreOpenResult& result);
     bool LoadAll(StoreOpenResult& result);
     bool Carry(const SalvagedRows& rows, StoreOpenResult& result);
+    bool HasSettingsTable(StoreOpenResult& result);
     int Exec(const char* sql, std::string& error);
     std::string ErrorText(std::string_view what) const;
     StoreFailure FailureOfLastCall() const;

@@ -1,6 +1,7 @@
 #include "engine/net/CurlMultiTransport.h"
 
 #include "engine/log/Log.h"
+#include "engine/net/AddressAllowList.h"
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
@@ -118,10 +119,17 @@ void CurlMultiTransport::Start(HttpTransfer& transfer)
         fail("Cannot start the request");
         return;
     }
+    AddressAllowList::Address address;
+    if (!transfer.plainHttp && AddressAllowList::Parse(transfer.request.url, address) && address.scheme != "https") {
+        fail(fmt::format("{}: {} (plain http)", kHttpErrorNotAllowed, AddressForLog(transfer.request.url)));
+        Log::Warning("http: {}", transfer.error);
+        return;
+    }
     CURL* curl = easy->handle;
     const HttpRequest& request = transfer.request;
     bool ok = curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    // https only, unless the caller named a plain-http address on purpose.
+    ok = ok && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, transfer.plainHttp ? "http,https" : "https") == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, easy->errorText) == CURLE_OK;
@@ -134,6 +142,14 @@ void CurlMultiTransport::Start(HttpTransfer& transfer)
     if (transfer.maxReplyBytes > 0)
         ok = ok && curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxReplyBytes)) ==
                        CURLE_OK;
+    if (transfer.timeLimitSeconds > 0.0) {
+        // A server that takes the connection and never answers ends here, on the wall clock,
+        // whatever the frames do: the connection, the first byte and the whole transfer all fall
+        // inside the one limit.
+        const auto limit = static_cast<long>(std::max(1.0, transfer.timeLimitSeconds * 1000.0));
+        ok = ok && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limit) == CURLE_OK;
+        ok = ok && curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limit) == CURLE_OK;
+    }
     ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Easy::OnBody) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_WRITEDATA, easy.get()) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Easy::OnHeader) == CURLE_OK;
@@ -220,6 +236,9 @@ void CurlMultiTransport::Poll()
             long status = 0;
             curl_easy_getinfo(easy->handle, CURLINFO_RESPONSE_CODE, &status);
             transfer.statusCode = static_cast<int>(status);
+        } else if (result == CURLE_OPERATION_TIMEDOUT) {
+            transfer.error = std::string(kHttpErrorTimeout);
+            transfer.body.clear();
         } else if (easy->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             transfer.error = std::string(kHttpErrorTooLarge);
             transfer.body.clear();

@@ -10,9 +10,11 @@ namespace engine {
 // The real transport: libcurl's multi interface, advanced by `Poll` once per frame with
 // curl_multi_perform, which never waits for the network.
 //
-// Only http and https are spoken, redirects are NOT followed (a redirect could lead outside
-// the allowed addresses; the 3xx answer is handed to the caller), and the address sent is the
-// one the client checked. Time-outs are the client's, measured on the frame clock.
+// Only https is spoken (plain http too when the caller asks for it on purpose), redirects are
+// NOT followed (a redirect could lead outside the allowed addresses; the 3xx answer is handed
+// to the caller), and the address sent is the one the client checked. A transfer with a time
+// limit is ended by curl on the wall clock (connection, first byte and whole transfer), so a
+// silent server fails it as "Request timeout" however slowly or quickly the frames run.
 class CurlMultiTransport final : public HttpTransport
 {
 public:

@@ -24,9 +24,13 @@ void FrameLockedTransport::Start(HttpTransfer& transfer)
     copy->request = transfer.request;
     copy->certificateAuthorityFile = transfer.certificateAuthorityFile;
     copy->maxReplyBytes = transfer.maxReplyBytes;
+    copy->timeLimitSeconds = transfer.timeLimitSeconds;
+    copy->plainHttp = transfer.plainHttp;
     copy->uploadTotal = transfer.uploadTotal;
     network_.Start(*copy);
-    Held held{&transfer, std::move(copy), polls_ + frames_};
+    const double budget =
+        transfer.timeLimitSeconds > 0.0 ? std::min(maxWaitSeconds_, transfer.timeLimitSeconds) : maxWaitSeconds_;
+    Held held{&transfer, std::move(copy), polls_ + frames_, budget};
     if (held.copy->done) {
         // Refused before anything was sent: the caller learns it at once, as from the network.
         HandOver(held);
@@ -67,15 +71,23 @@ void FrameLockedTransport::Poll()
     network_.Poll();
     if (held_.empty())
         return;
-    // The answers owed on this frame, waited for when the peer is slower than the frames.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxWaitSeconds_);
+    // The answers owed on this frame, waited for when the peer is slower than the frames, each
+    // while its own wait lasts: the wait spent on one frame is gone for the next.
     auto owedPending = [&] {
-        return std::any_of(held_.begin(), held_.end(),
-                           [&](const Held& held) { return held.due <= polls_ && !held.copy->done; });
+        return std::any_of(held_.begin(), held_.end(), [&](const Held& held) {
+            return held.due <= polls_ && !held.copy->done && held.waitLeft > 0.0;
+        });
     };
-    while (owedPending() && std::chrono::steady_clock::now() < deadline) {
+    auto last = std::chrono::steady_clock::now();
+    while (owedPending()) {
         network_.WaitForActivity(5);
         network_.Poll();
+        const auto now = std::chrono::steady_clock::now();
+        const double waited = std::chrono::duration<double>(now - last).count();
+        last = now;
+        for (Held& held : held_)
+            if (held.due <= polls_ && !held.copy->done)
+                held.waitLeft -= waited;
     }
     std::vector<Held> kept;
     kept.reserve(held_.size());

@@ -11,14 +11,17 @@ namespace engine {
 class CurlMultiTransport;
 
 // The real network, with every answer handed over on a fixed frame: a transfer is done exactly
-// `frames` polls after it started, however fast the peer answered. On that frame the poll waits
-// for an answer still on its way (up to `maxWaitSeconds` of real time; one later than that is
-// handed over when it comes). A headless run with fixed frames uses it, so that a seeded run
-// plays the same frames on a loaded machine as on an idle one.
+// `frames` polls after it started, however fast the peer answered. On that frame (and the ones
+// after it) the poll waits for an answer still on its way, but for one request never longer in
+// all than `maxWaitSeconds` of real time, nor than the request's own time limit: a silent server
+// costs that much once, not on every frame until the request's time-out. An answer later than
+// that is handed over when it comes (or the request fails at its limit). A headless run with
+// fixed frames uses it, so that a seeded run plays the same frames on a loaded machine as on an
+// idle one.
 class FrameLockedTransport final : public HttpTransport
 {
 public:
-    FrameLockedTransport(CurlMultiTransport& network, int frames, double maxWaitSeconds = 10.0);
+    FrameLockedTransport(CurlMultiTransport& network, int frames, double maxWaitSeconds = 2.0);
     ~FrameLockedTransport() override;
     FrameLockedTransport(const FrameLockedTransport&) = delete;
     FrameLockedTransport& operator=(const FrameLockedTransport&) = delete;
@@ -36,6 +39,8 @@ private:
         // What the network fills in; copied to the caller's transfer on its frame.
         std::unique_ptr<HttpTransfer> copy;
         int64_t due = 0;
+        // Real time the poll may still spend waiting for this answer.
+        double waitLeft = 0.0;
     };
     void HandOver(Held& held);
 

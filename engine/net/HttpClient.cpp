@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace engine {
 
@@ -151,7 +152,10 @@ HttpHandle HttpClient::Send(HttpRequest request)
     transfer.maxReplyBytes = settings_.maxReplyBytes;
     operation->timeout_ =
         transfer.request.timeoutSeconds > 0.0 ? transfer.request.timeoutSeconds : settings_.defaultTimeoutSeconds;
+    transfer.timeLimitSeconds = std::max(0.0, operation->timeout_);
+    transfer.plainHttp = transfer.request.plainHttp;
     transfer.uploadTotal = transfer.request.body.size();
+    operation->sentAt_ = std::chrono::steady_clock::now();
     operation->inTransport_ = true;
     transport_.Start(transfer);
     if (transfer.done)
@@ -182,6 +186,7 @@ void HttpClient::Update(double unscaledDeltaSeconds)
     transport_.Poll();
 
     const double delta = std::max(0.0, unscaledDeltaSeconds);
+    const auto now = std::chrono::steady_clock::now();
     for (const HttpHandle& operation : active_) {
         HttpTransfer& transfer = operation->transfer_;
         if (transfer.done) {
@@ -189,12 +194,16 @@ void HttpClient::Update(double unscaledDeltaSeconds)
             continue;
         }
         operation->elapsed_ += delta;
-        // The small allowance keeps a sum of frame times (30 x 1/60 s) from missing its half second.
-        if (operation->timeout_ > 0.0 && operation->elapsed_ >= operation->timeout_ - 1e-9) {
+        // Frames may run slower than the clock (a frame-locked run, a stalled device) or faster
+        // (a headless run): the limit holds on both, whichever is reached first. The small
+        // allowance keeps a sum of frame times (30 x 1/60 s) from missing its half second.
+        const double realElapsed = std::chrono::duration<double>(now - operation->sentAt_).count();
+        if (operation->timeout_ > 0.0 &&
+            (operation->elapsed_ >= operation->timeout_ - 1e-9 || realElapsed >= operation->timeout_)) {
             Finish(*operation);
             transfer.done = true;
             transfer.error = std::string(kHttpErrorTimeout);
-            Log::Warning("http: {} after {:.1f} s: {}", kHttpErrorTimeout, operation->elapsed_,
+            Log::Warning("http: {} after {:.1f} s: {}", kHttpErrorTimeout, std::max(operation->elapsed_, realElapsed),
                          AddressForLog(transfer.request.url));
         }
     }

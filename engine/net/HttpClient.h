@@ -15,7 +15,8 @@ struct HttpClientSettings
 {
     // The address prefixes the game may contact (see AddressAllowList). Empty: none at all.
     std::vector<std::string> allowedAddressPrefixes;
-    // Time-out of a request that names none, in seconds of real time; 0 or less: no limit.
+    // Time-out of a request that names none, in seconds; 0 or less: no limit. It holds on the
+    // frame clock and on the wall clock both: whichever reaches it first ends the request.
     double defaultTimeoutSeconds = 60.0;
     // A file of the certificate authorities (PEM) that https servers are checked against, in
     // place of the system's; empty: the system's. Certificates and host names are always checked.
@@ -33,9 +34,10 @@ std::string AddressForLog(std::string_view url);
 //
 // `Send` never blocks: it hands back a handle that the caller polls (or a routine awaits).
 // `Update` runs at the start of every frame with the frame's real (unscaled) time: it polls
-// the transport once, ends requests past their time-out, and drops finished ones. A request to
-// an address the settings do not allow, or with a malformed header, fails inside `Send`, with
-// a clear error and without any traffic.
+// the transport once, ends requests past their time-out (frame time or real time, whichever
+// comes first; the transport gets the same limit in real time), and drops finished ones. A
+// request to an address the settings do not allow, or with a malformed header, fails inside
+// `Send`, with a clear error and without any traffic.
 class HttpClient
 {
 public:

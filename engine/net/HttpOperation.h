@@ -3,6 +3,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/routine/AsyncOperation.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ public:
     float progress() const override { return isDone() ? 1.0f : downloadProgress(); }
 
     const HttpRequest& request() const { return transfer_.request; }
-    // Seconds of real time since it was sent.
+    // Seconds of frame time since it was sent.
     double elapsedSeconds() const { return elapsed_; }
 
     // Gives the request up: it is done at once with the error "Request aborted", and the
@@ -60,7 +61,8 @@ private:
     friend class HttpClient;
 
     HttpTransfer transfer_;
-    double elapsed_ = 0.0;
+    double elapsed_ = 0.0; // frame time
+    std::chrono::steady_clock::time_point sentAt_{};
     double timeout_ = 0.0;
     bool inTransport_ = false;
 };

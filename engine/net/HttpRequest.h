@@ -32,6 +32,9 @@ struct HttpRequest
     std::vector<uint8_t> body;
     // Seconds of real time before the request is given up; 0 or less takes the client's default.
     double timeoutSeconds = 0.0;
+    // Plain http is refused unless the caller means it (a local receiver, a test's loopback
+    // server); everything else travels over https.
+    bool plainHttp = false;
 
     static HttpRequest Get(std::string url)
     {

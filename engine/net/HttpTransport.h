@@ -17,6 +17,11 @@ struct HttpTransfer
     // Set by the client from its settings before the transfer starts.
     std::string certificateAuthorityFile; // empty: the system's authorities
     uint64_t maxReplyBytes = 0;           // 0: no cap; a longer body fails with "Reply too large"
+    // Seconds of real time the whole transfer may take (connecting, waiting for the first byte,
+    // reading); past it the transport fails it with "Request timeout". 0: no limit of its own.
+    double timeLimitSeconds = 0.0;
+    // The caller named a plain-http address on purpose; otherwise only https is spoken.
+    bool plainHttp = false;
 
     // Filled in by the transport.
     int statusCode = 0;

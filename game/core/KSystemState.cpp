@@ -329,7 +329,7 @@ void KSystem::UpdateCheckingLoadData()
         if (load)
             server->LoadUserData(answer);
         else
-            server->SaveUserData(answer);
+            server->SaveUserData(answer, true); // the player chose this profile over the copy shown
         break;
     }
     case S::CHECKLOADDATA_STATE_LOADSUCCESS:

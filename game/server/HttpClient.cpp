@@ -1,11 +1,13 @@
 #include "game/server/HttpClient.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/device/DeviceSettings.h"
+#include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -107,6 +109,11 @@ void HttpClient::PushCmd(int32_t cmdId, std::optional<std::vector<uint8_t>> data
 
 void HttpClient::FrameUpdate()
 {
+    if (!pendingMails.empty() && !mailInFlight && engine::Time::unscaledTime() >= mailRetryAt) {
+        PendingMail mail = std::move(pendingMails.front());
+        pendingMails.erase(pendingMails.begin());
+        SendMail(std::move(mail));
+    }
     if (poolCmds.empty() || routineIsRunning)
         return;
     CommandObj next = std::move(poolCmds.front());
@@ -204,15 +211,44 @@ engine::Routine HttpClient::_RequestDataPOSTResponseJson(engine::HttpHandle requ
 
 void HttpClient::RequestSentEmail(const std::string& body, JsonAnswer response)
 {
+    SendMail({body, std::move(response)});
+}
+
+void HttpClient::KeepMail(PendingMail mail)
+{
+    mailRetryDelay = mailRetryDelay > 0.0f ? std::min(mailRetryDelay * 2.0f, kRetryMaxSeconds) : kRetryFirstSeconds;
+    mailRetryAt = engine::Time::unscaledTime() + mailRetryDelay;
+    engine::Log::Info("game server: the feedback mail is kept and sent again in {:.0f} s", mailRetryDelay);
+    // Back in front: the mails go in the order they were written.
+    pendingMails.insert(pendingMails.begin(), std::move(mail));
+}
+
+void HttpClient::SendMail(PendingMail mail)
+{
     if (!isInternetReachable()) {
-        if (response)
-            response(CODE_NO_INTERNET, nullptr);
+        KeepMail(std::move(mail));
         return;
     }
+    mailInFlight = true;
+    const std::string body = mail.body;
+    engine::Ref<HttpClient> self(this);
     // The body is plain text fields separated by "#", whatever the header says: the receiver
     // has always been sent this header.
     StartJson(GetRequestAPI(NetworkInfos::SERVER_MAIL_DOMAIN_FINAL, NetworkInfos::SERVER_MAIL_PORT_FINAL, ""),
-              {{"ContentType", "application/json"}}, body, "feedback mail", std::move(response));
+              {{"ContentType", "application/json"}}, body, "feedback mail",
+              [self, mail = std::move(mail)](int32_t code, const nlohmann::json* node) mutable {
+                  HttpClient* client = self.Get();
+                  if (!client)
+                      return;
+                  client->mailInFlight = false;
+                  if (code != CODE_SUCCESS) {
+                      client->KeepMail(std::move(mail));
+                      return;
+                  }
+                  client->mailRetryDelay = 0.0f;
+                  if (mail.response)
+                      mail.response(code, node);
+              });
 }
 
 void HttpClient::RequestDataPOSTResponseJson(const std::string& host, const std::string& port, const std::string& api,

@@ -79,7 +79,10 @@ public:
     void SendCmd(int32_t cmdId, std::optional<std::vector<uint8_t>> data, Answer response);
     // Queues one; the frame step sends at most one queued command per frame.
     void PushCmd(int32_t cmdId, std::optional<std::vector<uint8_t>> data, Answer response);
-    // Posts the feedback mail (a text body) to the mail receiver's port; no callback: fire and forget.
+    // Posts the feedback mail (a text body) to the mail receiver's port. A mail that cannot go
+    // (no internet, no answer, an error) is kept and sent again while the game runs, one at a
+    // time, after a delay that doubles from kRetryFirstSeconds up to kRetryMaxSeconds; its
+    // answer (code 1) comes once, when it went. Kept mails last as long as the client.
     void RequestSentEmail(const std::string& body, JsonAnswer response = {});
     void RequestDataPOSTResponseJson(const std::string& host, const std::string& port, const std::string& api,
                                      const std::map<std::string, std::string>& header, const std::string& body,
@@ -100,6 +103,19 @@ public:
     void OnDestroyed() override;
     void FrameUpdate() override;
 
+    static constexpr float kRetryFirstSeconds = 5.0f;
+    static constexpr float kRetryMaxSeconds = 300.0f;
+    struct PendingMail
+    {
+        std::string body;
+        JsonAnswer response;
+    };
+    // Mails waiting to be sent again, and when the first of them goes (unscaled time).
+    std::vector<PendingMail> pendingMails;
+    float mailRetryAt = 0.0f;
+    float mailRetryDelay = 0.0f;
+    bool mailInFlight = false;
+
     // What came back, for the log and the developer panel.
     int32_t answeredCount = 0;
     int32_t failedCount = 0;
@@ -113,6 +129,8 @@ private:
     void StartJson(const std::string& url, std::vector<std::pair<std::string, std::string>> headers,
                    const std::string& body, std::string what, JsonAnswer response, bool payment = false);
     void MarkSend();
+    void SendMail(PendingMail mail);
+    void KeepMail(PendingMail mail);
     // The failure of a finished request, or empty when it answered.
     std::string FailureOf(const engine::HttpOperation& request) const;
 

@@ -1,18 +1,23 @@
 #include "game/server/KClient.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
 
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/time/Time.h"
 #include "game/core/KSystem.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/KXKeys.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/SyncDialogs.h"
 #include "game/services/GPGSManager.h"
 
 namespace {
@@ -79,8 +84,19 @@ void KClient::Send(int32_t command, const std::string& accountId, const std::vec
     if (blob)
         message.addBinary(kKeySaveBlob, *blob);
     message.addString(kKeyToken, *token);
+    if (blob)
+        message.addInt(kKeyRevision, saveRevision_);
+    engine::Ref<KClient> self(this);
     transport->SendCmd(command, message.toByteArray(),
-                       [response = std::move(response)](int32_t code, const std::vector<uint8_t>& reply) {
+                       [self, command, response = std::move(response)](int32_t code, const std::vector<uint8_t>& reply) {
+                           // What the server's copy is now, as the answers to the ask and the load tell it.
+                           KClient* client = self.Get();
+                           if (client && (command == KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE ||
+                                          command == KXCmd::KX_CMD_LOAD_USER_DATA)) {
+                               if (const std::optional<FBDecode> message = Decoded(code, reply))
+                                   client->seenRevision =
+                                       message->getInt(kKeyResult, 0) == 1 ? message->getInt(kKeyRevision, 0) : 0;
+                           }
                            if (response)
                                response(code, code == HttpClient::CODE_SUCCESS ? reply : std::vector<uint8_t>{});
                        });
@@ -94,6 +110,54 @@ void KClient::DoAskUserDataVisible(const std::string& accountId, Response respon
 void KClient::DoLoadUserData(const std::string& accountId, Response response)
 {
     Send(KXCmd::KX_CMD_LOAD_USER_DATA, accountId, nullptr, std::move(response));
+}
+
+int32_t KClient::BaseRevision() const
+{
+    const engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    KSystem* system = KSystem::instance();
+    // A revision of another account's copy says nothing about this one's.
+    if (!system || store.GetString(kRevisionAccountSetting) != system->userData.ggid)
+        return 0;
+    return store.GetInt(kRevisionSetting, 0);
+}
+
+void KClient::SetBaseRevision(int32_t revision)
+{
+    KSystem* system = KSystem::instance();
+    if (!system)
+        return;
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    store.SetString(kRevisionAccountSetting, system->userData.ggid);
+    store.SetInt(kRevisionSetting, revision);
+    seenRevision = revision;
+}
+
+void KClient::KeepSeenRevision()
+{
+    if (seenRevision >= 0)
+        SetBaseRevision(seenRevision);
+}
+
+void KClient::OweCopy()
+{
+    retryDelay = copyOwed ? std::min(retryDelay * 2.0f, kRetryMaxSeconds) : kRetryFirstSeconds;
+    copyOwed = true;
+    retryAt = engine::Time::unscaledTime() + retryDelay;
+}
+
+void KClient::FrameUpdate()
+{
+    if (!copyOwed || engine::Time::unscaledTime() < retryAt)
+        return;
+    KSystem* system = KSystem::instance();
+    if (!system || !system->userData.isSynchonized) {
+        copyOwed = false; // the player is choosing between the copies, or chose: nothing is owed
+        return;
+    }
+    retryAt = std::numeric_limits<float>::infinity(); // until this one is answered
+    engine::Log::Info("server copy: sending the copy the server has not got yet");
+    SaveUserData({});
 }
 
 void KClient::DoSaveUserData(const std::string& accountId, const std::vector<uint8_t>& blob, Response response)
@@ -126,6 +190,7 @@ void KClient::LoadUserData(Answer answer)
             KSystem* k = KSystem::instance();
             const std::optional<FBDecode> message = Decoded(code, reply);
             const std::vector<uint8_t>* blob = message ? message->getBinary(kKeyLoadBlob) : nullptr;
+            KClient* self = k ? k->client.Get() : nullptr;
             if (k && message && message->getInt(kKeyResult, 0) == 1 && blob && HoldsWholeProfile(*blob)) {
                 // The local profile about to be replaced is kept aside, dated, by the next save.
                 if (std::optional<std::string> aside = engine::KeyValueStore::Current().BackUpBeforeNextSave())
@@ -136,6 +201,8 @@ void KClient::LoadUserData(Answer answer)
                     k->userData.ggid = account;
                     k->userData.isSynchonized = true;
                     k->IsNewRegisterUser = false;
+                    if (self)
+                        self->SetBaseRevision(message->getInt(kKeyRevision, 0));
                     result = kSuccess;
                 } else {
                     engine::Log::Warning("server copy: the copy does not read; the local profile is kept");
@@ -146,32 +213,67 @@ void KClient::LoadUserData(Answer answer)
         });
 }
 
-void KClient::SaveUserData(Answer answer)
+void KClient::SaveUserData(Answer answer, bool playerChoseThisCopy)
 {
     KSystem* system = KSystem::instance();
     if (!system || !HttpClient::isInternetReachable() || !SignedIn() || system->userData.ggid.empty()) {
+        if (system && system->userData.isSynchonized && !system->userData.ggid.empty())
+            OweCopy(); // sent once the device is back online (and signed in)
         if (answer)
             answer(kFailed);
         return;
     }
     ++requests;
+    saveRevision_ = playerChoseThisCopy && seenRevision >= 0 ? seenRevision : BaseRevision();
     // What the copy holds, for the sync dialog's summary of the server's side once it is kept.
     const int32_t level = system->userData.level, gold = system->userData.payMoney, cash = system->userData.gameMoney;
-    DoSaveUserData(system->userData.ggid, system->userData.ToBinayData(),
-                   [answer = std::move(answer), level, gold, cash](int32_t code, const std::vector<uint8_t>& reply) {
-                       int result = kFailed;
-                       const std::optional<FBDecode> message = Decoded(code, reply);
-                       KSystem* k = KSystem::instance();
-                       if (k && message && message->getInt(kKeyResult, 0) == 1) {
-                           k->userData.isSynchonized = true;
-                           k->crtLevelOnCloud = level;
-                           k->crtGoldOnCloud = gold;
-                           k->crtCashOnCloud = cash;
-                           result = kSuccess;
-                       }
-                       if (answer)
-                           answer(result);
-                   });
+    engine::Ref<KClient> self(this);
+    DoSaveUserData(
+        system->userData.ggid, system->userData.ToBinayData(),
+        [self, answer = std::move(answer), level, gold, cash](int32_t code, const std::vector<uint8_t>& reply) {
+            int result = kFailed;
+            const std::optional<FBDecode> message = Decoded(code, reply);
+            KSystem* k = KSystem::instance();
+            KClient* client = self.Get();
+            const int32_t answered = message ? message->getInt(kKeyResult, kSaveRefused) : kSaveRefused;
+            if (client)
+                client->lastSaveConflicted = false;
+            if (k && message && answered == kSaveKept) {
+                k->userData.isSynchonized = true;
+                k->crtLevelOnCloud = level;
+                k->crtGoldOnCloud = gold;
+                k->crtCashOnCloud = cash;
+                if (client) {
+                    client->copyOwed = false;
+                    // An older server names no revision: the profile keeps the one it had.
+                    if (message->containsKey(kKeyRevision))
+                        client->SetBaseRevision(message->getInt(kKeyRevision, 0));
+                }
+                result = kSuccess;
+            } else if (k && message && answered == kSaveConflict) {
+                // Another device saved since this profile's copy: neither overwrites the other.
+                engine::Log::Warning("server copy: the server's copy was saved from another device; the player chooses");
+                k->userData.isSynchonized = false;
+                k->isGameResourceChanged = true;
+                k->isAlreadyAskUserDataOnCloud = true;
+                k->crtLevelOnCloud = message->getInt(kKeyLevel, -1);
+                k->crtGoldOnCloud = message->getInt(kKeyGold, -1);
+                k->crtCashOnCloud = message->getInt(kKeyCash, -1);
+                if (client) {
+                    client->seenRevision = message->getInt(kKeyRevision, 0);
+                    client->lastSaveConflicted = true;
+                    client->copyOwed = false;
+                }
+            } else if (k && client && k->userData.isSynchonized) {
+                engine::Log::Warning("server copy: the save was {}; it is sent again later",
+                                     message ? "refused" : "not answered");
+                client->OweCopy();
+            }
+            if (answer)
+                answer(result);
+            if (client && client->lastSaveConflicted)
+                SyncDataController::Open();
+        });
 }
 
 SP_REGISTER_COMPONENT(KClient, "KClient");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,18 @@
 // The server keeps a copy under the account that the games service's signed token names, so every
 // request carries the signed-in player's token (key 3) beside the account (key 1): while signed
 // out, or with no account or token, nothing is sent and the request fails at once.
+//
+// The server counts the copies it keeps per account (the revision, key 11 of the answers to 102,
+// 103 and 104). A save names the revision it was made from: the one this profile last loaded or
+// saved, or, when the player chose this profile over the server's copy shown beside it, the
+// revision of the copy shown. The save's answer (key 0) is 1 (kept, with the new revision), 0
+// (refused) or 2 (conflict: another device saved since; the answer sums that copy up as 102
+// does). Anything but 1 is a failed save; a conflict also makes the profile not synchronised and
+// opens the sync dialog with both copies side by side.
+//
+// A save that got no answer while the profile is synchronised leaves the copy owed: it is sent
+// again while the game runs, after a delay that doubles from kRetryFirstSeconds up to
+// kRetryMaxSeconds, until one is answered.
 class KClient : public engine::Component
 {
 public:
@@ -31,14 +44,27 @@ public:
     static constexpr int kKeyLevel = 2;
     static constexpr int kKeyGold = 9;
     static constexpr int kKeyCash = 10;
+    static constexpr int kKeyRevision = 11;
+
+    // The save's answers (key 0).
+    static constexpr int kSaveRefused = 0;
+    static constexpr int kSaveKept = 1;
+    static constexpr int kSaveConflict = 2;
+
+    static constexpr float kRetryFirstSeconds = 5.0f;
+    static constexpr float kRetryMaxSeconds = 300.0f;
+    // The settings keys of the revision this profile was last loaded or saved as, and its account.
+    static constexpr std::string_view kRevisionSetting = "serverCopyRevision";
+    static constexpr std::string_view kRevisionAccountSetting = "serverCopyRevisionAccount";
 
     // Loads the server copy into the running profile. Refused at once without network or while
     // signed out. A copy that does not read whole is never applied; before one is, the local
     // store is asked to keep a dated copy of itself at its next save.
     void LoadUserData(Answer answer);
     // Stores the running profile; refused at once without network, while signed out or without
-    // an account.
-    void SaveUserData(Answer answer);
+    // an account. `playerChoseThisCopy`: the player was shown the server's copy and chose this
+    // profile over it, so the save may replace the copy shown (and no later one).
+    void SaveUserData(Answer answer, bool playerChoseThisCopy = false);
     // Command 102 for the profile's account; the callback gets only the transport code.
     void AskUserDataVisible(std::function<void(int32_t code)> answer);
 
@@ -46,9 +72,26 @@ public:
     void DoLoadUserData(const std::string& accountId, Response response);
     void DoSaveUserData(const std::string& accountId, const std::vector<uint8_t>& blob, Response response);
 
+    // The revision of the server copy this profile was last loaded or saved as (0: none).
+    int32_t BaseRevision() const;
+    // The profile was found to be the very copy last seen on the server: it descends from it.
+    void KeepSeenRevision();
+    void FrameUpdate() override;
+
     // Loads and saves that passed the client's own checks (sent, or tried with no transport).
     int requests = 0;
+    // The revision of the server copy the game was last shown (102, 103 or a conflict); -1: none.
+    int32_t seenRevision = -1;
+    // The latest save was refused as a conflict.
+    bool lastSaveConflicted = false;
+    // A synchronised profile's save got no answer: it is sent again at `retryAt` (unscaled time).
+    bool copyOwed = false;
+    float retryAt = -1.0f;
+    float retryDelay = 0.0f;
 
 private:
+    void SetBaseRevision(int32_t revision);
+    int32_t saveRevision_ = 0; // named by the save being sent
+    void OweCopy();
     void Send(int32_t command, const std::string& accountId, const std::vector<uint8_t>* blob, Response response);
 };

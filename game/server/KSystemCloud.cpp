@@ -197,7 +197,7 @@ void QuickSaveGameOnCloud(KSystem& system, int32_t displayType, std::function<vo
             open({});
     };
     if (server)
-        server->SaveUserData(std::move(answer));
+        server->SaveUserData(std::move(answer), true);
     else
         answer(-3);
 }
@@ -410,6 +410,8 @@ void OpenCompareDataAtStartUp(KSystem& system)
         if (copy && *blob == s->userData.ToBinayData()) {
             // Both sides hold the same profile: nothing to move.
             s->userData.isSynchonized = true;
+            if (KClient* server = s->client.Get())
+                server->KeepSeenRevision();
             s->SaveGameLocal();
             s->checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADSUCCESS;
             return;

@@ -152,6 +152,7 @@ SyncDataGui::SyncDataGui()
 void SyncDataGui::ShowMe()
 {
     SetButtonStatus(SyncType::None);
+    waitingTimeout = -1.0f;
     KSystem* system = KSystem::instance();
     if (system) {
         const UserData& local = system->userData;
@@ -224,8 +225,13 @@ void SyncDataGui::OnUploadDataToCloud_Click()
                 return;
             gui->SetButtonStatus(SyncType::Upload);
             gui->waitingTimeout = engine::Time::time() + POPUP_WAITING_TIMEOUT;
-            QuickSaveGameOnCloud(*k, static_cast<int32_t>(PopupController::DISPLAY_TYPE_ANYWHERE),
-                                 [](int) { SyncDataGui::Close(); });
+            // A conflict leaves the dialog open, showing the copy another device saved since.
+            QuickSaveGameOnCloud(*k, static_cast<int32_t>(PopupController::DISPLAY_TYPE_ANYWHERE), [](int) {
+                KSystem* s = KSystem::instance();
+                KClient* server = s ? s->client.Get() : nullptr;
+                if (!server || !server->lastSaveConflicted)
+                    SyncDataGui::Close();
+            });
         },
         [] { KMessageBox::HideExisting(); });
 }
@@ -586,7 +592,8 @@ void GuiSyncDataEvent_Obsolete::Move(bool)
         });
         return;
     }
-    server->SaveUserData([self, box, failedThenClose](int result) {
+    server->SaveUserData(
+        [self, box, failedThenClose](int result) {
         if (!self.Get())
             return;
         if (result == -3) {
@@ -602,7 +609,8 @@ void GuiSyncDataEvent_Obsolete::Move(bool)
             gui.Report(CheckSaveLoadResult::SUCCESS);
             gui.Close();
         });
-    });
+        },
+        true);
 }
 
 void GuiSyncDataEvent_Obsolete::OnBtnCancelClick()

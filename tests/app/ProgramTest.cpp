@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/net/SilentServer.h"
+
+#include <chrono>
+
 #include "SourcePaths.h"
 #include "peer/LocalServerPeer.h"
 #include <cstdio>
@@ -525,6 +529,36 @@ TEST_F(ProgramRun, TalksToTheGameServerNamedOnTheCommandLineOverCheckedHttps)
     EXPECT_EQ(status, 0);
     for (const peer::LocalServerPeer::Seen& seen : other.requests())
         EXPECT_NE(seen.status, 200) << seen.route;
+}
+
+// A server that takes the connections and never answers costs the run each request's wait once:
+// the frames go on, and the run takes about as long as one with no connection at all.
+TEST_F(ProgramRun, ASilentServerDoesNotHoldTheFrames)
+{
+    test_net::SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    const auto timed = [&](bool offline, std::string& printed) {
+        ProgramOptions options;
+        options.frames = 600;
+        options.seed = 4;
+        options.dataDir = (folder / (offline ? "offline" : "silent")).string();
+        options.offline = offline;
+        if (!offline) {
+            options.server = fmt::format("https://127.0.0.1:{}", silent.port());
+            options.serverMailPort = std::to_string(silent.port());
+        }
+        int status = -1;
+        const auto start = std::chrono::steady_clock::now();
+        printed = Run(options, status);
+        EXPECT_EQ(status, 0) << printed;
+        EXPECT_NE(printed.find("frames 600"), std::string::npos) << printed;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::string offlinePrinted, silentPrinted;
+    const double offline = timed(true, offlinePrinted);
+    const double silentRun = timed(false, silentPrinted);
+    // Each owed answer used to hold every frame after it up to 10 s until its time-out.
+    EXPECT_LT(silentRun, offline + 15.0) << silentPrinted;
 }
 
 TEST(CommandLine, TheServerOptionsAreChecked)

@@ -181,6 +181,108 @@ INSTANTIATE_TEST_SUITE_P(
                                   StoreOpenStatus::Recovered, StoreFailure::Damaged}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A damaged file's salvage reads every page: the rows on pages outside the damage come back,
+// however the table above them broke, and none comes back with another value.
+struct SalvageCase
+{
+    const char* name;
+    std::function<void(std::string& bytes)> damage;
+    // Rows of the profile that must come back at least (the damage takes at most this many).
+    int atLeast;
+    bool goldKept;
+};
+
+class SalvagedStore : public ::testing::TestWithParam<SalvageCase>
+{
+protected:
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "settings.db";
+};
+
+constexpr std::size_t kPage = 4096;
+
+TEST_P(SalvagedStore, KeepsTheRowsOutsideTheDamageAndSaysSo)
+{
+    const SalvageCase& c = GetParam();
+    WriteProfile(file);
+    std::string bytes = ReadBytes(file);
+    ASSERT_GT(bytes.size(), 16 * kPage);
+    c.damage(bytes);
+    WriteBytes(file, bytes);
+
+    StoreOpenResult opened = SqliteKeyValueStore::OpenStore(file, {});
+    ASSERT_EQ(opened.status, StoreOpenStatus::Recovered) << opened.error;
+    EXPECT_EQ(opened.cause, StoreFailure::Damaged);
+    ASSERT_NE(opened.store, nullptr);
+    EXPECT_EQ(ReadBytes(opened.movedAside), bytes);
+    EXPECT_NE(opened.error.find("is lost"), std::string::npos) << opened.error;
+    int kept = 0;
+    for (int i = 0; i < kProfileRows; ++i) {
+        const std::string key = fmt::format("key{:04}", i);
+        if (opened.store->HasKey(key)) {
+            ++kept;
+            EXPECT_EQ(opened.store->GetString(key), ProfileText(i)) << key;
+        }
+    }
+    EXPECT_GE(kept, c.atLeast);
+    EXPECT_EQ(opened.rowsCarried, opened.store->size());
+    if (c.goldKept)
+        EXPECT_EQ(opened.store->GetInt("gold"), 100000);
+    else
+        EXPECT_FALSE(opened.store->HasKey("gold") && opened.store->GetInt("gold") != 100000);
+}
+
+// About 40 profile rows fit on a page: each case loses at most the rows of the pages it breaks.
+INSTANTIATE_TEST_SUITE_P(
+    Files, SalvagedStore,
+    ::testing::Values(
+        SalvageCase{"TruncatedInItsLastPage",
+                    [](std::string& bytes) { bytes.resize(bytes.size() - kPage + 100); }, kProfileRows - 40, false},
+        SalvageCase{"TruncatedInTheMiddle",
+                    [](std::string& bytes) { bytes.resize(bytes.size() / 2 / kPage * kPage + 1000); },
+                    kProfileRows / 2 - 80, false},
+        SalvageCase{"APageOfRandomBytes",
+                    [](std::string& bytes) {
+                        const std::size_t from = bytes.size() / 2 / kPage * kPage;
+                        uint32_t noise = 12345;
+                        for (std::size_t i = from; i < from + kPage; ++i) {
+                            noise = noise * 1103515245u + 12345u;
+                            bytes[i] = static_cast<char>(noise >> 16);
+                        }
+                    },
+                    kProfileRows - 40, true},
+        SalvageCase{"TheFirstPageOfRandomBytes",
+                    [](std::string& bytes) {
+                        // The header and the table's entry gone: every row is still on its page.
+                        uint32_t noise = 777;
+                        for (std::size_t i = 0; i < kPage; ++i) {
+                            noise = noise * 1103515245u + 12345u;
+                            bytes[i] = static_cast<char>(noise >> 16);
+                        }
+                    },
+                    kProfileRows, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file without its table is a damaged file, not a new player's: it is moved aside and the
+// caller told, never silently opened empty.
+TEST(SalvagedStoreTable, AMissingTableIsADamagedFile)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "settings.db";
+    WriteProfile(file);
+    ASSERT_TRUE(RawExec(file, "DROP TABLE settings"));
+    const std::string bytes = ReadBytes(file);
+
+    StoreOpenResult opened = SqliteKeyValueStore::OpenStore(file, {});
+    ASSERT_EQ(opened.status, StoreOpenStatus::Recovered) << opened.error;
+    EXPECT_EQ(opened.cause, StoreFailure::Damaged);
+    EXPECT_NE(opened.error.find("settings table is missing"), std::string::npos) << opened.error;
+    EXPECT_EQ(ReadBytes(opened.movedAside), bytes);
+    ASSERT_NE(opened.store, nullptr);
+    opened.store->SetInt("after", 1);
+    EXPECT_TRUE(opened.store->Save());
+}
+
 TEST(DamagedStoreOldOpen, FailsAndMovesNothingWhenRecoveryIsNotAsked)
 {
     TempFolder folder;

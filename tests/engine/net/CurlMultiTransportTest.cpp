@@ -3,6 +3,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/log/Log.h"
+#include "tests/engine/net/SilentServer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -85,6 +87,18 @@ private:
     std::string received_;
 };
 
+HttpRequest PlainGet(std::string url)
+{
+    HttpRequest request = HttpRequest::Get(std::move(url));
+    request.plainHttp = true;
+    return request;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Polls frame by frame (waiting for socket activity between frames) until the request ends.
 void RunUntilDone(HttpClient& client, CurlMultiTransport& transport, const HttpHandle& handle)
 {
@@ -105,6 +119,7 @@ TEST(CurlMultiTransport, PostsTheRequestAsBuiltAndReadsTheAnswer)
     HttpClient client(transport, {.allowedAddressPrefixes = {root}, .defaultTimeoutSeconds = 0.0});
 
     HttpRequest request = HttpRequest::Post(root, std::string_view("\x01\x02payload"));
+    request.plainHttp = true;
     request.headers = {{"ContentType", "application/x-www-form-urlencoded"}, {"Method", "POST"}};
     HttpHandle handle = client.Send(request);
     RunUntilDone(client, transport, handle);
@@ -133,7 +148,7 @@ TEST(CurlMultiTransport, RedirectsAreHandedBackNotFollowed)
     CurlMultiTransport transport;
     const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());
     HttpClient client(transport, {.allowedAddressPrefixes = {root}});
-    HttpHandle handle = client.Send(HttpRequest::Get(root + "start"));
+    HttpHandle handle = client.Send(PlainGet(root + "start"));
     RunUntilDone(client, transport, handle);
     ASSERT_TRUE(handle->isDone());
     EXPECT_EQ(handle->error(), "");
@@ -152,11 +167,73 @@ TEST(CurlMultiTransport, RefusedConnectionIsATransportError)
     CurlMultiTransport transport;
     const std::string root = fmt::format("http://127.0.0.1:{}/", port);
     HttpClient client(transport, {.allowedAddressPrefixes = {root}});
-    HttpHandle handle = client.Send(HttpRequest::Get(root));
+    HttpHandle handle = client.Send(PlainGet(root));
     RunUntilDone(client, transport, handle);
     ASSERT_TRUE(handle->isDone());
     EXPECT_TRUE(handle->isNetworkError());
     EXPECT_EQ(handle->responseCode(), 0);
+}
+
+// A server that takes the connection and never answers (plain, or never finishing the TLS
+// handshake) fails the request on the wall clock, even when no frame time passes at all.
+TEST(CurlMultiTransport, SilentServerFailsAtTheRealTimeLimit)
+{
+    test_net::SilentServer server;
+    ASSERT_NE(server.port(), 0);
+    ScopedLogCapture quiet;
+    for (const char* scheme : {"http", "https"}) {
+        SCOPED_TRACE(scheme);
+        CurlMultiTransport transport;
+        const std::string root = fmt::format("{}://127.0.0.1:{}/", scheme, server.port());
+        HttpClient client(transport, {.allowedAddressPrefixes = {root}, .defaultTimeoutSeconds = 0.5});
+        const auto start = std::chrono::steady_clock::now();
+        HttpHandle handle = client.Send(PlainGet(root));
+        RunUntilDone(client, transport, handle);
+        ASSERT_TRUE(handle->isDone());
+        EXPECT_EQ(handle->error(), kHttpErrorTimeout);
+        EXPECT_GE(SecondsSince(start), 0.45);
+        EXPECT_LT(SecondsSince(start), 2.0);
+        EXPECT_EQ(transport.runningCount(), 0u);
+    }
+}
+
+// The transport alone (no client watching the clock) ends the transfer at its limit.
+TEST(CurlMultiTransport, TransferWithATimeLimitEndsOnItsOwn)
+{
+    test_net::SilentServer server;
+    ASSERT_NE(server.port(), 0);
+    CurlMultiTransport transport;
+    HttpTransfer transfer;
+    transfer.request = PlainGet(fmt::format("http://127.0.0.1:{}/", server.port()));
+    transfer.plainHttp = true;
+    transfer.timeLimitSeconds = 0.3;
+    const auto start = std::chrono::steady_clock::now();
+    transport.Start(transfer);
+    while (!transfer.done && SecondsSince(start) < 5.0) {
+        transport.WaitForActivityForTesting(20);
+        transport.Poll();
+    }
+    ASSERT_TRUE(transfer.done);
+    EXPECT_EQ(transfer.error, kHttpErrorTimeout);
+    EXPECT_LT(SecondsSince(start), 1.5);
+}
+
+TEST(CurlMultiTransport, PlainHttpOnlyWhenTheCallerMeansIt)
+{
+    LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    ASSERT_NE(server.port(), 0);
+    ScopedLogCapture quiet;
+    CurlMultiTransport transport;
+    const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());
+    HttpClient client(transport, {.allowedAddressPrefixes = {root}});
+    HttpHandle refused = client.Send(HttpRequest::Get(root));
+    ASSERT_TRUE(refused->isDone()) << "refused before anything is sent";
+    EXPECT_TRUE(refused->error().starts_with(kHttpErrorNotAllowed)) << refused->error();
+    EXPECT_EQ(transport.runningCount(), 0u);
+    HttpHandle meant = client.Send(PlainGet(root));
+    RunUntilDone(client, transport, meant);
+    EXPECT_EQ(meant->error(), "");
+    EXPECT_EQ(meant->text(), "ok");
 }
 
 // The frame an answer arrives on is the same whether the peer answers at once or takes longer
@@ -172,7 +249,7 @@ TEST(FrameLockedTransport, HandsEachAnswerOverOnItsFrameHoweverFastThePeerAnswer
         FrameLockedTransport transport(network, 3);
         const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());
         HttpClient client(transport, {.allowedAddressPrefixes = {root}, .defaultTimeoutSeconds = 0.0});
-        HttpHandle handle = client.Send(HttpRequest::Get(root + "a"));
+        HttpHandle handle = client.Send(PlainGet(root + "a"));
         for (int poll = 1; poll <= 2; ++poll) {
             // However long the frame lasts, the answer already in stays held.
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -188,6 +265,43 @@ TEST(FrameLockedTransport, HandsEachAnswerOverOnItsFrameHoweverFastThePeerAnswer
     }
 }
 
+// A silent server costs the frame lock its wait once, not on every frame after the answer is
+// owed: the frames go on, and the request still fails at its own limit.
+TEST(FrameLockedTransport, SilentServerHoldsTheFramesOnlyForTheWaitOfOneRequest)
+{
+    test_net::SilentServer server;
+    ASSERT_NE(server.port(), 0);
+    ScopedLogCapture quiet;
+    const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());
+    {
+        // The wait (0.2 s) is shorter than the request's limit: twenty frames after it take
+        // about that long in all, not twenty waits.
+        CurlMultiTransport network;
+        FrameLockedTransport transport(network, 1, 0.2);
+        HttpClient client(transport, {.allowedAddressPrefixes = {root}, .defaultTimeoutSeconds = 30.0});
+        HttpHandle handle = client.Send(PlainGet(root));
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 20; ++frame)
+            client.Update(1.0 / 60.0);
+        EXPECT_FALSE(handle->isDone());
+        EXPECT_LT(SecondsSince(start), 1.0);
+    }
+    {
+        // The request's limit (0.5 s) is shorter than the lock's wait (10 s): it ends at its limit.
+        CurlMultiTransport network;
+        FrameLockedTransport transport(network, 2, 10.0);
+        HttpClient client(transport, {.allowedAddressPrefixes = {root}, .defaultTimeoutSeconds = 0.5});
+        HttpHandle handle = client.Send(PlainGet(root));
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 200 && !handle->isDone(); ++frame)
+            client.Update(0.0);
+        ASSERT_TRUE(handle->isDone());
+        EXPECT_EQ(handle->error(), kHttpErrorTimeout);
+        EXPECT_LT(SecondsSince(start), 2.0);
+        EXPECT_EQ(network.runningCount(), 0u);
+    }
+}
+
 TEST(FrameLockedTransport, AnAbortedRequestGetsNothingAndAFailureStaysOnItsFrame)
 {
     LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
@@ -196,8 +310,8 @@ TEST(FrameLockedTransport, AnAbortedRequestGetsNothingAndAFailureStaysOnItsFrame
     FrameLockedTransport transport(network, 2);
     const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());
     HttpClient client(transport, {.allowedAddressPrefixes = {root, "http://127.0.0.1:1/"}, .defaultTimeoutSeconds = 0.0});
-    HttpHandle aborted = client.Send(HttpRequest::Get(root));
-    HttpHandle refused = client.Send(HttpRequest::Get("http://127.0.0.1:1/"));
+    HttpHandle aborted = client.Send(PlainGet(root));
+    HttpHandle refused = client.Send(PlainGet("http://127.0.0.1:1/"));
     aborted->Abort();
     client.Update(0.0);
     EXPECT_EQ(aborted->responseCode(), 0);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -137,6 +140,24 @@ TEST_F(HttpClientTest, TimeOutEndsARequestOnTheFrameClockAndStopsTheTransfer)
     EXPECT_EQ(byDefault->error(), kHttpErrorTimeout);
     EXPECT_EQ(transport.runningCount(), 0u);
     EXPECT_EQ(client.activeCount(), 0u);
+}
+
+// Frames that barely move (a frame-locked run, a device that stalls) still end a request on the
+// wall clock, and the transport is handed the same limit.
+TEST_F(HttpClientTest, TimeOutAlsoHoldsOnTheWallClock)
+{
+    transport.AddReply(kServer, ScriptedHttpTransport::Reply::Hang());
+    HttpRequest request = HttpRequest::Get(kServer);
+    request.timeoutSeconds = 0.2;
+    HttpHandle handle = client.Send(request);
+    client.Update(0.0);
+    EXPECT_FALSE(handle->isDone());
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    client.Update(0.0);
+    ASSERT_TRUE(handle->isDone());
+    EXPECT_EQ(handle->error(), kHttpErrorTimeout);
+    EXPECT_EQ(handle->elapsedSeconds(), 0.0) << "no frame time passed";
+    EXPECT_EQ(transport.runningCount(), 0u);
 }
 
 TEST_F(HttpClientTest, AbortEndsAtOnceAndNothingMoreArrives)

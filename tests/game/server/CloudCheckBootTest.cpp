@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/profile/KXKeys.h"
 #include "game/server/HttpClient.h"
+#include "game/server/KClient.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/server/ServerProfileCopy.h"
 #include "game/server/SyncDialogs.h"
@@ -350,4 +352,57 @@ TEST_F(CloudCheckBoot, AFailedLoadFromTheTutorialsQuestionLetsTheTutorialGoOn)
     // tutorial's.
     EXPECT_FALSE(KTutorialManager::callLoadGameFromTutorial);
     EXPECT_FALSE(map->waitForPopupLoadData);
+}
+
+// Two devices on one account: this one's copy was saved over from the other since. Its next save
+// is refused, nothing is written over, and the sync dialog puts both copies side by side; the
+// player's choice of this device's profile then replaces the copy shown.
+TEST_F(CloudCheckBoot, ASaveOverAnotherDevicesNewerCopyOpensTheSyncDialogWithBothCopies)
+{
+    store.SetInt("SynDataAsk", 1);
+    BootToSplashMenu();
+    KClient* server = system->client.Get();
+    ASSERT_NE(server, nullptr);
+    system->userData.gameMoney = 1111;
+    std::optional<int> first;
+    server->SaveUserData([&](int r) { first = r; }, true);
+    ASSERT_TRUE(Pump([&] { return first.has_value(); }));
+    ASSERT_EQ(first, 1);
+    ASSERT_TRUE(system->userData.isSynchonized);
+    const int32_t revision = peer_.store().LoadProfile("g-0001")->revision;
+
+    UserData other;
+    other.level = 9;
+    other.gameMoney = 7777;
+    other.payMoney = 55;
+    ASSERT_TRUE(peer_.store().SaveProfile("g-0001", {other.ToBinayData(), 9, 55, 7777, revision + 1}));
+
+    system->userData.gameMoney = 2222;
+    std::optional<int> second;
+    server->SaveUserData([&](int r) { second = r; });
+    ASSERT_TRUE(Pump([&] { return second.has_value(); }));
+    EXPECT_EQ(second, SaveLoadResultCode::FAILED);
+    EXPECT_FALSE(system->userData.isSynchonized);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 7777);
+    GuiManager* g = GuiManager::Existing();
+    ASSERT_TRUE(Pump([&] {
+        SyncDataController* c = g->guiSyncDataController.Get();
+        return c && c->view && c->view->gameObject()->activeInHierarchy();
+    }));
+    SyncDataGui* sync = g->guiSyncDataController->view.Get();
+    EXPECT_EQ(sync->localCashes->text(), "2222");
+    EXPECT_EQ(sync->cloudCashes->text(), "7777");
+    EXPECT_EQ(sync->cloudGolds->text(), "55");
+    EXPECT_EQ(sync->cloudGroupInfo->transform()->localScale().x, 1.0f);
+
+    // The player keeps this device's profile.
+    ASSERT_TRUE(engine::UICamera::Tap(sync->localAction->gameObject()));
+    ASSERT_TRUE(box->isShowing);
+    box->PressYes();
+    ASSERT_TRUE(Pump([&] { return BoxSays("Game successfully saved."); }));
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 2222);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, revision + 2);
+    EXPECT_TRUE(system->userData.isSynchonized);
+    box->PressYes();
+    EXPECT_FALSE(sync->gameObject()->activeInHierarchy());
 }

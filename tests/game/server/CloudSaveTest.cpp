@@ -2,6 +2,8 @@
 // send, what the peer keeps and refuses, and what a load applies.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +21,8 @@
 #include "platform/games/AccountToken.h"
 #include "platform/games/GamesService.h"
 #include "tests/game/server/LivePeer.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -71,6 +75,27 @@ protected:
         client->SendCmd(command, message.toByteArray(), [&](int32_t c, const std::vector<uint8_t>&) { code = c; });
         RunUntil([&] { return code.has_value(); });
         return code.value_or(0);
+    }
+    // Another device's save for the account, made from `revision`: the peer's result (key 0).
+    int32_t RawSave(const std::string& account, const std::vector<uint8_t>& blob, int32_t revision)
+    {
+        FBEncode message;
+        message.addString(KClient::kKeyAccount, account);
+        message.addBinary(KClient::kKeySaveBlob, blob);
+        message.addString(KClient::kKeyToken,
+                          platform::AccountToken::Sign(key_, account, platform::AccountToken::Now() + 600));
+        message.addInt(KClient::kKeyRevision, revision);
+        std::optional<int32_t> result;
+        client->SendCmd(KXCmd::KX_CMD_SAVE_USER_DATA, message.toByteArray(),
+                        [&](int32_t code, const std::vector<uint8_t>& reply) {
+                            FBDecode answer;
+                            result = code == HttpClient::CODE_SUCCESS &&
+                                             answer.decode(std::span<const uint8_t>(reply))
+                                         ? answer.getInt(KClient::kKeyResult, -1)
+                                         : -1;
+                        });
+        RunUntil([&] { return result.has_value(); });
+        return result.value_or(-1);
     }
     std::string LastNote() const
     {
@@ -309,4 +334,144 @@ TEST_F(CloudSave, AnotherDevicesCopyAnswersForAnAccountWithoutOneUntilItSavesIts
     ASSERT_EQ(Load(), 1);
     EXPECT_EQ(profile.gameMoney, 555);
     EXPECT_FALSE(peer_.store().LoadProfile("g-0004"));
+}
+
+TEST_F(CloudSave, RefusedOrUnreadableSaveAnswersAreFailures)
+{
+    SignIn("g-0001");
+    const char* routes[] = {
+        R"({"routes": {"104": {"reply": [{"key": 0, "int": 0}]}}})", // refused
+        R"({"routes": {"104": {"reply": []}}})",                     // no result at all
+        R"({"routes": {"104": {"reply": [{"key": 0, "int": 7}]}}})", // a result it does not know
+        R"({"routes": {"104": {"fault": {"kind": "cut"}}}})",        // a reply that does not read
+        R"({"routes": {"104": {"fault": {"kind": "fail", "status": 500}}}})",
+    };
+    for (const char* route : routes) {
+        SCOPED_TRACE(route);
+        UseScenario(route);
+        system->userData.isSynchonized = false;
+        system->crtCashOnCloud = -1;
+        EXPECT_EQ(Save(), SaveLoadResultCode::FAILED);
+        EXPECT_FALSE(system->userData.isSynchonized);
+        EXPECT_EQ(system->crtCashOnCloud, -1);
+        EXPECT_FALSE(kclient->copyOwed) << "nothing is owed for a profile that is not synchronised";
+    }
+}
+
+// Two devices on one account: each save names the revision it was made from, and one made from
+// a revision the other device has saved over since is refused, with the server's copy summed up.
+TEST_F(CloudSave, ASaveFromAnOlderRevisionIsRefusedAndNeitherCopyIsLost)
+{
+    SignIn("g-0001");
+    UserData& mine = system->userData;
+    mine.level = 2;
+    mine.gameMoney = 100;
+    ASSERT_EQ(Save(), 1);
+    EXPECT_EQ(kclient->BaseRevision(), 1);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 1);
+
+    // The other device loaded revision 1 and saves its progress over it.
+    UserData other;
+    other.level = 5;
+    other.gameMoney = 900;
+    other.payMoney = 30;
+    EXPECT_EQ(RawSave("g-0001", other.ToBinayData(), 1), KClient::kSaveKept);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 2);
+
+    // This device's next save is made from revision 1: refused, nothing written, and the player
+    // is shown both copies.
+    mine.gameMoney = 150;
+    EXPECT_EQ(Save(), SaveLoadResultCode::FAILED);
+    EXPECT_TRUE(kclient->lastSaveConflicted);
+    EXPECT_FALSE(mine.isSynchonized);
+    EXPECT_EQ(system->crtLevelOnCloud, 5);
+    EXPECT_EQ(system->crtCashOnCloud, 900);
+    EXPECT_EQ(system->crtGoldOnCloud, 30);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 900);
+    EXPECT_EQ(mine.gameMoney, 150);
+    EXPECT_FALSE(kclient->copyOwed);
+
+    // The player keeps this device's profile over the copy shown: it replaces that one.
+    std::optional<int> chosen;
+    kclient->SaveUserData([&](int r) { chosen = r; }, true);
+    RunUntil([&] { return chosen.has_value(); });
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 150);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 3);
+    EXPECT_EQ(kclient->BaseRevision(), 3);
+
+    // A device that never loaded the copy (no revision of its own) never overwrites it.
+    store_.DeleteKey(KClient::kRevisionSetting);
+    mine.gameMoney = 1;
+    EXPECT_EQ(Save(), SaveLoadResultCode::FAILED);
+    EXPECT_TRUE(kclient->lastSaveConflicted);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 150);
+    // Nor does a revision kept for another account.
+    store_.SetInt(KClient::kRevisionSetting, 3);
+    store_.SetString(KClient::kRevisionAccountSetting, "g-0002");
+    EXPECT_EQ(kclient->BaseRevision(), 0);
+}
+
+// A copy kept by a peer from before revisions reads as revision 0: the next save replaces it.
+TEST_F(CloudSave, AnOldStoredCopyReadsAsRevisionZero)
+{
+    const std::filesystem::path file = folder_ / "old-peer.db";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE profiles (account TEXT PRIMARY KEY, blob BLOB NOT NULL, level INTEGER, "
+                               "gold INTEGER, cash INTEGER);"
+                               "INSERT INTO profiles VALUES ('g-0001', x'0000', 4, 5, 6);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    peer::PeerStore old;
+    std::string error;
+    ASSERT_TRUE(old.Open(file.string(), error)) << error;
+    const std::optional<peer::PeerStore::Profile> copy = old.LoadProfile("g-0001");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->revision, 0);
+    EXPECT_EQ(copy->cash, 6);
+
+    // On the running peer: a copy at revision 0 takes a save that names no revision.
+    peer::PeerStore::Profile kept;
+    kept.blob = system->userData.ToBinayData();
+    kept.cash = 6;
+    ASSERT_TRUE(peer_.store().SaveProfile("g-0001", kept));
+    SignIn("g-0001");
+    system->userData.gameMoney = 77;
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 77);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 1);
+}
+
+// A synchronised profile's save that got no answer is sent again while the game runs, each
+// time a little later, and goes through once the server answers again.
+TEST_F(CloudSave, ACopyThatGotNoAnswerIsSentAgainUntilTheServerIsBack)
+{
+    SignIn("g-0001");
+    ASSERT_EQ(Save(), 1);
+    ASSERT_TRUE(system->userData.isSynchonized);
+    // A server that fails the save before keeping anything.
+    UseScenario(R"({"routes": {"104": {"reply": [], "fault": {"kind": "fail", "status": 503}}}})");
+    system->userData.gameMoney = 555;
+    EXPECT_EQ(Save(), SaveLoadResultCode::FAILED);
+    EXPECT_TRUE(kclient->copyOwed);
+    EXPECT_EQ(kclient->retryDelay, KClient::kRetryFirstSeconds);
+    const int failedBefore = Seen("104");
+
+    // Nothing before the delay; the second try fails too and waits twice as long.
+    RunUntil([] { return false; }, 0.5, 8);
+    EXPECT_EQ(Seen("104"), failedBefore);
+    ASSERT_TRUE(RunUntil([&] { return Seen("104") == failedBefore + 1 && !std::isinf(kclient->retryAt); }, 0.5, 40));
+    EXPECT_EQ(kclient->retryDelay, 2 * KClient::kRetryFirstSeconds);
+    EXPECT_NE(peer_.store().LoadProfile("g-0001")->cash, 555);
+
+    UseScenario("{}");
+    ASSERT_TRUE(RunUntil([&] { return peer_.store().LoadProfile("g-0001")->cash == 555; }, 0.5, 60));
+    EXPECT_FALSE(kclient->copyOwed);
+    EXPECT_TRUE(system->userData.isSynchonized);
+    EXPECT_EQ(Seen("104"), failedBefore + 2);
 }

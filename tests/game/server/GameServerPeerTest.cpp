@@ -3,6 +3,8 @@
 // time-outs; then the network checks against the peer's status file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <unistd.h>
 
 #include <atomic>
@@ -327,13 +329,56 @@ TEST_F(GameServerPeer, WithoutInternetTheAnswerComesBeforeTheSendReturnsAndNothi
     client->SendCmd(KXCmd::KX_CMD_CHECK_SERVER_CONFIG, std::nullopt, Into(result));
     EXPECT_EQ(result.code, HttpClient::CODE_NO_INTERNET);
     EXPECT_TRUE(result.reply.empty());
+    // The mails are kept for later, not answered.
     std::optional<int32_t> mail;
     client->RequestSentEmail("words#Level: 1", [&](int32_t code, const nlohmann::json*) { mail = code; });
-    EXPECT_EQ(mail, HttpClient::CODE_NO_INTERNET);
-    client->RequestSentEmail("no callback"); // nothing happens
+    client->RequestSentEmail("no callback");
     RunUntil([] { return false; }, 1.0 / 60.0, 5);
+    EXPECT_FALSE(mail.has_value());
     EXPECT_TRUE(peer_.requests().empty());
     EXPECT_TRUE(peer_.store().Mails().empty());
+}
+
+// A mail that cannot go is sent again while the game runs, each time later, and reaches the
+// receiver once it can.
+TEST_F(GameServerPeer, AKeptMailIsSentAgainUntilTheReceiverTakesIt)
+{
+    engine::Device::Current().internetReachability = engine::InternetReachability::NotReachable;
+    std::optional<int32_t> mail;
+    client->RequestSentEmail("first#Level: 1", [&](int32_t code, const nlohmann::json*) { mail = code; });
+    EXPECT_EQ(client->pendingMails.size(), 1u);
+    EXPECT_EQ(client->mailRetryDelay, HttpClient::kRetryFirstSeconds);
+    // Still offline at the next try: the wait doubles.
+    RunUntil([&] { return client->mailRetryDelay > HttpClient::kRetryFirstSeconds; }, 0.5, 20);
+    EXPECT_EQ(client->mailRetryDelay, 2 * HttpClient::kRetryFirstSeconds);
+    EXPECT_TRUE(peer_.requests().empty());
+    EXPECT_FALSE(mail.has_value());
+
+    engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
+    ASSERT_TRUE(RunUntil([&] { return mail.has_value(); }, 0.5, 120));
+    EXPECT_EQ(mail, HttpClient::CODE_SUCCESS);
+    ASSERT_EQ(peer_.store().Mails().size(), 1u);
+    EXPECT_EQ(peer_.store().Mails()[0], "first#Level: 1");
+    EXPECT_TRUE(client->pendingMails.empty());
+}
+
+// A route that takes the request and never answers ends on the wall clock even when the frames
+// carry no time at all, and the next command is answered.
+TEST_F(GameServerPeer, AHangingRouteFailsAtTheRealTimeLimit)
+{
+    UseScenario(R"({"routes": {"101": {"fault": {"kind": "hang"}}}})");
+    client->waitTime = 0.5f;
+    Result hung;
+    const auto start = std::chrono::steady_clock::now();
+    client->SendCmd(KXCmd::KX_CMD_CHECK_SERVER_CONFIG, std::nullopt, Into(hung));
+    ASSERT_TRUE(RunUntil([&] { return hung.code.has_value(); }, 0.0, 400));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(hung.code, HttpClient::CODE_ERROR);
+    EXPECT_GE(seconds, 0.45);
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_EQ(client->timedOutCount, 1);
+    UseScenario("{}");
+    EXPECT_EQ(Send(KXCmd::KX_CMD_GET_SERVER_TIME, std::nullopt).code, HttpClient::CODE_SUCCESS);
 }
 
 TEST_F(GameServerPeer, RefusedFramesAndDamagedRepliesAreFailures)
