@@ -1,4 +1,5 @@
 #include "app/SessionEvents.h"
+#include "app/SessionOnce.h"
 
 #include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
@@ -93,7 +94,7 @@ void ClaimWeekRows(EventGunTrial& screen, int32_t week, const MapLook::Report& r
 // reward's icon and closed with the popup's X.
 void ReadWeekRewardDetails(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
 {
-    static bool weekRead[5] = {};
+    static SessionOnce weekRead[5];
     const int32_t form = EventGunTrial::CurrentForm();
     if ((form != 1 && form != 2) || week < 1 || week > 4 || weekRead[week])
         return;
@@ -131,7 +132,7 @@ void ReadWeekRewardDetails(EventGunTrial& screen, int32_t week, const MapLook::R
 // week's tickets are spent, the ticket purchase, whose price question the player turns down.
 void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& report)
 {
-    static bool packsRead = false, upgradeRead = false, ticketAsked = false, bankRead = false;
+    static SessionOnce packsRead, upgradeRead, ticketAsked, bankRead;
     engine::GameObject* root = screen.gameObject();
     const auto closeOffer = [&report](const char* what) {
         if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
@@ -173,7 +174,7 @@ void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& 
     }
     // With the developer tools, the week's battle chooser: the next battle and back, and the forced
     // choice switched on and off again, so the week's start picks its battle as before.
-    static bool cheatTried = false;
+    static SessionOnce cheatTried;
     if (engine::GameObject* cheat = screen.goCheat.Get(); !cheatTried && Up(cheat)) {
         cheatTried = true;
         const int32_t before = EventGunTrial::curforcemission;

@@ -1,4 +1,5 @@
 #include "app/SessionLooks.h"
+#include "app/SessionOnce.h"
 
 #include "app/SessionScreens.h"
 
@@ -289,7 +290,7 @@ bool FollowWayToSkin(ControlShop& shop, const MapLook::Report& report)
 // the bank's skin tab, which the automatic player closes.
 void BrowseSkins(const MapLook::Report& report)
 {
-    static bool bought = false;
+    static SessionOnce bought;
     ControlShop* shop = Shown<ControlShop>();
     if (!shop)
         return;
@@ -314,7 +315,7 @@ void BrowseSkins(const MapLook::Report& report)
         shop->NextShopItem();
     }
     // A player far on steps back to the first gun, then, once a session, follows the way to a skin.
-    static bool followed = false;
+    static SessionOnce followed;
     if (const KSystem* system = KSystem::instance(); system && FarOn(*system)) {
         for (int32_t gun = 0; gun < 4; ++gun)
             shop->BackShopItem();
@@ -359,7 +360,7 @@ int32_t Holds(const KSystem& system, PriceType type, const char*& currency)
 // every later one taken. True when it was taken.
 bool AnswerBankConfirmation(const MapLook::Report& report, const std::string& what)
 {
-    static bool turnedDown = false;
+    static SessionOnce turnedDown;
     KMessageBox* box = ShownBox();
     if (!box)
         return false;
@@ -487,7 +488,7 @@ bool HoldsGear(const PromoPackObject& card)
 // the campaign the first that holds a gun, a skin or a glove, when one does).
 void BuyPromotion(const MapLook::Report& report)
 {
-    static bool boughtInStore = false;
+    static SessionOnce boughtInStore;
     GuiPayment* bank = GuiPayment::Existing();
     const KSystem* system = KSystem::instance();
     if (!bank || !system || !bank->gameObject()->activeInHierarchy())

@@ -1,4 +1,5 @@
 #include "app/SessionOffers.h"
+#include "app/SessionOnce.h"
 #include "app/SessionClaims.h"
 
 #include "app/SessionPacks.h"
@@ -255,7 +256,7 @@ void TryInfoButtons(ControlInfoItemShop& info, const MapLook::Report& report)
 // panel's other buttons of each.
 void TryLockedGuns(const MapLook::Report& report)
 {
-    static bool wentToBank = false;
+    static SessionOnce wentToBank;
     ControlShop* shop = Shown<ControlShop>();
     if (!shop)
         return;
@@ -504,7 +505,7 @@ void TryEquipScreen(const MapLook::Report& report)
 // down.
 void BrowseBankSkins(const MapLook::Report& report)
 {
-    static bool bought = false;
+    static SessionOnce bought;
     GuiPayment* bank = Shown<GuiPayment>();
     KSystem* system = KSystem::instance();
     if (!bank || !system)

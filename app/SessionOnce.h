@@ -6,24 +6,19 @@
 
 namespace app {
 
-// Something the session's player does once a session (the first question turned down, the way to
-// the bank followed). It is done for the game it was done in: a new game (a new central game
-// object) is a new session, so a program that plays several games in one process (the tests)
-// finds it undone in each.
+// A flag of the session's player, for what it does once a session (the first question turned
+// down, the way to the bank followed). It is set for the game it was set in: a new game (a new
+// central game object) is a new session, so a program that plays several games in one process
+// (the tests) finds it clear in each. Reads and is set like a bool.
 class SessionOnce
 {
 public:
-    // True the first time it is asked in this session, false after.
-    bool Take()
+    operator bool() const { return setIn_ != 0 && setIn_ == CurrentGame(); }
+    SessionOnce& operator=(bool set)
     {
-        const int64_t game = CurrentGame();
-        if (game == doneIn_)
-            return false;
-        doneIn_ = game;
-        return true;
+        setIn_ = set ? CurrentGame() : 0;
+        return *this;
     }
-    bool done() const { return doneIn_ == CurrentGame(); }
-    void Mark() { doneIn_ = CurrentGame(); }
 
 private:
     static int64_t CurrentGame()
@@ -31,7 +26,7 @@ private:
         const KSystem* system = KSystem::instance();
         return system ? system->GetInstanceID() : 0;
     }
-    int64_t doneIn_ = -1;
+    int64_t setIn_ = 0;
 };
 
 } // namespace app
