@@ -262,6 +262,17 @@ void EventGunTrialGachaBox::UpdateBtnOpenStatus()
 void EventGunTrialGachaBox::OpenBoxClick()
 {
     const int32_t box = boxrecord.BoxType;
+    // A free open is paid only when its condition still holds now: the card's status can be older
+    // than the clock or the week's kills (a second tap, a reset since the last refresh).
+    if (curopentype == OpenType::FreeByTime || curopentype == OpenType::FreeByKillZombie) {
+        if (curopentype == OpenType::FreeByTime)
+            totalfree = GetTotalFreeOpen();
+        if (!CanOpenBoxByType(curopentype)) {
+            UpdateStatus();
+            UpdateShowHide();
+            return;
+        }
+    }
     const int32_t required = curopentype == OpenType::FreeByKillZombie ? GetRequiredZombies() : 0;
     TrackingManager::LogFBLazyEventOpenLootbox(EventStatics::currentMonkeyEventLogName,
                                                EventStatics::currentMonkeyEventCodeNumer, EventGunTrial::CurrentForm(),

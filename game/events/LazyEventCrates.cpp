@@ -74,8 +74,9 @@ bool LazyEventController::isRoundBigWin(int32_t crate, int32_t counter)
 int32_t LazyEventController::isRoundBigWin_WithCounter(int32_t crate, int32_t counter)
 {
     const LazyEventDataCrtlerRecord* row = CrateRow(crate);
-    // A cycle of 0 never gives a big win (and divides nothing).
-    if (!row || counter == 0 || row->bigWinInloop == 0 || counter % row->bigWinInloop != 0)
+    // The cycle is a count of openings: 0 or less (the shipped golden crate's -1) has no big-win
+    // opening at all, rather than one at every opening.
+    if (!row || counter <= 0 || row->bigWinInloop <= 0 || counter % row->bigWinInloop != 0)
         return 0;
     return counter / row->bigWinInloop;
 }

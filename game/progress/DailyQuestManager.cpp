@@ -24,8 +24,8 @@
 #include "game/profile/ProfileSave.h"
 #include "game/progress/KNofitication.h"
 #include "game/progress/KRecommend.h"
+#include "game/quests/QuestClock.h"
 #include "game/quests/GuiQuestEvent.h"
-#include "game/server/ServerClock.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -315,21 +315,22 @@ void DailyQuestManager::Init(bool force)
 
 int32_t DailyQuestManager::Today()
 {
-    // The day by the server clock in the device's zone: moving the device's clock does not bring
-    // the next day's tasks once the server answered.
-    const engine::DateTime now = ServerClock::LocalNow();
-    const engine::DateTime yearStart =
-        engine::DateTime::FromCivil(now.Year(), 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Local);
-    return static_cast<int32_t>((yearStart - KUtil::Milestone()).Ticks() / engine::TimeSpan::TicksPerDay) +
-           now.DayOfYear();
+    // The login bonus's day: whole days of the server's date (UTC). Every daily thing turns over at
+    // the same moment whatever the device's zone, and the device's clock does not bring the next
+    // day's tasks once the server answered.
+    return QuestClock::Today();
+}
+
+bool DailyQuestManager::DrawnOn(int32_t day)
+{
+    return day >= 0 && engine::KeyValueStore::Current().GetInt(kDayKey, -1) == day;
 }
 
 void DailyQuestManager::CheckNewDay()
 {
     const int32_t today = Today();
-    engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    const int32_t last = store.GetInt(kDayKey, -1);
-    if (last == today)
+    // No server date (offline before any answer): no day can be told, so none ends.
+    if (today < 0 || DrawnOn(today))
         return;
     // Before the rank gate opens nothing is drawn, so the day stays unseen until then.
     if (!RankOpen())

@@ -142,9 +142,11 @@ public:
     void Init(bool force);
     // Redraws the day when a task's table row has been switched off (rate below 1).
     void CheckValidDailyQuest();
-    // The day number of the game's clock (whole days since 2011-01-01 00:00): the one place the
-    // day is read, so the server's date can take over.
+    // The day number of the server's date (whole days since 2011-01-01, UTC), the same number the
+    // login bonus counts; -1 without a server date.
     static int32_t Today();
+    // The tasks of this day number were drawn already.
+    static bool DrawnOn(int32_t day);
     // A new day redraws the tasks (once per application start, at the first map show).
     void CheckNewDay();
 

@@ -34,6 +34,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/EventQuestManager.h"
+#include "game/quests/DialogLoginReward.h"
 #include "game/quests/QuestClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/services/AdsManager.h"
@@ -456,13 +457,16 @@ void DailyBonusGui::NewDayResets(int32_t today)
     UserData& u = system->userData;
     if (EventStatics::Form == 4) {
         if (LazyEventController::isValidEventTimeAndDownloadDone()) {
-            if (ControlMap2D* map = Map())
+            // Not when the map's first show already offered and paid this day's reward.
+            if (ControlMap2D* map = Map(); map && DialogLoginReward::DailyRewardDue())
                 map->CallOpenLoginRewardDialog();
         } else {
             u.hadGetLoginReward = false;
         }
     }
-    if (!(system->isFirstDailyQuest && !u.dailyQuestData.empty()))
+    // The tasks of a day already drawn on this day (at the map's first show) stay: a second draw
+    // would throw away the progress made since.
+    if (!(system->isFirstDailyQuest && !u.dailyQuestData.empty()) && !DailyQuestManager::DrawnOn(today))
         if (DailyQuestManager* daily = system->dailyQuestManager.Get())
             daily->Init(true);
     EventQuestManager::Init(true);

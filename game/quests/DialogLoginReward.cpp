@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/kvstore/KeyValueStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "game/analytics/TrackingManager.h"
@@ -18,6 +19,7 @@
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/ProfileSave.h"
+#include "game/quests/QuestClock.h"
 #include "game/shop/SkinData.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
@@ -132,11 +134,25 @@ void DialogLoginReward::ClaimRewards()
                                        TrackingManager::GAGameLocation::EVENT);
 }
 
+bool DialogLoginReward::DailyRewardDue()
+{
+    const KSystem* system = KSystem::instance();
+    if (!system)
+        return false;
+    const int32_t today = QuestClock::Today();
+    if (today < 0)
+        return !system->userData.hadGetLoginReward;
+    return engine::KeyValueStore::Current().GetInt(kDailyPaidDayKey, -1) < today;
+}
+
 void DialogLoginReward::ClaimRewardsDaily()
 {
     KSystem* system = KSystem::instance();
-    if (!system)
+    // The map's first show and the gift day both offer the day's reward: the second OK pays nothing.
+    if (!system || !DailyRewardDue())
         return;
+    if (const int32_t today = QuestClock::Today(); today >= 0)
+        engine::KeyValueStore::Current().SetInt(kDailyPaidDayKey, today);
     AddGameMoney(*system, EventStatics::loginRewardMoney, -1);
     AddPayMoney(*system, 1);
     system->userData.hadGetLoginReward = true;

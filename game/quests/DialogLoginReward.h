@@ -26,6 +26,11 @@ public:
     void ClaimRewards();
     void ClaimRewardsDaily();
     void HideMe();
+    // A form-4 event's reward of the server's day is still to be paid: once per day (without a
+    // server date, while the event's reward is not taken).
+    static bool DailyRewardDue();
+    // The server day the last form-4 reward was paid on.
+    static constexpr const char* kDailyPaidDayKey = "eventLoginRewardDay";
 
     engine::Ref<engine::UILabel> title, moneyAmount, moneyAmount_Daily;
     engine::Ref<engine::GameObject> Dialog_Reward, Dialog_SkinPack, Reward_Daily, Reward_OnTime;

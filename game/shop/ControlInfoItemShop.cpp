@@ -434,11 +434,12 @@ void ControlInfoItemShop::UnlockThisItemOK()
     // Confirmed once: a second confirmation finds the gun owned and does nothing.
     if (IsPlayerHaveThis(item.idItem))
         return;
-    const bool onSale = IsGunSale(*system, item.idItem);
-    const int32_t p = onSale ? item.priceSale : item.priceUnlock;
-    const PriceType t = TypeOf(item.priceTypeUnlock);
-    // The balance is taken again now: it may have changed since the question was asked. The gun
-    // is granted, and the sale ended, only once the payment went through.
+    // The price is the one the question showed: a sale that ended while the box was open does not
+    // raise it. The balance is taken again now: it may have changed since the question was asked.
+    // The gun is granted, and the sale ended, only once the payment went through.
+    const bool onSale = pendingUnlock_.onSale;
+    const int32_t p = pendingUnlock_.price;
+    const PriceType t = pendingUnlock_.priceType;
     if (!Pay(p, t, kFromDefault)) {
         TrackingManager::EndBuyWeapon(WA::UNLOCK, PR::FAILED, item.idItem, 1, p, t, onSale);
         return;

@@ -675,6 +675,10 @@ void ControlItemSkin::BuyGunToUnlockSkin(const ItemConfig& gun, std::function<vo
             KSystem* system = KSystem::instance();
             if (!system || system->userData.inventory.contains(row.idItem))
                 return KMessageBox::HideExisting();
+            // The shop's rule: a gun sells for cash from its rank on, and one without a rank
+            // (below 0) not at all. Below it the box's lock covers the button and nothing is spent.
+            if (row.levelUnlock < 0 || !IsItemUnlockWithCash(*system, &row))
+                return;
             const int32_t balance = system->gameMoney();
             if (row.price > 0)
                 AddGameMoney(*system, -row.price, -1);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -198,6 +199,9 @@ private:
     void GrantPackContents(const PromoPack& pack, std::vector<DNAPackageReward>& rewards, bool withEventItems,
                            int32_t purchaseID);
     std::optional<platform::StoreProductInfo> StoreInfo(std::string_view itemId) const;
+    // The currency and the price of a product from one store look-up: the store's own pair when it
+    // gives both, else "USD" with `dollarPrice`; a report never pairs a local price with "USD".
+    std::pair<std::string, std::string> CurrencyAndPrice(std::string_view itemId, std::string_view dollarPrice) const;
 
     // Set while the grant counted a pack's dollars itself, so the pack grant does not count them again.
     bool moneyCountedByGrant_ = false;

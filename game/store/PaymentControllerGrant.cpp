@@ -21,6 +21,7 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/event_modes/BattlePassEvent.h"
+#include "game/event_items/SaleoffEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/PromoPack.h"
@@ -304,14 +305,18 @@ void PaymentController::ApplyPurchaseItem(const PurchasedItem& item)
         GrantEventFallback(decisionId, received, itemKind);
     }
 
-    const std::string currency = GetLocalizedCurrency(id, "USD");
-    if (data.lifeIAPCounter == 0)
-        TrackingManager::LogFirebase_FirstPurchase(currency, GetLocalizedRealPrice(id, DollarText(cents)), id,
-                                                   isValidTransaction, isValidTransaction ? "SUCCESS" : "INVALID INFO");
+    if (data.lifeIAPCounter == 0) {
+        const auto [currency, price] = CurrencyAndPrice(id, DollarText(cents));
+        TrackingManager::LogFirebase_FirstPurchase(currency, price, id, isValidTransaction,
+                                                   isValidTransaction ? "SUCCESS" : "INVALID INFO");
+    }
     if (isValidTransaction)
         data.lifeIAPCounter += 1;
     DeltaDNATrackingManager::Transaction_EndIAPMonitor(received, spent);
-    TrackingManager::LogFirebase_Purchase(id, currency, GetLocalizedRealPrice(id, std::to_string(cents)));
+    {
+        const auto [currency, price] = CurrencyAndPrice(id, std::to_string(cents));
+        TrackingManager::LogFirebase_Purchase(id, currency, price);
+    }
     LogFirstPurchase(decisionId, true, "");
     lastpackPurchase = lastpackSameSession = lastpackSameDay = id;
     SaveValueForTracking();
@@ -371,10 +376,11 @@ bool PaymentController::GrantPack(const std::string& decisionId, std::vector<DNA
             data.isBoughtCurrentSpeicalOfferForm2Pack1 = true;
         if (form2Normal)
             data.isBoughtCurrentSpeicalOfferForm2Pack2 = true;
-        if (pack->dollars >= 0.0f) {
+        // The grant's dollars are the money spent; the dynamic packs (no dollars of their own)
+        // count nothing, not their pack row's price either.
+        if (pack->dollars >= 0.0f)
             data.purchasedMoney(data.purchasedMoney() + pack->dollars);
-            moneyCountedByGrant_ = true;
-        }
+        moneyCountedByGrant_ = true;
         received = ApplyPromoPack(MemberOf(decisionId), std::move(received), family);
         moneyCountedByGrant_ = false;
         if ((form2Small || form2Normal)) {
@@ -492,10 +498,13 @@ bool PaymentController::GrantSingle(const std::string& decisionId, std::vector<D
     UserData& data = system->userData;
     const std::string suffix(Suffix(decisionId));
     if (suffix == "augustevent.fu" || suffix == "augustevent.pu") {
-        // The sale-off event's gold for free and paying players; none is configured here.
-        const int32_t gold = 0;
+        // The sale-off event's gold for free and paying players: the amounts its cards show.
+        const bool free = suffix == "augustevent.fu";
+        const int32_t gold =
+            free ? SaleoffEventController::m_iAmountForFreeUser : SaleoffEventController::m_iAmountForPaidUser;
         AddPayMoney(*system, gold);
         IncreaseTrackingTotalGoldsReceive(*system, gold);
+        data.boughtPromoPack.push_back(SaleoffEventController::CURRENT_SALEOFF_EVENT_ID);
         data.purchasedMoney(data.purchasedMoney() + (suffix == "augustevent.fu" ? 1.0f : 10.0f));
         CalculatorUserType();
         reqSaveTheGame = true;
@@ -687,7 +696,10 @@ void PaymentController::GrantEventFallback(const std::string& decisionId, std::v
     }
     if (!isValidTransaction) {
         if (const EventBundleIAPInfoLite* dynamic = DynamicProduct(decisionId)) {
+            // A dynamic product counts nothing towards the money spent, as the dynamic packs.
+            moneyCountedByGrant_ = true;
             received = ApplyPromoPack(dynamic->index, std::move(received), TYPE::PERMANENT);
+            moneyCountedByGrant_ = false;
             isValidTransaction = true;
         }
     }
@@ -700,11 +712,18 @@ void PaymentController::LogFirstPurchase(const std::string& purchaseId, bool isS
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     if (store.HasKey("alreadyFirstSignalPurchase"))
         return;
-    const std::string cents = std::to_string(GetRealCurrencies(purchaseId));
-    AppsflyerEventTracking::TrackEventFirstPurchase(GetLocalizedRealPrice(purchaseId, cents),
-                                                    GetLocalizedCurrency(purchaseId, "USD"), purchaseId, isSuccess,
-                                                    failReason);
+    const auto [currency, price] = CurrencyAndPrice(purchaseId, std::to_string(GetRealCurrencies(purchaseId)));
+    AppsflyerEventTracking::TrackEventFirstPurchase(price, currency, purchaseId, isSuccess, failReason);
     store.SetInt("alreadyFirstSignalPurchase", 1);
+}
+
+std::pair<std::string, std::string> PaymentController::CurrencyAndPrice(std::string_view itemId,
+                                                                      std::string_view dollarPrice) const
+{
+    const std::optional<platform::StoreProductInfo> info = StoreInfo(itemId);
+    if (info && info->price && info->currencyCode)
+        return {*info->currencyCode, GetLocalizedRealPrice(itemId, dollarPrice)};
+    return {"USD", std::string(dollarPrice)};
 }
 
 void PaymentController::SaveValueForTracking()
@@ -740,9 +759,9 @@ void PaymentController::TrackingInitCheckout(const std::string& itemId)
     const int32_t count = present ? store.GetInt("FirebaseCheckNumberInitCheckout") + 1 : 1;
     if (present && count >= 4) {
         const KSystem* system = KSystem::instance();
-        TrackingManager::LogFirebase_InitiatedCheckout(
-            GetLocalizedCurrency(itemId, "USD"), GetLocalizedRealPrice(itemId, DollarText(GetRealCurrencies(itemId))),
-            itemId, system ? system->userData.lifeIAPCounter : 0);
+        const auto [currency, price] = CurrencyAndPrice(itemId, DollarText(GetRealCurrencies(itemId)));
+        TrackingManager::LogFirebase_InitiatedCheckout(currency, price, itemId,
+                                                       system ? system->userData.lifeIAPCounter : 0);
     }
     store.SetInt("FirebaseCheckNumberInitCheckout", count);
 }

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/bank/GuiPayment.h"
 #include "game/core/CDebug.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"
@@ -16,7 +17,12 @@
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigWeapon.h"
+#include "game/events/EventGunTrial.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/DialogPromoPack.h"
+#include "game/offers/DialogSpecialOffer.h"
+#include "game/offers/Offers.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/OfferPurchase.h"
 #include "game/offers/PiggyBankUI.h"
@@ -28,10 +34,12 @@
 #include "game/profile/Unlocks.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/GunSkinManager.h"
 #include "game/shop/SkinData.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/PriceType.h"
 
 namespace {
 
@@ -172,10 +180,24 @@ std::pair<std::string, int32_t> GunAndSkin(const std::string& icon)
     return {icon.substr(0, cut), skin};
 }
 
-// The offer dialogs a grant closes (promo pack, special offers) are not in the game yet.
-void HideOfferDialog(const char* which)
+// Closes a dialog of the screen manager when it was ever made.
+template <typename Controller> void HideIfMade(GuiManager& gui, const engine::Ref<Controller>& ref)
 {
-    CDebug::Log(std::string("store: no ") + which + " dialog to close");
+    if (Controller* controller = ref.Get())
+        gui.Hide(controller);
+}
+
+// The bank as it stands open on the map, or nothing.
+GuiPayment* BankOnScreen(const KSystem& system)
+{
+    GuiPayment* bank = GuiPayment::Existing();
+    return bank && system.subMapState() == SubMapState::MAP_STATE_BANK ? bank : nullptr;
+}
+
+// The store's price of the product being granted, as the reports of a gun from a pack carry it.
+float PriceOfPurchase(const PaymentController& payment)
+{
+    return static_cast<float>(PaymentController::GetRealCurrencies(payment.purchasedItem.Id));
 }
 
 } // namespace
@@ -265,10 +287,16 @@ void PaymentController::GrantPackContents(const PromoPack& pack, std::vector<DNA
         const std::string picture = row ? row->picName : std::to_string(gun);
         rewards.push_back(Row(DNAPackageType::ITEM, "Weapon_" + picture, 1));
         TrackingManager::LogFBBuyGun(picture, "PROMO_PACK_" + member, "MONEYS", 0, false);
+        AppsflyerEventTracking::TrackEventBuyGun(picture, PriceOfPurchase(*this), PriceType::PriceCanNotBuy, "Pack",
+                                                 purchasedItem.Id, false);
     }
     for (const auto& [gun, skins] : pack.listSkin)
-        for (int32_t skin : skins)
+        for (int32_t skin : skins) {
             UnlockGunByEvent(*system, gun, skin);
+            AppsflyerEventTracking::TrackEventBuyGun(KUtil::GetString(GunSkinManager::GetNameID(gun, skin)),
+                                                     PriceOfPurchase(*this), PriceType::PriceCanNotBuy, "Pack",
+                                                     purchasedItem.Id, false);
+        }
     for (const auto& [gun, skins] : pack.listSkinOnly)
         for (int32_t skin : skins)
             UnlockGunSkinOnly(*system, gun, skin);
@@ -284,6 +312,8 @@ void PaymentController::GrantPackContents(const PromoPack& pack, std::vector<DNA
             }
             it->second.AddPart(0, count);
         }
+        if (EventGunTrial::HAS_INSTANCE)
+            EventGunTrial::UpdateData();
         if (ControlShop* shop = ControlShop::Find())
             if (ControlInfoItemShop* info = shop->ctrInfoItemShop.Get())
                 info->UpdateStatusPiece();
@@ -350,8 +380,10 @@ std::vector<DNAPackageReward> PaymentController::ApplyPromoPack(int32_t purchase
     if (offer && price != 0) {
         const int64_t life = offer->lifeTime(data.curPromoRepeat());
         const int64_t remaining = life != 0 ? data.lastTimeOpenPromoPack + life * kTicksPerSecond - now : 0;
-        CDebug::Log("promo pack bought: " + MemberName(purchaseID) + ", " + std::to_string(price) + " cents, " +
-                    (remaining > 0 ? KUtil::TimeToString(remaining) : std::to_string(remaining) + " ticks") + " left");
+        const std::string left =
+            remaining > 0 ? KUtil::TimeToString(remaining) : std::to_string(remaining) + " ticks";
+        TrackingManager::LogFBTrackingBuyPromoPack(std::string(RecommendPackMng::TypeName(type)), MemberName(purchaseID),
+                                                   price, left);
     }
     // The money spent counts once: the purchase grant has counted it unless it left it to the pack.
     if (!moneyCountedByGrant_)
@@ -373,10 +405,14 @@ std::vector<DNAPackageReward> PaymentController::ApplyPromoPack(int32_t purchase
             if (auto* piggy = gui->lazyScreen<PiggyBankUI>(LazyScreen::piggyBankUI))
                 piggy->Hide();
     }
-    GuiRecommendPackEvent::RefreshIfOpen();
     if (GuiManager* gui = GuiManager::Existing()) {
         if (type != TYPE::STARTER || (offer && offer->id != data.curPromo()))
-            HideOfferDialog("promo pack");
+            HideIfMade(*gui, gui->dialogPromoPackController);
+        // The screens that show packs show what is left to buy.
+        if (GuiPayment* bank = GuiPayment::Existing();
+            bank && (system->subMapState() == SubMapState::MAP_STATE_BANK || bank->previousSubStateIsLazyEvent))
+            bank->RefreshShowTag();
+        GuiRecommendPackEvent::RefreshIfOpen();
         if (gui->bigMap)
             gui->bigMap->CheckRecommendPackBtn();
     }
@@ -429,12 +465,16 @@ PaymentController::ApplySpecialOffersPack(int32_t purchaseID, std::vector<DNAPac
         const PromoPack contents = GetPromoPackItemsByPackID(packIndex, type);
         GrantPackContents(contents, rewards, false, purchaseID);
         if (type == TYPE::SPECIALOFFERS || type == TYPE::SPECIALOFFERSFORM2) {
+            if (GuiPayment* bank = BankOnScreen(*system))
+                bank->InitRecommendPack();
+            GuiRecommendPackEvent::RefreshIfOpen();
             TrackingManager::LogFBReceiveGold(TrackingManager::GoldReceivedSource::SPECIAL_OFFERS, contents.goldAmount);
         } else if (type == TYPE::SPEICAL_CASH) {
-            system->userData.lastTimeOpenSpecialCashPack = 0;
-            system->userData.curIdSpecialCashPackByGun = -1;
+            ResetHistorySpecialCashPack(*system);
             if (DialogNotEnoughController::isShowing)
                 DialogNotEnoughController::Close();
+            if (GuiPayment* bank = BankOnScreen(*system); bank && bank->GetCurrentTabIndex() == GuiPayment::TabIndex::Cash)
+                bank->InitCashPack();
         }
         reqSaveTheGame = true;
     } else if (system) {
@@ -442,7 +482,9 @@ PaymentController::ApplySpecialOffersPack(int32_t purchaseID, std::vector<DNAPac
                            static_cast<int32_t>(type), purchaseID);
         isValidTransaction = false;
     }
-    if (gui)
-        HideOfferDialog("special offer");
+    if (gui) {
+        HideIfMade(*gui, gui->dialogSpeicalOfferController);
+        HideIfMade(*gui, gui->dialogSpeicalOfferForm2Controller);
+    }
     return rewards;
 }

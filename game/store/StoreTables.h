@@ -20,7 +20,7 @@ struct PackGrant
 {
     std::string_view id;
     RecommendPackMng::TYPE family;
-    float dollars; // below 0: the pack's own price counts
+    float dollars; // below 0 (the dynamic packs): nothing counts towards the money spent
 };
 struct SpecialOfferGrant
 {

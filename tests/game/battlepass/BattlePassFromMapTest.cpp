@@ -346,3 +346,36 @@ TEST_F(BattlePassFromMapTest, ATiersRewardIconOpensItsBoxOrSkinDetailsOnThePassA
     ASSERT_TRUE(engine::UICamera::Tap(screen->goSkinDetail->transform()->Find("BtnClose")->gameObject()));
     EXPECT_FALSE(screen->goSkinDetail->activeSelf());
 }
+
+namespace {
+
+// A board of 61 tiers whose second pass rewards are 14, but 16 at tier 60 and 17 at tier 61.
+struct SixtyOneTiers : engine::IResourceProvider
+{
+    std::optional<std::string> Find(std::string_view name) override
+    {
+        if (name != "BpSixtyOne")
+            return std::nullopt;
+        std::string text = "RandId\tItemRequired\tPassPrice\tRewardFreeId\tRewardFreeNum\tRewardPass1Id\t"
+                           "RewardPass1Num\tRewardPass2Id\tRewardPass2Num\n";
+        for (int tier = 1; tier <= 61; ++tier)
+            text += std::to_string(tier) + "\t100\t10\t0\t100\t1\t1\t" +
+                    std::to_string(tier == 60 ? 16 : tier == 61 ? 17 : 14) + "\t1\n";
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(BattlePassFromMapTest, TheSecondBigRewardIsTierSixtysOnABoardThatGoesPastIt)
+{
+    auto board = std::make_shared<SixtyOneTiers>();
+    engine::Resources::AddProvider(board);
+    EventStatics::currentFileNameDataEvent4_Board = "BpSixtyOne";
+    LazyEventController::UnLoadBattlePassTables();
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->totaltier, 61);
+    EXPECT_EQ(screen->bigReward2->rewardid, 16);
+    engine::Resources::RemoveProvider(board.get());
+}

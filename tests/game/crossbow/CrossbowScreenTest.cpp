@@ -347,6 +347,53 @@ TEST_F(CrossbowScreenTest, KillOpensAskMoreEachTimeInADayUpToTheCap)
     EXPECT_EQ(EventGunTrial::GetTimeOpen(2, 1), 4);
 }
 
+TEST_F(CrossbowScreenTest, AFreeOpenIsPaidOnlyWhileItsConditionStillHoldsAtTheTap)
+{
+    EventGunTrial::curEventWeek = 3;
+    constexpr int64_t kMinute = 600000000LL;
+    const int64_t now = EventServerWindow::ServerFileTime();
+
+    // Kill-based: the card was set up with enough kills, which are then spent elsewhere.
+    EventGunTrialGachaBox* kills = screen->gachaboxs[1].Get();
+    ConfigForm3GachaBoxRecord killBox;
+    killBox.BoxType = 2;
+    killBox.freebykillzombies = 50;
+    killBox.maxzombie = 100;
+    killBox.pricegold = 30;
+    for (const auto& [tokens, opens] : {std::pair{49, false}, std::pair{50, true}}) {
+        Data(3).token = 1000;
+        kills->SetUp(killBox);
+        ASSERT_EQ(kills->curopentype, MiniEventGachaOpenType::FreeByKillZombie);
+        Data(3).token = tokens;
+        const int32_t before = EventGunTrial::GetTimeOpen(2, 1);
+        kills->OpenBoxClick();
+        EXPECT_EQ(EventGunTrial::GetTimeOpen(2, 1), before + (opens ? 1 : 0)) << tokens;
+        EXPECT_EQ(Data(3).token, opens ? 0 : 49) << tokens;
+        if (!opens) {
+            EXPECT_EQ(kills->curopentype, MiniEventGachaOpenType::PriceGold) << "the card shows what is open now";
+        }
+        EventGunTrial::MonkeyEventResetDaily();
+    }
+
+    // Timed: the free open shown, but the next free time has moved past now since.
+    EventGunTrialGachaBox* timed = screen->gachaboxs[0].Get();
+    ConfigForm3GachaBoxRecord timeBox;
+    timeBox.BoxType = 1;
+    timeBox.freebytime = 60;
+    timeBox.maxfree = 3;
+    timeBox.pricegold = 30;
+    for (const auto& [next, opens] : {std::pair{now + 1, false}, std::pair{now, true}}) {
+        EventGunTrial::SetNextFreeByBoxId(1, now - 10 * kMinute);
+        timed->SetUp(timeBox);
+        ASSERT_EQ(timed->curopentype, MiniEventGachaOpenType::FreeByTime);
+        EventGunTrial::SetNextFreeByBoxId(1, next);
+        const int32_t before = EventGunTrial::GetTimeOpen(1, 0);
+        timed->OpenBoxClick();
+        EXPECT_EQ(EventGunTrial::GetTimeOpen(1, 0), before + (opens ? 1 : 0)) << next - now;
+        EXPECT_EQ(EventGunTrial::GetNextFreeByBoxId(1), opens ? now + 60 * kMinute : now + 1) << next - now;
+    }
+}
+
 TEST_F(CrossbowScreenTest, ATicketOpenNeedsTheTicketsAndPaysThemFirst)
 {
     EventGunTrial::curEventWeek = 3;

@@ -56,10 +56,14 @@ TEST_F(CratesAndClaimsTest, ACrateIsItsRowByPositionAndEveryFifthOpeningOfTheSil
     {
         int32_t counter, ordinal;
     };
-    for (const Case c : {Case{5, 1}, Case{10, 2}, Case{15, 3}, Case{0, 0}, Case{7, 0}}) {
+    for (const Case c : {Case{4, 0}, Case{5, 1}, Case{6, 0}, Case{10, 2}, Case{15, 3}, Case{0, 0}, Case{7, 0}}) {
         EXPECT_EQ(L::isRoundBigWin_WithCounter(0, c.counter), c.ordinal) << c.counter;
         EXPECT_EQ(L::isRoundBigWin(0, c.counter), c.ordinal != 0) << c.counter;
     }
+    // The golden crate ships with a cycle of -1: no opening of it is a big win.
+    EXPECT_EQ(L::GetMaxTimeOpenToGetBigWin(1), -1);
+    for (int32_t counter : {1, 2, 5, 10})
+        EXPECT_FALSE(L::isRoundBigWin(1, counter)) << counter;
     // Another form: no crate table, every answer its fallback.
     EventStatics::Form = 2;
     L::UnLoad();

@@ -1,5 +1,5 @@
 // The rules of the rank quests and the daily tasks on small fixtures: the draw from a table with
-// too few drawable rows ends, the day's reset follows the game's clock, an upper-limit quest is
+// too few drawable rows ends, the day's reset follows the server's UTC date, an upper-limit quest is
 // announced once, a claim pays and counts its skulls once.
 #include <gtest/gtest.h>
 
@@ -14,9 +14,12 @@
 #include "game/data/ConfigDailyQuest.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigQuest.h"
+#include "game/data/ConfigQuestMission.h"
 #include "game/progress/DailyQuestManager.h"
 #include "game/progress/KNofitication.h"
+#include "game/quests/QuestClock.h"
 #include "game/quests/QuestManager.h"
+#include "game/server/ServerConfigManager.h"
 
 namespace {
 
@@ -34,9 +37,11 @@ protected:
         system->userData.level = 5;
         system->userData.newUserVersion = 9;
         ConfigManager::instance().UnloadAllSlots();
+        ServerConfigManager::ResetServerTime();
     }
     ~QuestRules() override
     {
+        ServerConfigManager::ResetServerTime();
         ConfigManager::instance().UnloadAllSlots();
         QuestManager::listQuestLoop.clear();
     }
@@ -84,30 +89,50 @@ TEST_F(QuestRules, ADrawFromTablesWithTooFewDrawableRowsEndsWithTheRowsThatCanBe
     EXPECT_EQ(DailyQuestManager::NUM_QUEST_TO_CLAIM_GOLD(), 4);
 }
 
-TEST_F(QuestRules, TheDailyTasksAreDrawnAgainWhenTheGamesClockReachesANewDay)
+TEST_F(QuestRules, TheDailyTasksTurnOverAtTheServersUtcMidnightWhateverTheDevicesZone)
 {
+    // A device in UTC+7: its midnight is 17:00 UTC, which must not end the day.
+    clock.SetLocalOffset(engine::TimeSpan::FromHours(7));
     DailyTables({"1\t47\t7247\t-1\t30\t100\t0\t20\t0\t0\t0\n", "", "", ""});
+    const auto serverAt = [](const char* utc) { ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly(utc, std::nullopt)); };
+
+    serverAt("2027-03-10 16:59:59Z"); // 23:59:59 on the device
     daily->CheckNewDay();
     ASSERT_EQ(system->userData.dailyQuestData.size(), 1u);
     DailyQuestManager::Counter(DailyQuestType::KillZombies, 30);
-    ASSERT_EQ(system->userData.dailyQuestData[0].status, static_cast<int32_t>(DailyQuestStatus::DONE));
     DailyQuestManager::Claim(0);
-    DailyQuestManager::Counter(DailyQuestType::KillZombies, 1);
     system->userData.dailyQuestClaimedBigReward = true;
 
-    // Later the same day nothing changes.
-    clock.AdvanceSeconds(6 * 3600);
-    daily->CheckNewDay();
-    EXPECT_EQ(system->userData.dailyQuestData[0].status, static_cast<int32_t>(DailyQuestStatus::CLAIMED));
-    EXPECT_TRUE(system->userData.dailyQuestClaimedBigReward);
+    struct Moment {
+        const char* utc;
+        bool newDay;
+    };
+    for (const Moment& m : {Moment{"2027-03-10 17:00:00Z", false}, // the device's midnight
+                            Moment{"2027-03-10 23:59:59Z", false}, Moment{"2027-03-11 00:00:00Z", true}}) {
+        serverAt(m.utc);
+        daily->CheckNewDay();
+        ASSERT_EQ(system->userData.dailyQuestData.size(), 1u) << m.utc;
+        EXPECT_EQ(system->userData.dailyQuestData[0].status,
+                  static_cast<int32_t>(m.newDay ? DailyQuestStatus::NEW : DailyQuestStatus::CLAIMED))
+            << m.utc;
+        EXPECT_EQ(system->userData.dailyQuestClaimedBigReward, !m.newDay) << m.utc;
+    }
+}
 
-    // Past midnight the day's tasks start over and the big reward can be taken again.
-    clock.AdvanceSeconds(6 * 3600 + 1);
+TEST_F(QuestRules, TheTasksDayIsTheLoginBonusDayNumberAndWithoutAServerDateNoDayEnds)
+{
+    // Days since 2011-01-01: 2027-01-01 is 16 years and 4 leap days later.
+    for (const auto& [utc, day] : {std::pair{"2026-12-31 23:59:59Z", 5843}, std::pair{"2027-01-01 00:00:00Z", 5844}}) {
+        ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly(utc, std::nullopt));
+        EXPECT_EQ(DailyQuestManager::Today(), day) << utc;
+        EXPECT_EQ(DailyQuestManager::Today(), QuestClock::Today()) << utc;
+    }
+
+    // Offline before any server answer there is no date: the tasks stay as they are.
+    ServerConfigManager::ResetServerTime();
+    DailyTables({"1\t47\t7247\t-1\t30\t100\t0\t20\t0\t0\t0\n", "", "", ""});
     daily->CheckNewDay();
-    ASSERT_EQ(system->userData.dailyQuestData.size(), 1u);
-    EXPECT_EQ(system->userData.dailyQuestData[0].status, static_cast<int32_t>(DailyQuestStatus::NEW));
-    EXPECT_EQ(system->userData.dailyQuestData[0].curCounter, 0);
-    EXPECT_FALSE(system->userData.dailyQuestClaimedBigReward);
+    EXPECT_TRUE(system->userData.dailyQuestData.empty());
 }
 
 TEST_F(QuestRules, TasksCountOnlyFromTheRankThatOpensThemAndSetTypesReplaceTheProgress)
@@ -174,4 +199,49 @@ TEST_F(QuestRules, AnUpperLimitQuestIsAnnouncedOnceAndItsClaimCountsItsSkullsOnc
     EXPECT_EQ(system->gameMoney(), cash + reward);
     EXPECT_EQ(system->grenadesCount(), grenades + 2);
     EXPECT_EQ(system->currSkull(), 3);
+}
+
+TEST_F(QuestRules, TheBigRewardOpensAtTheDaysFinishedCountAndPaysOnce)
+{
+    // Eight tasks: six finished ones (done or claimed alike) open the 15 gold.
+    const auto day = [&](int32_t finished) {
+        system->userData.dailyQuestData.assign(8, DailyQuestData{});
+        for (int32_t i = 0; i < finished; ++i)
+            system->userData.dailyQuestData[static_cast<size_t>(i)].status =
+                static_cast<int32_t>(i % 2 ? DailyQuestStatus::DONE : DailyQuestStatus::CLAIMED);
+        system->userData.dailyQuestClaimedBigReward = false;
+    };
+    day(0);
+    ASSERT_EQ(DailyQuestManager::NUM_QUEST_TO_CLAIM_GOLD(), 6);
+    for (const auto& [finished, opens] : {std::pair{5, false}, std::pair{6, true}, std::pair{8, true}}) {
+        day(finished);
+        EXPECT_EQ(DailyQuestManager::CanClaimBigReward(), opens) << finished;
+        const int32_t gold = system->payMoney();
+        DailyQuestManager::ClaimBigReward();
+        EXPECT_EQ(system->payMoney(), gold + (opens ? 15 : 0)) << finished;
+        EXPECT_EQ(system->userData.dailyQuestClaimedBigReward, opens) << finished;
+        DailyQuestManager::ClaimBigReward();
+        EXPECT_EQ(system->payMoney(), gold + (opens ? 15 : 0)) << finished << ": once a day";
+        EXPECT_FALSE(DailyQuestManager::CanClaimBigReward()) << finished;
+    }
+}
+
+TEST_F(QuestRules, ARankUpTakesItsSkullsOffAndKeepsTheRest)
+{
+    system->userData.levelQuestMission = 4;
+    const QuestMissionRecord* mission = ConfigManager::instance().configQuestMission()->GetMissionRecord(4);
+    ASSERT_NE(mission, nullptr);
+    const int32_t cost = mission->numberOfSkull;
+    ASSERT_GT(cost, 0);
+    struct Case
+    {
+        int32_t skulls, rank, left;
+    };
+    for (const Case& c : {Case{cost - 1, 4, cost - 1}, Case{cost, 5, 0}, Case{cost + 3, 5, 3}}) {
+        system->userData.levelQuestMission = 4;
+        system->currSkull(c.skulls);
+        QuestManager::FinishQuest();
+        EXPECT_EQ(system->levelQuestMission(), c.rank) << c.skulls;
+        EXPECT_EQ(system->currSkull(), c.left) << c.skulls;
+    }
 }

@@ -622,6 +622,35 @@ TEST_F(LoginBonus, AGiftClosedWithoutAcceptingIsOfferedAgainAndPaidOnce)
     EXPECT_FALSE(OpenOn(Ticks(2027, 3, 1)));
 }
 
+TEST_F(LoginBonus, TasksTheMapDrewOnAServerDayKeepTheirProgressWhenThatDaysGiftOpens)
+{
+    SetServerTime(Ticks(2027, 3, 1));
+    savedGame = [](KSystem& s) { s.userData.level = KDefine::MAX_DAILY_MISSION_SHOW; };
+    BootToMap();
+    Close();
+    // The next server day reaches the map before its gift: the map draws the day's tasks.
+    SetServerTime(Ticks(2027, 3, 2));
+    DailyQuestManager* daily = system->dailyQuestManager.Get();
+    ASSERT_NE(daily, nullptr);
+    daily->CheckNewDay();
+    ASSERT_EQ(store.GetInt("dailyQuestDay", -1), QuestClock::Today());
+    auto& tasks = system->userData.dailyQuestData;
+    ASSERT_FALSE(tasks.empty());
+    // A task that adds what it is counted (the set types and the casino's gold store other values).
+    const auto adds = [](int32_t t) { return t != 14 && t != 21 && t != 25 && t != 28 && t != 46; };
+    const auto it = std::find_if(tasks.begin(), tasks.end(), [&](const DailyQuestData& t) { return adds(t.questType); });
+    ASSERT_NE(it, tasks.end());
+    const size_t at = static_cast<size_t>(it - tasks.begin());
+    const std::vector<DailyQuestData> before = tasks;
+    DailyQuestManager::Counter(it->questType, 1);
+    ASSERT_EQ(tasks[at].curCounter, 1);
+
+    ASSERT_TRUE(OpenOn(Ticks(2027, 3, 2)));
+    ASSERT_EQ(tasks.size(), before.size()) << "not drawn a second time on the same day";
+    EXPECT_EQ(tasks[at].questType, before[at].questType);
+    EXPECT_EQ(tasks[at].curCounter, 1);
+}
+
 TEST_F(LoginBonus, WithoutAServerDateNothingIsPaidAndThePopupCloses)
 {
     BootToMap();
@@ -669,6 +698,36 @@ TEST_F(QuestScreens, TheEventLoginRewardPaysByTheEventsFormOnOK)
         dialog->BtnOKClick();
         EXPECT_EQ(system->gameMoney(), cash + c.cash) << "OK pays once";
     }
+}
+
+TEST_F(QuestScreens, AFormFourEventsLoginRewardIsPaidOncePerServerDayHoweverOftenItIsOffered)
+{
+    BootToMap();
+    EventStatics::Form = 4;
+    EventStatics::loginRewardMoney = 3000;
+    system->userData.hadGetLoginReward = false;
+    const int64_t day = engine::TimeSpan::TicksPerDay;
+    const int64_t mar1 = engine::DateTime::FromCivil(2027, 3, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    struct Offer {
+        int64_t at;
+        bool pays;
+    };
+    // The first map show and the gift day both offer the first day's reward; the next day pays again.
+    for (const Offer& o : {Offer{mar1 + 2 * engine::TimeSpan::TicksPerHour, true},
+                           Offer{mar1 + 3 * engine::TimeSpan::TicksPerHour, false}, Offer{mar1 + day - 10'000'000, false},
+                           Offer{mar1 + day, true}}) {
+        SetServerTime(o.at);
+        const int32_t cash = system->gameMoney(), gold = system->payMoney();
+        MapScreens::Open("EventLoginReward", 0);
+        Step(2);
+        DialogLoginReward* dialog = DialogLoginRewardController::Get()->dialog.Get();
+        ASSERT_TRUE(dialog && dialog->gameObject()->activeSelf());
+        Tap(dialog->gameObject(), "Reward/BtnOK");
+        EXPECT_EQ(system->gameMoney(), cash + (o.pays ? 3000 : 0)) << (o.at - mar1) / engine::TimeSpan::TicksPerSecond;
+        EXPECT_EQ(system->payMoney(), gold + (o.pays ? 1 : 0)) << (o.at - mar1) / engine::TimeSpan::TicksPerSecond;
+        EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(store.GetInt(DialogLoginReward::kDailyPaidDayKey, -1), QuestClock::Today()) << "kept with the save";
 }
 
 TEST(RankIconAndSkulls, ARankPastTheTableShowsTheLastEmblemAndTheSkullRowLightsWithinItsLength)

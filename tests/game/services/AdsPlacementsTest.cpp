@@ -224,3 +224,37 @@ TEST_F(AdsPlacements, TheFreeGoldTableBandsFollowEachOtherFromZero)
     EXPECT_EQ(w.t.system->userData.dicVideoAdsInfo.adsWorldMap, 2);
     ServerConfigManager::freeGoldAdsRule = saved;
 }
+
+TEST_F(AdsPlacements, EachRewardedPlacementIsOfferedOneBelowItsDailyCapAndNotAtIt)
+{
+    w.Start();
+    UserData& u = w.t.system->userData;
+    using L = AdsManager::LIMITADS;
+    struct Placement
+    {
+        State state;
+        L freeCap, payCap;
+        int32_t VideoAdsInfo::*count;
+    };
+    const Placement placements[] = {
+        {State::WORLDMAP, L::REWARD_ADS_FREE_WORLDMAP, L::REWARD_ADS_PAY_WORLDMAP, &VideoAdsInfo::adsWorldMap},
+        {State::WINGAME, L::REWARD_ADS_FREE_DOUBLE, L::REWARD_ADS_PAY_DOUBLE, &VideoAdsInfo::adsDoubReward},
+        {State::FAILEDBATTLE, L::REWARD_ADS_FREE_FAILED_BATTLE, L::REWARD_ADS_PAY_FAILED_BATTLE,
+         &VideoAdsInfo::adsFailedBattle},
+        {State::RESPAWN, L::REWARD_ADS_FREE_RESPAWN, L::REWARD_ADS_PAY_RESPAWN, &VideoAdsInfo::adsReSpawn},
+    };
+    for (const bool paying : {false, true}) {
+        u.purchasedMoney(paying ? 5.0f : 0.0f);
+        ASSERT_EQ(w.t.system->IsFreeUser(), !paying);
+        for (const Placement& p : placements) {
+            const int32_t cap = w.ads->GetLimitAds(paying ? p.payCap : p.freeCap);
+            ASSERT_GT(cap, 0) << static_cast<int>(p.state);
+            for (const auto& [watched, offered] : {std::pair{cap - 1, true}, std::pair{cap, false}}) {
+                u.dicVideoAdsInfo.*p.count = watched;
+                EXPECT_EQ(w.ads->IsLimitAds(p.state), offered)
+                    << static_cast<int>(p.state) << (paying ? " paying" : " free") << " at " << watched;
+            }
+            u.dicVideoAdsInfo.*p.count = 0;
+        }
+    }
+}

@@ -2,6 +2,11 @@
 #include "engine/input/Input.h"
 #include "game/core/KUtil.h"
 #include "game/profile/Guns.h"
+#include "game/data/ConfigWeaponSkin.h"
+#include "game/shop/ControlItemSkin.h"
+#include "game/shop/SkinData.h"
+#include "engine/kvstore/KeyValueStore.h"
+#include "game/ui/KMessageBox.h"
 
 namespace {
 
@@ -218,6 +223,103 @@ TEST_F(ShopPurchaseTest, AGunOnSaleUnlocksAtItsSalePriceAndTheSaleEndsOnlyOncePa
     system->userData.timeSaleEnd = KUtil::GetNumberOfSecondsFromMilestone() - 5;
     Step();
     EXPECT_EQ(system->idGunSale(), 0);
+}
+
+TEST_F(ShopPurchaseTest, ASaleEndingWhileTheUnlockQuestionIsOpenChargesThePriceTheQuestionShowed)
+{
+    const ItemConfig& gun = Gun(kM3S90);
+    system->idGunSale(kM3S90);
+    system->userData.timeSaleEnd = KUtil::GetNumberOfSecondsFromMilestone() + 3600;
+    system->userData.payMoney = gun.priceUnlock;
+    shop->ShowShop(kM3S90);
+    ASSERT_EQ(Text(info->priceUnlocklb), KUtil::GetStringFormatNum(gun.priceSale));
+    ASSERT_TRUE(TapShop(unlockButton));
+    system->idGunSale(0); // the sale ends before the answer
+    Yes();
+    EXPECT_TRUE(system->IsGunUnlock(kM3S90));
+    EXPECT_EQ(system->userData.payMoney, gun.priceUnlock - gun.priceSale);
+}
+
+TEST_F(ShopPurchaseTest, TheSkinPanelsBuyGunBoxSellsForCashOnlyFromTheGunsRankAsTheShopDoes)
+{
+    const ItemConfig& gun = Gun(kM3S90);
+    ASSERT_GT(gun.levelUnlock, 0);
+    ASSERT_GT(gun.price, 0);
+    for (const auto& [level, sells] :
+         {std::pair<int32_t, bool>{gun.levelUnlock - 1, false}, std::pair<int32_t, bool>{gun.levelUnlock, true}}) {
+        system->userData.level = level;
+        system->userData.gameMoney = gun.price;
+        int done = 0;
+        ControlItemSkin::BuyGunToUnlockSkin(gun, [&done] { ++done; });
+        KMessageBox* box = KMessageBox::instance();
+        ASSERT_EQ(box->shownType, KMessageType::BuyGun);
+        ASSERT_TRUE(box->lockObj.Get());
+        EXPECT_EQ(box->lockObj->activeSelf(), !sells) << level;
+        ASSERT_TRUE(box->YesAction);
+        box->YesAction(); // the cash button
+        EXPECT_EQ(system->IsGunUnlock(kM3S90), sells) << level;
+        EXPECT_EQ(system->userData.gameMoney, sells ? 0 : gun.price) << level;
+        EXPECT_EQ(done, sells ? 1 : 0) << level;
+        KMessageBox::HideExisting();
+    }
+}
+
+TEST_F(ShopPurchaseTest, APieceGunIsCraftedAndUpgradedWithItsPiecesAndShortPiecesGetTheNotice)
+{
+    constexpr int32_t kCrossbow = 18; // the crossbow: sold for pieces only
+    const ItemConfig& gun = Gun(kCrossbow);
+    ASSERT_LT(gun.levelUnlock, 0);
+    system->userData.inventory.erase(kCrossbow); // the player starts without it
+    system->userData.ammoInventory.erase(kCrossbow);
+    system->isGameResourceChanged = true;
+    ASSERT_TRUE(system->SaveGameLocal());
+    const WeaponSkinRecord* look = ConfigManager::instance().configItemSkin()->GetSkinRecord(gun.picName, 0);
+    ASSERT_NE(look, nullptr);
+    const int32_t needed = static_cast<int32_t>(look->numOfPart);
+    ASSERT_GT(needed, 0);
+    ASSERT_TRUE(system->userData.gunSkinData.contains(gun.picName));
+    SkinData& pieces = system->userData.gunSkinData.at(gun.picName);
+    engine::KeyValueStore& saved = engine::KeyValueStore::Current();
+    KMessageBox* box = KMessageBox::instance();
+    const std::string notice = KUtil::GetString(system->isNetworkAvailable() ? 5607 : 5608);
+    const auto expectNotice = [&](const char* what) {
+        EXPECT_TRUE(box->isShowing) << what;
+        EXPECT_EQ(box->shownTitle, "NOTICE") << what;
+        EXPECT_EQ(box->shownCaption, notice) << what;
+        KMessageBox::HideExisting();
+    };
+
+    // Crafting: one piece short, then exactly enough.
+    shop->ShowShop(kCrossbow);
+    pieces.SetPart(0, needed - 1);
+    const std::string before = saved.GetString("inventory", "");
+    info->CraftClick();
+    EXPECT_FALSE(system->IsGunUnlock(kCrossbow));
+    EXPECT_EQ(pieces.GetPart(0), needed - 1);
+    expectNotice("craft");
+    pieces.SetPart(0, needed);
+    info->CraftClick();
+    ASSERT_TRUE(system->IsGunUnlock(kCrossbow));
+    EXPECT_EQ(pieces.GetPart(0), 0);
+    EXPECT_EQ(system->userData.inventory.at(kCrossbow), 0);
+    EXPECT_EQ(GetCurBulletGun(*system, kCrossbow), 10 * gun.clipSize(0));
+    EXPECT_NE(saved.GetString("inventory", ""), before) << "saved at once";
+    EXPECT_NE(saved.GetString("inventory", "").find("|18|0|"), std::string::npos);
+
+    // The upgrade costs the next level's price in pieces.
+    const UpgradeWeaponRecord& next = Level(kCrossbow, 1);
+    ASSERT_GT(next.price, 0);
+    shop->ShowShop(kCrossbow);
+    pieces.SetPart(0, next.price - 1);
+    info->UpgradeThisItem();
+    expectNotice("upgrade");
+    EXPECT_EQ(system->userData.inventory.at(kCrossbow), 0);
+    pieces.SetPart(0, next.price);
+    info->UpgradeThisItem();
+    Yes();
+    ASSERT_TRUE(PlayUpgradeEffect());
+    EXPECT_EQ(system->userData.inventory.at(kCrossbow), 1);
+    EXPECT_EQ(pieces.GetPart(0), 0);
 }
 
 TEST(ShopSalePercent, AGunWithoutAnUnlockPriceHasNoSaleShare)

@@ -4,11 +4,16 @@
 // unknown products, cancelled and pending payments, a stop between grant and finish, and restore.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigRecommendPack.h"
+#include "game/offers/PromoPack.h"
 #include "game/offers/Offers.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
@@ -453,4 +458,75 @@ TEST_F(PurchaseFromMap, AnInstallationsFirstThreeCheckoutsGoUnreportedAndEveryLa
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->Param("fba_content_id"), id);
     EXPECT_EQ(last->Param("fba_timelifesuccess"), std::to_string(system->userData.lifeIAPCounter));
+}
+
+TEST_F(PurchaseFromMap, TheSaleOffProductsGrantTheGoldTheirCardsShowAndAreBookedAsPromoPacks)
+{
+    system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
+    struct Case
+    {
+        const char* product;
+        int32_t gold;
+        float dollars;
+    };
+    for (const Case& c : {Case{"augustevent.fu", 600, 1.0f}, Case{"augustevent.pu", 3000, 10.0f}}) {
+        const int32_t gold = system->userData.payMoney;
+        const float spent = system->userData.purchasedMoney();
+        const size_t booked = system->userData.boughtPromoPack.size();
+        Buy(c.product);
+        EXPECT_EQ(system->userData.payMoney, gold + c.gold) << c.product;
+        EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent + c.dollars) << c.product;
+        ASSERT_EQ(system->userData.boughtPromoPack.size(), booked + 1) << c.product;
+        EXPECT_EQ(system->userData.boughtPromoPack.back(), 990) << c.product;
+        EXPECT_EQ(SavedText("payMoney"), std::to_string(gold + c.gold)) << c.product << ": saved";
+    }
+}
+
+TEST_F(PurchaseFromMap, APurchasesReportPairsTheStoresCurrencyWithItsOwnPriceElseUsdWithTheDollarPrice)
+{
+    system->userData.isFirstPurchase = true;
+    const std::string id = PaymentController::FullId("002paymoney");
+    const int32_t cents = PaymentController::GetRealCurrencies(id);
+    ASSERT_GT(cents, 0);
+    struct Case
+    {
+        std::optional<double> price;
+        const char* currency;
+        std::string revenue;
+    };
+    // The store knows the product's currency but not its price; then both.
+    for (const Case& c : {Case{std::nullopt, "USD", std::to_string(cents)}, Case{1.75, "EUR", "1.75"}}) {
+        platform::StoreProductInfo info;
+        info.price = c.price;
+        info.currencyCode = "EUR";
+        store.script.products[id] = info;
+        Buy("002paymoney");
+        const SentAnalyticsEvent* report = AnalyticsLog::Last("fba_purchase");
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->Param("fba_currency"), c.currency) << c.revenue;
+        EXPECT_EQ(report->Param("fba_revenue"), c.revenue) << c.currency;
+    }
+}
+
+TEST_F(PurchaseFromMap, APackPurchaseIsReportedAsAPromoPackAndEachGunInItAsABoughtGun)
+{
+    system->userData.isFirstPurchase = true;
+    // The trigger family's weapon pack: the pack row its purchase id names holds its guns.
+    const int32_t purchaseId = Index("weaponpack1r5");
+    ConfigRecommendPack* packs = ConfigManager::instance().configRecommendPack_Trigger();
+    ASSERT_NE(packs, nullptr);
+    const int32_t packIndex = packs->GetPackIndexByPurchaseID(purchaseId);
+    ASSERT_GE(packIndex, 0);
+    const size_t guns = PaymentController::GetPromoPackItemsByPackID(packIndex, RecommendPackMng::TYPE::TRIGGER)
+                            .listGunID.size();
+    ASSERT_GT(guns, 0u);
+    const int promo = AnalyticsLog::Count("Buy PromoPack");
+    const int bought = AnalyticsLog::Count("kx_buy_gun");
+    Buy("weaponpack1r5");
+    EXPECT_EQ(AnalyticsLog::Count("Buy PromoPack"), promo + 1);
+    const SentAnalyticsEvent* report = AnalyticsLog::Last("Buy PromoPack");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Param("PromoType"), "TRIGGER");
+    EXPECT_EQ(report->Param("Price"), "99");
+    EXPECT_EQ(AnalyticsLog::Count("kx_buy_gun"), bought + static_cast<int>(guns));
 }
