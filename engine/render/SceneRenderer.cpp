@@ -157,6 +157,24 @@ bool IsAdditive(const Material& material)
     return shader.find("additive") != std::string::npos;
 }
 
+// The colour of a front face (its normal points at the viewer): its material's or first corner's
+// colour, lit as much as the face turns to the light. False for a face without area.
+bool FaceShade(const std::vector<Vector3>& world, int32_t ia, int32_t ib, int32_t ic, const Color& color,
+               const std::vector<Color>* vertexColors, float ambient, const Vector3& light, Color& shade)
+{
+    const Vector3& wa = world[static_cast<size_t>(ia)];
+    const Vector3 normal = Vector3::Cross(world[static_cast<size_t>(ib)] - wa, world[static_cast<size_t>(ic)] - wa);
+    const float length = normal.magnitude();
+    if (length <= 0.0f)
+        return false;
+    const float lit = ambient + (1.0f - ambient) * std::max(0.0f, -Vector3::Dot(normal / length, light));
+    Color base = color;
+    if (vertexColors)
+        base = base * (*vertexColors)[static_cast<size_t>(ia)];
+    shade = Color(base.r * lit, base.g * lit, base.b * lit, 1.0f);
+    return true;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer() = default;
@@ -482,17 +500,9 @@ void SceneRenderer::DrawMesh(const Camera& camera, Rasterizer& raster, const std
         if (Vector3::Dot(Vector3::Cross(view[1] - view[0], view[2] - view[0]), view[0]) >= 0.0f)
             continue;
 
-        const Vector3& wa = world[static_cast<size_t>(ia)];
-        const Vector3 normal = Vector3::Cross(world[static_cast<size_t>(ib)] - wa, world[static_cast<size_t>(ic)] - wa);
-        const float length = normal.magnitude();
-        if (length <= 0.0f)
+        Color shade;
+        if (!FaceShade(world, ia, ib, ic, color, vertexColors, ambient, light, shade))
             continue;
-        // The front face's normal points at the viewer; it is lit as much as it faces the light.
-        const float lit = ambient + (1.0f - ambient) * std::max(0.0f, -Vector3::Dot(normal / length, light));
-        Color base = color;
-        if (vertexColors)
-            base = base * (*vertexColors)[static_cast<size_t>(ia)];
-        const Color shade(base.r * lit, base.g * lit, base.b * lit, 1.0f);
 
         // Cut away what lies before the near plane (a triangle becomes one or two).
         Vector3 polygon[4];
@@ -583,17 +593,11 @@ void SceneRenderer::DrawUIMesh(const UICamera& camera, Rasterizer& raster, const
         // Seen along the view's forward: the same facing rule as the scene's cameras.
         if (Vector3::Cross(vb - va, vc - va).z >= 0.0f)
             continue;
-        const Vector3& wa = world[static_cast<size_t>(ia)];
-        const Vector3 normal = Vector3::Cross(world[static_cast<size_t>(ib)] - wa, world[static_cast<size_t>(ic)] - wa);
-        const float length = normal.magnitude();
-        if (length <= 0.0f)
+        Color shade;
+        if (!FaceShade(world, ia, ib, ic, color, vertexColors, ambient, light, shade))
             continue;
-        const float lit = ambient + (1.0f - ambient) * std::max(0.0f, -Vector3::Dot(normal / length, light));
-        Color base = color;
-        if (vertexColors)
-            base = base * (*vertexColors)[static_cast<size_t>(ia)];
         raster.DrawDepthTriangle(shape_[static_cast<size_t>(ia)], shape_[static_cast<size_t>(ib)],
-                                 shape_[static_cast<size_t>(ic)], Color(base.r * lit, base.g * lit, base.b * lit, 1.0f));
+                                 shape_[static_cast<size_t>(ic)], shade);
         ++stats_.triangles;
     }
 }

@@ -528,6 +528,19 @@ void PaymentController::SendVerification(const platform::StorePurchase& purchase
         return;
     }
     verifying.insert(purchase.transactionId);
+    FBEncode request = PurchaseRequest(purchase);
+    engine::Ref<PaymentController> self(this);
+    client->SendCmd(KXCmd::KX_CMD_VERIFY_PURCHASE, request.toByteArray(),
+                    [self, purchase](int32_t code, const std::vector<uint8_t>& reply) {
+                        if (PaymentController* controller = self.Get())
+                            controller->OnVerified(purchase, code, reply);
+                    });
+}
+
+// What the server is told of a purchase, to verify it or to take it as consumed: the account, the
+// product, the transaction and the store's signed receipt, with the account's token.
+FBEncode PaymentController::PurchaseRequest(const platform::StorePurchase& purchase) const
+{
     FBEncode request;
     request.addString(1, VerifyingAccount());
     request.addString(2, purchase.productId);
@@ -535,12 +548,7 @@ void PaymentController::SendVerification(const platform::StorePurchase& purchase
     request.addString(4, purchase.receipt);
     request.addString(5, purchase.signature);
     AddAccountToken(request);
-    engine::Ref<PaymentController> self(this);
-    client->SendCmd(KXCmd::KX_CMD_VERIFY_PURCHASE, request.toByteArray(),
-                    [self, purchase](int32_t code, const std::vector<uint8_t>& reply) {
-                        if (PaymentController* controller = self.Get())
-                            controller->OnVerified(purchase, code, reply);
-                    });
+    return request;
 }
 
 std::string PaymentController::VerifyingAccount() const
@@ -557,13 +565,7 @@ void PaymentController::SendConsumed(const platform::StorePurchase& purchase)
     HttpClient* client = HttpClient::instance();
     if (!client || !consumedSent_.insert(purchase.transactionId).second)
         return;
-    FBEncode request;
-    request.addString(1, VerifyingAccount());
-    request.addString(2, purchase.productId);
-    request.addString(3, purchase.transactionId);
-    request.addString(4, purchase.receipt);
-    request.addString(5, purchase.signature);
-    AddAccountToken(request);
+    FBEncode request = PurchaseRequest(purchase);
     const std::string transactionId = purchase.transactionId;
     engine::Ref<PaymentController> self(this);
     // Without this answer a replay is still caught by the profile's list of granted transactions;

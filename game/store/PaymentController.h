@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -17,6 +17,7 @@
 #include "game/store/PurchaseItems.h"
 #include "platform/store/Store.h"
 
+class FBEncode;
 struct RecommendPackRecord;
 struct RecommendPackItemRecord;
 struct PackConfig;
@@ -184,6 +185,7 @@ private:
     // Tells the game server that the grant of a transaction is on disk.
     void SendConsumed(const platform::StorePurchase& purchase);
     std::string VerifyingAccount() const;
+    FBEncode PurchaseRequest(const platform::StorePurchase& purchase) const;
     void ShowStoreError(const std::string& why);
     void EndSoftPause();
     void ScreenRefresh();
