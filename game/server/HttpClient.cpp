@@ -211,6 +211,11 @@ engine::Routine HttpClient::_RequestDataPOSTResponseJson(engine::HttpHandle requ
 
 void HttpClient::RequestSentEmail(const std::string& body, JsonAnswer response)
 {
+    // Behind the mails already waiting or on their way: they go in the order they were written.
+    if (!pendingMails.empty() || mailInFlight) {
+        pendingMails.push_back({body, std::move(response)});
+        return;
+    }
     SendMail({body, std::move(response)});
 }
 

@@ -353,12 +353,19 @@ TEST_F(GameServerPeer, AKeptMailIsSentAgainUntilTheReceiverTakesIt)
     EXPECT_EQ(client->mailRetryDelay, 2 * HttpClient::kRetryFirstSeconds);
     EXPECT_TRUE(peer_.requests().empty());
     EXPECT_FALSE(mail.has_value());
+    // A mail written meanwhile waits behind the first, and the wait stays as it was.
+    std::optional<int32_t> second;
+    client->RequestSentEmail("second#Level: 1", [&](int32_t code, const nlohmann::json*) { second = code; });
+    EXPECT_EQ(client->pendingMails.size(), 2u);
+    EXPECT_EQ(client->mailRetryDelay, 2 * HttpClient::kRetryFirstSeconds);
 
     engine::Device::Current().internetReachability = engine::InternetReachability::ViaLocalArea;
-    ASSERT_TRUE(RunUntil([&] { return mail.has_value(); }, 0.5, 120));
+    ASSERT_TRUE(RunUntil([&] { return mail.has_value() && second.has_value(); }, 0.5, 120));
     EXPECT_EQ(mail, HttpClient::CODE_SUCCESS);
-    ASSERT_EQ(peer_.store().Mails().size(), 1u);
+    EXPECT_EQ(second, HttpClient::CODE_SUCCESS);
+    ASSERT_EQ(peer_.store().Mails().size(), 2u);
     EXPECT_EQ(peer_.store().Mails()[0], "first#Level: 1");
+    EXPECT_EQ(peer_.store().Mails()[1], "second#Level: 1");
     EXPECT_TRUE(client->pendingMails.empty());
 }
 
