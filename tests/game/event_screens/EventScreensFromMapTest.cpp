@@ -102,14 +102,15 @@ TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheReveal
     EXPECT_EQ(system->userData.gameMoney - cash, 500);
     EXPECT_FALSE(box->goGetReward->activeSelf());
 
-    // The golden crate has no loop (-1): its reveal starts at once, its count stays plain, and
-    // every opening rolls with the big-win shares: cash 8000 and gold 25 (always won).
+    // The golden crate's loop of -1 counts no openings: its reveal starts at once, its count stays
+    // plain, and no opening rolls with the big-win shares: these draws win the plain shares' cash
+    // 3000 and gold 10 (the big-win shares would give 8000 and 25).
     const int32_t gold = system->userData.payMoney;
     Draws({0, 0, 0, 0, 99, 99, 99, 99, /*amounts*/ 0, 0, /*shuffle*/ 0, 0});
     box->BuyGoldenBox();
     EXPECT_EQ(system->userData.lazyEventTokens, 100);
-    EXPECT_EQ(system->userData.gameMoney - cash, 8500);
-    EXPECT_EQ(system->userData.payMoney - gold, 25);
+    EXPECT_EQ(system->userData.gameMoney - cash, 3500);
+    EXPECT_EQ(system->userData.payMoney - gold, 10);
     EXPECT_EQ(box->lbprogressGolden->text(), "1");
     EXPECT_EQ(box->state, HalloweenEvent::State::Reiceve);
     ASSERT_EQ(box->curRewards.size(), 2u);
@@ -118,7 +119,7 @@ TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheReveal
         box->OnBtnClaim();
     }
     ASSERT_TRUE(StepUntil([box] { return box->state == HalloweenEvent::State::ExChange; }, 120));
-    EXPECT_EQ(system->userData.payMoney - gold, 25);
+    EXPECT_EQ(system->userData.payMoney - gold, 10);
 
     // The time left: a month of the server's window in green; three days or less in red.
     EXPECT_EQ(box->lbEventTime->color(), engine::Color::green());
