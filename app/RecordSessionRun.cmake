@@ -1,7 +1,8 @@
-# cmake -DPROGRAM=... -DDATA=folder -DBATTLES=6 -DARGS=... -P RecordSessionRun.cmake: the unattended
-# session on a fresh data folder, with its night away from the phone. Every battle it fights has
-# its battle record (a battle line never reads "(battle 0)"), and a gun trial whose day ended in
-# the night leaves the map with its point.
+# cmake -DPROGRAM=... -DDATA=folder -DBATTLES=6 -DARGS=... [-DEXPECT=a|b] [-DREFUSE=c|d]
+#       -P RecordSessionRun.cmake: the unattended session on a fresh data folder, with its night away
+# from the phone. Every battle it fights has its battle record (a battle line never reads
+# "(battle 0)"), and a gun trial whose day ended in the night leaves the map with its point. Each
+# text of EXPECT is printed, none of REFUSE.
 string(REPLACE "|" ";" arguments "${ARGS}")
 file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND ${PROGRAM} --battles ${BATTLES} --data-dir ${DATA} ${arguments}
@@ -24,5 +25,12 @@ foreach(wanted IN LISTS expected)
     string(FIND "${out}${err}" "${wanted}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "no \"${wanted}\"\n${out}\n${err}")
+    endif()
+endforeach()
+string(REPLACE "|" ";" refused "${REFUSE}")
+foreach(unwanted IN LISTS refused)
+    string(FIND "${out}${err}" "${unwanted}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "\"${unwanted}\" printed\n${out}\n${err}")
     endif()
 endforeach()
