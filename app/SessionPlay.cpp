@@ -46,6 +46,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
 #include "game/player/abilities/SpAb.h"
+#include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
@@ -550,6 +551,9 @@ bool SessionPlayer::LookAround(const Report& report)
             if (system->isPauseGameBoxShowing)
                 system->HideGamePausedBox(false);
             Use(&GuiQuestEvent::OnBtnExitClick);
+            // The awards screen leaves the map's awards state by its own exit, not by its
+            // controller alone.
+            Use(&GuiAchievementEvent::OnBtnExitClick);
             if (!system->listBtnBack.empty())
                 if (engine::GameObject* back = system->listBtnBack.front().Get()) {
                     engine::UICamera::hoveredObject = back;

@@ -62,8 +62,12 @@ InPlay Look(const engine::World& world)
     p.objects = world.objectCount();
     for (engine::SpawnPool* pool : engine::PoolManager::All()) {
         p.objects -= TreeSize(*pool->transform());
-        if (const size_t n = pool->Spawned().size())
-            p.out.push_back(pool->Name() + "=" + std::to_string(n));
+        if (const std::vector<engine::GameObject*> out = pool->Spawned(); !out.empty()) {
+            std::string copies = pool->Name() + "=" + std::to_string(out.size()) + " (";
+            for (const engine::GameObject* copy : out)
+                copies += (copy == out.front() ? "" : ", ") + copy->name();
+            p.out.push_back(copies + ")");
+        }
     }
     p.physics = engine::PhysicsStatsOf(world);
     p.limbsOut = ZombiePartModelData::LimbsOut();
