@@ -91,8 +91,6 @@ protected:
     {
         ProgramOptions options;
         options.seed = 11;
-        options.playerKind = "payer";
-        options.serverScenario = "quiet";
         options.battles = 1;
         options.battlesAsked = true;
         options.frameSeconds = 0.1;
