@@ -236,8 +236,14 @@ bool BuyOfferPopupPack(const PackReport& report)
             return false;
         }
         if (state.outcome != platform::HeadlessStore::Outcome::Succeed) {
-            report(fmt::format("session: the store answers the purchase of {}: nothing is granted; {}", state.what,
-                               Wallet()));
+            // The game tells how it ended ("Purchase cancelled", "Purchase failed"): the player reads it.
+            std::string told;
+            if (KMessageBox* box = ShownBox(); box && box->shownType != KMessageType::Question) {
+                told = fmt::format(", told \"{}\"", box->shownCaption);
+                box->PressYes();
+            }
+            report(fmt::format("session: the store answers the purchase of {}: nothing is granted{}; {}", state.what,
+                               told, Wallet()));
             Finish(state);
             return true;
         }
