@@ -123,10 +123,13 @@ bool TendFriends(const MapLook::Report& report, double seconds)
         screen->TabInvitableFriend_Click();
         return false;
     }
+    // The invites' answer read, the player leaves by the screen's exit: its back button would
+    // otherwise hand the bare map to the automatic player, which goes for a mission.
     if (KMessageBox* box = ShownBox()) {
         report(fmt::format("session: the friends screen answers \"{}\"", box->shownCaption));
         box->OnBtnOK();
-        return false;
+        screen->OnBtnExitClick();
+        return true;
     }
     if (seconds < 3.0)
         return false;
