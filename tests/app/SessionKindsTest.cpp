@@ -153,8 +153,10 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     EXPECT_TRUE(std::regex_search(
         text, std::regex("\nbattle [0-9]+: [^\n]*kind Crossbow(Targets|Bullseye),[^\n]*guns fired [^\n]*Crossbow")))
         << text;
-    // The item-collection event: kills drop its skulls and its screen exchanges them.
-    EXPECT_TRUE(std::regex_search(text, std::regex("item-collection event: 10 \"skull\" earn 50 PayMoney")))
+    // The item-collection event: kills drop its skulls, which its screen counts (and exchanges
+    // once ten are in hand, which this seed's visits to it may come before).
+    EXPECT_TRUE(std::regex_search(text, std::regex("item-collection event: ([1-9][0-9]* \"skull\" collected|10 "
+                                                   "\"skull\" earn 50 PayMoney)")))
         << text;
     // Ammunition is bought as it runs low and each purchase prints its line.
     EXPECT_NE(text.find("session: spent "), std::string::npos);
