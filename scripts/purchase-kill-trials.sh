@@ -10,7 +10,7 @@
 set -u
 trials=${1:-30}
 program=${2:-build/release/app/standpoint}
-work=$(mktemp -d /tmp/purchase-kill-XXXXXX)
+work=$(mktemp -d -t purchase-kill-XXXXXX)
 lost=0 twice=0 ok=0 nopurchase=0
 export ASAN_OPTIONS=detect_leaks=0
 query() { sqlite3 "$1/settings.db" "SELECT value FROM settings WHERE key = 'grantedTransactions'" 2>/dev/null; }
