@@ -37,6 +37,7 @@
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/store/Store.h"
+#include "game/server/ServerConfigManager.h"
 #include "tests/game/map/PeerMapBoot.h"
 
 namespace {
@@ -355,10 +356,15 @@ TEST_F(BankFromMap, TheDailyGoldRowStaysInUseAndTheOnceOnlyRowSellsOut)
     };
 
     // The daily row: its first day's 30 gold and, as the player's first purchase, the bonus's 100.
+    // The purchase day is stamped as paid on the server's date, the day the pack's dialog goes by.
+    ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2027-03-10 20:00:00Z", std::nullopt));
     const int32_t gold = system->payMoney();
     buy(*daily, 1);
     EXPECT_EQ(system->payMoney(), gold + 30 + 100);
     EXPECT_EQ(system->userData.localTimeStartDailyPacks[37], 7);
+    EXPECT_EQ(system->userData.localTimeLastDailyPacks[37],
+              engine::DateTime::FromCivil(2027, 3, 10, 0, 0, 0, 0, engine::DateTimeKind::Utc).Ticks() -
+                  504911232000000000LL); // a file time, from 1601
     EXPECT_TRUE(system->userData.serverTimeStartDailyPacks.contains(37));
     EXPECT_EQ(daily->boughtStatus, PaymentBoughtStatus::InUse);
     EXPECT_EQ(daily->lbPrice->text(), KUtil::GetString(5169));
