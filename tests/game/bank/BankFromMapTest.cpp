@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -557,3 +558,47 @@ TEST_F(BankFromMap, VisitsAreReportedOnTheThirdOpeningAndAfterThirtySecondsInsid
 }
 
 } // namespace
+
+// A pack bought through the store while the bank shows it: the bank lays its tab out again at
+// once, so the bought card is gone; a special cash pack leaves the cash tab the same way and its
+// offer ends.
+TEST_F(BankFromMap, APackBoughtWhileTheBankShowsItLeavesItsTabAtOnce)
+{
+    PaymentController* payment = PaymentController::instance();
+    ASSERT_NE(payment, nullptr);
+    system->userData.isFirstPurchase = true; // no first-purchase bonus
+    auto buy = [&](int32_t purchaseId, size_t finished) {
+        payment->purchaseItemClick(purchaseId);
+        ASSERT_TRUE(RunUntil([&] { return shop.Finished().size() == finished; }));
+        KMessageBox::HideExisting();
+    };
+    map->OpenStore();
+    Step(2);
+    GuiPayment* bank = Bank();
+    ASSERT_TRUE(BankUp());
+    ASSERT_EQ(bank->curTagIndex, Tab::Pack);
+    // The starter offer's first pack: sold once.
+    const std::vector<int32_t> before = Purchases(bank->CardsOf(Tab::Pack));
+    ASSERT_FALSE(before.empty());
+    const int32_t starter = before.front();
+    ASSERT_GT(starter, 0);
+    buy(starter, 1);
+    const std::vector<int32_t> after = Purchases(bank->CardsOf(Tab::Pack));
+    EXPECT_EQ(std::count(after.begin(), after.end(), starter), 0) << "laid out before any other frame";
+    EXPECT_EQ(after.size(), before.size() - 1);
+
+    // The special cash pack of offer 1 (products 130 and 131) on the cash tab.
+    system->userData.curIdSpecialCashPackByGun = 1;
+    system->userData.lastTimeOpenSpecialCashPack = engine::Clock::Now().Ticks();
+    ASSERT_TRUE(TapTab("Cash"));
+    Step();
+    ASSERT_EQ(bank->curTagIndex, Tab::Cash);
+    std::vector<int32_t> cash = Purchases(bank->CardsOf(Tab::Cash));
+    ASSERT_EQ(std::count(cash.begin(), cash.end(), 131), 1);
+    buy(131, 2);
+    EXPECT_EQ(system->userData.curIdSpecialCashPackByGun, -1);
+    EXPECT_EQ(system->userData.lastTimeOpenSpecialCashPack, 0);
+    cash = Purchases(bank->CardsOf(Tab::Cash));
+    EXPECT_EQ(std::count(cash.begin(), cash.end(), 130), 0);
+    EXPECT_EQ(std::count(cash.begin(), cash.end(), 131), 0);
+}
