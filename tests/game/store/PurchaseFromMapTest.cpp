@@ -4,8 +4,10 @@
 // unknown products, cancelled and pending payments, a stop between grant and finish, and restore.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "game/analytics/AnalyticsLog.h"
@@ -13,7 +15,9 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/offers/PromoPack.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/offers/Offers.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
@@ -529,4 +533,70 @@ TEST_F(PurchaseFromMap, APackPurchaseIsReportedAsAPromoPackAndEachGunInItAsABoug
     EXPECT_EQ(report->Param("PromoType"), "TRIGGER");
     EXPECT_EQ(report->Param("Price"), "99");
     EXPECT_EQ(AnalyticsLog::Count("kx_buy_gun"), bought + static_cast<int>(guns));
+}
+
+// A dynamic pack has no dollars of its own: its contents are granted and nothing, not its pack
+// row's price either, is added to the money spent.
+TEST_F(PurchaseFromMap, ADynamicPackGrantsItsContentsAndCountsNothingTowardsTheMoneySpent)
+{
+    system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::TYPE::PERMANENT);
+    ASSERT_NE(set.pack, nullptr);
+    ASSERT_NE(set.item, nullptr);
+    const std::string packs =
+        engine::Resources::LoadText("Config/Recommend/PermanentPack/ConfigPermanentPacks4_15").value_or("");
+    const std::string items =
+        engine::Resources::LoadText("Config/Recommend/PermanentPack/ConfigPermanentPacksItems4_15").value_or("");
+    ASSERT_FALSE(packs.empty());
+    ASSERT_FALSE(items.empty());
+    // The table's first row with some cells changed.
+    const auto rowFrom = [](const std::string& table, std::map<size_t, std::string> cells) {
+        const size_t start = table.find('\n') + 1;
+        std::string row = table.substr(start, table.find('\n', start) - start), out;
+        size_t at = 0;
+        for (size_t column = 0; at != std::string::npos; ++column) {
+            const size_t tab = row.find('\t', at);
+            const std::string cell = row.substr(at, tab == std::string::npos ? tab : tab - at);
+            out += (column ? "\t" : "") + (cells.contains(column) ? cells[column] : cell);
+            at = tab == std::string::npos ? tab : tab + 1;
+        }
+        return out + "\n";
+    };
+    // Pack 3 of offer 0 sells as "dynamicpack.05" at 4.99 and holds 4 grenades.
+    set.pack->LoadFromString(packs + rowFrom(packs, {{0, "3"}, {6, "185"}, {9, "4.99"}}));
+    set.item->LoadFromString(items + rowFrom(items, {{0, "90"}, {1, "3"}, {5, "4"}}));
+    const int32_t grenades = system->userData.grenadesCount;
+    const float spent = system->userData.purchasedMoney();
+    Buy("dynamicpack.05");
+    set.pack->LoadFromString(packs);
+    set.item->LoadFromString(items);
+    EXPECT_EQ(store.Finished().size(), 1u);
+    EXPECT_EQ(system->userData.grenadesCount, grenades + 4);
+    EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent);
+}
+
+// A pack bought while an offer dialog stands over the map closes it: the starter offer the map
+// opened is closed by a trigger pack's purchase.
+TEST_F(PurchaseFromMap, APackBoughtWhileTheStarterOfferIsOpenClosesIt)
+{
+    system->userData.isFirstPurchase = true;
+    const auto open = [this] {
+        DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
+        DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
+        engine::GameObject* content = dialog ? dialog->goScale.Get() : nullptr;
+        return content && content->activeInHierarchy() && content->transform()->localScale() != engine::Vector3::zero();
+    };
+    // The day's login bonus opens first; once it is taken the map opens its starter offer.
+    StepUntil([] { return engine::FindObjectOfType<DailyBonusGui>() != nullptr; }, 90);
+    if (DailyBonusGui* bonus = engine::FindObjectOfType<DailyBonusGui>()) {
+        bonus->BtnAcceptClick();
+        Step(2);
+        if (bonus->gameObject()->activeInHierarchy())
+            bonus->HideMe();
+    }
+    KMessageBox::HideExisting();
+    ASSERT_TRUE(StepUntil(open, 300)) << "the map's starter offer";
+    Buy("weaponpack1r5");
+    Step(30); // the close's shrink
+    EXPECT_FALSE(open());
 }
