@@ -15,6 +15,8 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/events/EventGunTrial.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/PromoPack.h"
 #include "game/offers/RecommendPackMng.h"
@@ -535,8 +537,8 @@ TEST_F(PurchaseFromMap, APackPurchaseIsReportedAsAPromoPackAndEachGunInItAsABoug
     EXPECT_EQ(AnalyticsLog::Count("kx_buy_gun"), bought + static_cast<int>(guns));
 }
 
-// A dynamic pack has no dollars of its own: its contents are granted and nothing, not its pack
-// row's price either, is added to the money spent.
+// A dynamic pack has no dollars of its own: its contents are granted (gun pieces shown anew on the
+// gun-trial screen) and nothing, not its pack row's price either, is added to the money spent.
 TEST_F(PurchaseFromMap, ADynamicPackGrantsItsContentsAndCountsNothingTowardsTheMoneySpent)
 {
     system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
@@ -562,16 +564,29 @@ TEST_F(PurchaseFromMap, ADynamicPackGrantsItsContentsAndCountsNothingTowardsTheM
         }
         return out + "\n";
     };
-    // Pack 3 of offer 0 sells as "dynamicpack.05" at 4.99 and holds 4 grenades.
+    // Pack 3 of offer 0 sells as "dynamicpack.05" at 4.99 and holds 4 grenades and 5 crossbow
+    // pieces.
+    const ItemConfig* crossbow = ConfigManager::instance().configItem()->GetConfigByID(18);
+    ASSERT_NE(crossbow, nullptr);
+    ASSERT_TRUE(system->userData.gunSkinData.contains(crossbow->picName));
     set.pack->LoadFromString(packs + rowFrom(packs, {{0, "3"}, {6, "185"}, {9, "4.99"}}));
-    set.item->LoadFromString(items + rowFrom(items, {{0, "90"}, {1, "3"}, {5, "4"}}));
+    set.item->LoadFromString(items + rowFrom(items, {{0, "90"}, {1, "3"}, {5, "4"}}) +
+                             rowFrom(items, {{0, "91"}, {1, "3"}, {2, "PIECE"}, {3, "SKIN_PIECE"},
+                                             {4, crossbow->picName}, {5, "5"}}));
     const int32_t grenades = system->userData.grenadesCount;
+    const int32_t pieces = system->userData.gunSkinData.at(crossbow->picName).GetPart(0);
     const float spent = system->userData.purchasedMoney();
+    // The gun-trial screen, made, shows the pieces anew.
+    EventGunTrial::HAS_INSTANCE = true;
+    EventGunTrial::dataReloads = 0;
     Buy("dynamicpack.05");
+    EventGunTrial::HAS_INSTANCE = false;
     set.pack->LoadFromString(packs);
     set.item->LoadFromString(items);
     EXPECT_EQ(store.Finished().size(), 1u);
     EXPECT_EQ(system->userData.grenadesCount, grenades + 4);
+    EXPECT_EQ(system->userData.gunSkinData.at(crossbow->picName).GetPart(0), pieces + 5);
+    EXPECT_GE(EventGunTrial::dataReloads, 1);
     EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent);
 }
 
