@@ -491,17 +491,20 @@ TEST_F(PurchaseFromMap, TheSaleOffProductsGrantTheGoldTheirCardsShowAndAreBooked
 TEST_F(PurchaseFromMap, APurchasesReportPairsTheStoresCurrencyWithItsOwnPriceElseUsdWithTheDollarPrice)
 {
     system->userData.isFirstPurchase = true;
+    AnalyticsLog::Clear();
     const std::string id = PaymentController::FullId("002paymoney");
-    const int32_t cents = PaymentController::GetRealCurrencies(id);
-    ASSERT_GT(cents, 0);
+    ASSERT_EQ(PaymentController::GetRealCurrencies(id), 199);
     struct Case
     {
         std::optional<double> price;
         const char* currency;
-        std::string revenue;
+        std::string revenue; // the purchase's report: cents without the store's price
+        std::string price2;  // the first purchase's and the checkout's: dollars without it
     };
-    // The store knows the product's currency but not its price; then both.
-    for (const Case& c : {Case{std::nullopt, "USD", std::to_string(cents)}, Case{1.75, "EUR", "1.75"}}) {
+    // The store knows the product's currency but not its price; then both. The first purchase of
+    // the profile is the first case's.
+    for (const Case& c : {Case{std::nullopt, "USD", "199", "1.99"}, Case{1.75, "EUR", "1.75", "1.75"}}) {
+        SCOPED_TRACE(c.currency);
         platform::StoreProductInfo info;
         info.price = c.price;
         info.currencyCode = "EUR";
@@ -509,9 +512,20 @@ TEST_F(PurchaseFromMap, APurchasesReportPairsTheStoresCurrencyWithItsOwnPriceEls
         Buy("002paymoney");
         const SentAnalyticsEvent* report = AnalyticsLog::Last("fba_purchase");
         ASSERT_NE(report, nullptr);
-        EXPECT_EQ(report->Param("fba_currency"), c.currency) << c.revenue;
-        EXPECT_EQ(report->Param("fba_revenue"), c.revenue) << c.currency;
+        EXPECT_EQ(report->Param("fba_currency"), c.currency);
+        EXPECT_EQ(report->Param("fba_revenue"), c.revenue);
+        // The checkouts after an installation's third are reported with the same pair.
+        store_().SetInt("FirebaseCheckNumberInitCheckout", 3);
+        payment->TrackingInitCheckout(id);
+        const SentAnalyticsEvent* checkout = AnalyticsLog::Last("fba_intiated_checkout");
+        ASSERT_NE(checkout, nullptr);
+        EXPECT_EQ(checkout->Param("fba_currency"), c.currency);
+        EXPECT_EQ(checkout->Param("fba_price"), c.price2);
     }
+    ASSERT_EQ(AnalyticsLog::Count("fba_purchase_first_time"), 1);
+    const SentAnalyticsEvent* first = AnalyticsLog::Last("fba_purchase_first_time");
+    EXPECT_EQ(first->Param("fba_currency"), "USD");
+    EXPECT_EQ(first->Param("fba_price"), "1.99");
 }
 
 TEST_F(PurchaseFromMap, APackPurchaseIsReportedAsAPromoPackAndEachGunInItAsABoughtGun)
