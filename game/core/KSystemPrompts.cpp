@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/device/DeviceSettings.h"
+#include "engine/kvstore/KeyValueStore.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/GameAddresses.h"
 #include "game/map/MapFlags.h"
 #include "game/core/KUtil.h"
+#include "game/quests/QuestClock.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GuiFeedBack.h"
 #include "game/ui/GuiManager.h"
@@ -215,19 +217,40 @@ void KSystem::ShowPopupUpdateGame(bool isforceupdate)
         [] { KMessageBox::HideExisting(); });
 }
 
-// ---- new local day -------------------------------------------------------------------------------
+// ---- new day ---------------------------------------------------------------------------------
+
+namespace {
+
+// The server day the last new day was seen on.
+constexpr const char* kNewDayKey = "newDayOfPlay";
+
+} // namespace
 
 void KSystem::CheckNewDayLocal()
 {
-    const engine::DateTime stored(userData.lastLocalTimePlaying, engine::DateTimeKind::Local);
-    const engine::DateTime today = engine::Clock::Now();
-    // Year, month and day of the month are compared each on its own.
-    const bool sameDay =
-        stored.Year() >= today.Year() && stored.Month() >= today.Month() && stored.Day() >= today.Day();
-    if (!sameDay) {
-        userData.skipEventPopupToday = false;
-        // The ad caps of a day start again with the day.
-        if (AdsManager* ads = adsManager.Get())
-            ads->ReSetNewDay();
+    // The day is the server's (UTC), the login bonus's day number, as for every daily thing: the
+    // event banner's skip and the day's ad caps end with it whatever the device's zone. Without a
+    // server date no day can be told, so none ends.
+    const int32_t today = QuestClock::Today();
+    if (today < 0)
+        return;
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    const int32_t kept = store.GetInt(kNewDayKey, -1);
+    int32_t last = kept;
+    // A profile from before the day was kept: the day of its last play (local time, taken back to
+    // UTC with the device's offset).
+    if (last < 0 && userData.lastLocalTimePlaying > 0)
+        last = KUtil::GetNumberOfDayFromMilestoneFMaster(
+            engine::DateTime(userData.lastLocalTimePlaying - engine::Clock::LocalUtcOffset().Ticks()));
+    if (kept < today) {
+        store.SetInt(kNewDayKey, today);
+        // On disk at once: a restart the same day does not start the day's caps again.
+        store.Save();
     }
+    if (last >= today)
+        return;
+    userData.skipEventPopupToday = false;
+    // The ad caps of a day start again with the day.
+    if (AdsManager* ads = adsManager.Get())
+        ads->ReSetNewDay();
 }

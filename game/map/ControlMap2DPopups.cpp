@@ -25,6 +25,7 @@
 #include "game/player/GunInfos.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/Guns.h"
+#include "game/quests/QuestClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/ControlShop.h"
@@ -87,8 +88,10 @@ void ControlMap2D::CheckDailyPack()
     auto& starts = data.localTimeStartDailyPacks;
     auto& lasts = data.localTimeLastDailyPacks;
     auto& servers = data.serverTimeStartDailyPacks;
-    if (!starts.empty() && !lasts.empty() && !servers.empty()) {
-        const int64_t today = engine::Clock::Now().Date().Ticks();
+    // The day is the server's (UTC), the day the dialog pays by; without a server date no day can
+    // be told and nothing is offered or dropped.
+    const int32_t today = QuestClock::Today();
+    if (today >= 0 && !starts.empty() && !lasts.empty() && !servers.empty()) {
         auto removeKey = [&](int32_t key) {
             starts.erase(key);
             lasts.erase(key);
@@ -109,9 +112,8 @@ void ControlMap2D::CheckDailyPack()
                 removeKey(key);
                 continue;
             }
-            // The last payment and a date-form start are file times; today is in local ticks.
-            const int64_t lastDay = engine::DateTime(lasts[key] + kFileTimeOffset).Date().Ticks();
-            if ((today - lastDay) / engine::TimeSpan::TicksPerDay <= 0)
+            // The last payment and a date-form start are file times of a day's midnight.
+            if (today - QuestClock::DayOfFileTime(lasts[key]) <= 0)
                 continue;
             const auto* pack = packs ? packs->GetConfigByPaymentIdx(key) : nullptr;
             const int64_t startTime = start->second;
@@ -120,10 +122,7 @@ void ControlMap2D::CheckDailyPack()
             } else if (startTime < 100) {
                 CallDailyPackOpenDialog(key);
             } else if (pack) {
-                const double days =
-                    static_cast<double>(today - engine::DateTime(startTime + kFileTimeOffset).Date().Ticks()) /
-                    static_cast<double>(engine::TimeSpan::TicksPerDay);
-                if (days < pack->paymentParam)
+                if (today - QuestClock::DayOfFileTime(startTime) < pack->paymentParam)
                     CallDailyPackOpenDialog(key);
                 // The purchase keeps the server's start in ticks, not as a file time.
                 else if (ServerFileTime() + kFileTimeOffset - server->second >=

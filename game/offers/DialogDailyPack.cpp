@@ -9,8 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/time/Clock.h"
-#include "engine/time/DateTime.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/TrackingManager.h"
@@ -22,6 +20,7 @@
 #include "game/offers/OfferViews.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/ProfileSave.h"
+#include "game/quests/QuestClock.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/PopupController.h"
 
@@ -31,22 +30,6 @@ SP_REGISTER_COMPONENT(DialogDailyPack, "DialogDailyPack", engine::Field("lbRecei
                       engine::Field("icon", &DialogDailyPack::icon));
 SP_REGISTER_COMPONENT(DialogDailyPackController, "DialogDailyPackController");
 
-namespace {
-
-// Ticks between 0001-01-01 and 1601-01-01: the profile keeps these dates as file times.
-constexpr int64_t kFileTimeOffset = 504911232000000000LL;
-
-int64_t Today()
-{
-    return engine::Clock::Now().Date().Ticks();
-}
-
-int64_t DaysBetween(int64_t later, int64_t earlier)
-{
-    return (later - earlier) / engine::TimeSpan::TicksPerDay;
-}
-
-} // namespace
 
 DialogDailyPack::DialogDailyPack()
 {
@@ -69,6 +52,7 @@ int32_t DialogDailyPack::DayAmount(const PackConfig& row)
 void DialogDailyPack::ShowMe(int32_t paymentIndex)
 {
     paid_ = false;
+    shownDay_ = -1;
     curConfig = nullptr;
     KSystem* system = KSystem::instance();
     if (!system) {
@@ -89,10 +73,11 @@ void DialogDailyPack::ShowMe(int32_t paymentIndex)
         HideMe();
         return;
     }
-    const int64_t today = Today();
-    const int64_t lastDay = engine::DateTime(last->second + kFileTimeOffset).Date().Ticks();
+    // The day is the server's (UTC), the login bonus's and the daily tasks' day: a pack pays once
+    // per server day whatever the device's zone. Without a server date no day can be told.
+    const int32_t today = QuestClock::Today();
     // A day already paid today is not paid again, in either form.
-    if (DaysBetween(today, lastDay) <= 0) {
+    if (today < 0 || today - QuestClock::DayOfFileTime(last->second) <= 0) {
         HideMe();
         return;
     }
@@ -104,14 +89,14 @@ void DialogDailyPack::ShowMe(int32_t paymentIndex)
         }
         day = std::to_string(curConfig->paymentParam - start->second + 1);
     } else {
-        const int64_t startDay = engine::DateTime(start->second + kFileTimeOffset).Date().Ticks();
-        const double days = static_cast<double>(today - startDay) / static_cast<double>(engine::TimeSpan::TicksPerDay);
+        const int32_t days = today - QuestClock::DayOfFileTime(start->second);
         if (days >= curConfig->paymentParam) {
             HideMe();
             return;
         }
-        day = fmt::format("{}", days + 1.0);
+        day = std::to_string(days + 1);
     }
+    shownDay_ = today;
     offerviews::SetText(lbReceived, KUtil::FormatComposite(KUtil::GetString(5173),
                                                            {day + "/" + std::to_string(curConfig->paymentParam)}));
     offerviews::SetText(lbAmount, std::to_string(DayAmount(*curConfig)));
@@ -126,7 +111,7 @@ void DialogDailyPack::ShowMe(int32_t paymentIndex)
 void DialogDailyPack::BtnAcceptClick()
 {
     KSystem* system = KSystem::instance();
-    if (!system || !curConfig || paid_) {
+    if (!system || !curConfig || paid_ || shownDay_ < 0) {
         HideMe();
         return;
     }
@@ -136,7 +121,7 @@ void DialogDailyPack::BtnAcceptClick()
     if (auto start = data.localTimeStartDailyPacks.find(index);
         start != data.localTimeStartDailyPacks.end() && start->second <= 99)
         start->second -= 1;
-    data.localTimeLastDailyPacks[index] = Today() - kFileTimeOffset;
+    data.localTimeLastDailyPacks[index] = QuestClock::FileTimeOfDay(shownDay_);
     const int32_t amount = DayAmount(*curConfig);
     const bool google = system->paymentStore == ePaymentStore::GoogleStore;
     if (curConfig->typeA == 1) {

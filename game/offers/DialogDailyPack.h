@@ -36,6 +36,9 @@ public:
 
 private:
     bool paid_ = false;
+    // The server day the dialog shows: accepting after midnight pays and stamps that day, so the
+    // next one is still offered.
+    int32_t shownDay_ = -1;
 };
 
 class DialogDailyPackController : public GuiController

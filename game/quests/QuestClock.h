@@ -14,4 +14,9 @@ public:
     static engine::DateTime Now();
     // Whole days from 2011-01-01 00:00 to Now(); -1 without a server date.
     static int32_t Today();
+    // The profile keeps the days of the daily packs as file times (100 ns since 1601-01-01) of a
+    // midnight. The day number of such a file time's calendar date, and the file time of the
+    // midnight that starts a day number.
+    static int32_t DayOfFileTime(int64_t fileTime);
+    static int64_t FileTimeOfDay(int32_t day);
 };

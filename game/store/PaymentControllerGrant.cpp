@@ -25,6 +25,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/PromoPack.h"
+#include "game/quests/QuestClock.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
 #include "game/profile/Currencies.h"
@@ -467,7 +468,13 @@ bool PaymentController::GrantCurrency(const std::string& decisionId, std::vector
         data.localTimeLastDailyPacks.erase(index);
         data.serverTimeStartDailyPacks[index] = ServerConfigManager::ServerTicksNow();
         data.localTimeStartDailyPacks[index] = row->paymentParam;
-        data.localTimeLastDailyPacks[index] = engine::Clock::Now().Date().Ticks() - kFileTimeOffset;
+        // The purchase day counts as paid, on the server's day the pack's dialog goes by (the
+        // device's UTC date before any server answer).
+        {
+            const int32_t today = QuestClock::Today();
+            data.localTimeLastDailyPacks[index] =
+                today >= 0 ? QuestClock::FileTimeOfDay(today) : engine::Clock::UtcNow().Date().Ticks() - kFileTimeOffset;
+        }
         data.boughtLimitedPacks[index] += 1;
         if (GuiPayment* bank = OpenBank()) {
             if (grant->gold)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -37,6 +38,7 @@
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/store/Store.h"
+#include "game/server/ServerConfigManager.h"
 #include "tests/game/map/PeerMapBoot.h"
 
 namespace {
@@ -355,10 +357,15 @@ TEST_F(BankFromMap, TheDailyGoldRowStaysInUseAndTheOnceOnlyRowSellsOut)
     };
 
     // The daily row: its first day's 30 gold and, as the player's first purchase, the bonus's 100.
+    // The purchase day is stamped as paid on the server's date, the day the pack's dialog goes by.
+    ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2027-03-10 20:00:00Z", std::nullopt));
     const int32_t gold = system->payMoney();
     buy(*daily, 1);
     EXPECT_EQ(system->payMoney(), gold + 30 + 100);
     EXPECT_EQ(system->userData.localTimeStartDailyPacks[37], 7);
+    EXPECT_EQ(system->userData.localTimeLastDailyPacks[37],
+              engine::DateTime::FromCivil(2027, 3, 10, 0, 0, 0, 0, engine::DateTimeKind::Utc).Ticks() -
+                  504911232000000000LL); // a file time, from 1601
     EXPECT_TRUE(system->userData.serverTimeStartDailyPacks.contains(37));
     EXPECT_EQ(daily->boughtStatus, PaymentBoughtStatus::InUse);
     EXPECT_EQ(daily->lbPrice->text(), KUtil::GetString(5169));
@@ -551,3 +558,47 @@ TEST_F(BankFromMap, VisitsAreReportedOnTheThirdOpeningAndAfterThirtySecondsInsid
 }
 
 } // namespace
+
+// A pack bought through the store while the bank shows it: the bank lays its tab out again at
+// once, so the bought card is gone; a special cash pack leaves the cash tab the same way and its
+// offer ends.
+TEST_F(BankFromMap, APackBoughtWhileTheBankShowsItLeavesItsTabAtOnce)
+{
+    PaymentController* payment = PaymentController::instance();
+    ASSERT_NE(payment, nullptr);
+    system->userData.isFirstPurchase = true; // no first-purchase bonus
+    auto buy = [&](int32_t purchaseId, size_t finished) {
+        payment->purchaseItemClick(purchaseId);
+        ASSERT_TRUE(RunUntil([&] { return shop.Finished().size() == finished; }));
+        KMessageBox::HideExisting();
+    };
+    map->OpenStore();
+    Step(2);
+    GuiPayment* bank = Bank();
+    ASSERT_TRUE(BankUp());
+    ASSERT_EQ(bank->curTagIndex, Tab::Pack);
+    // The starter offer's first pack: sold once.
+    const std::vector<int32_t> before = Purchases(bank->CardsOf(Tab::Pack));
+    ASSERT_FALSE(before.empty());
+    const int32_t starter = before.front();
+    ASSERT_GT(starter, 0);
+    buy(starter, 1);
+    const std::vector<int32_t> after = Purchases(bank->CardsOf(Tab::Pack));
+    EXPECT_EQ(std::count(after.begin(), after.end(), starter), 0) << "laid out before any other frame";
+    EXPECT_EQ(after.size(), before.size() - 1);
+
+    // The special cash pack of offer 1 (products 130 and 131) on the cash tab.
+    system->userData.curIdSpecialCashPackByGun = 1;
+    system->userData.lastTimeOpenSpecialCashPack = engine::Clock::Now().Ticks();
+    ASSERT_TRUE(TapTab("Cash"));
+    Step();
+    ASSERT_EQ(bank->curTagIndex, Tab::Cash);
+    std::vector<int32_t> cash = Purchases(bank->CardsOf(Tab::Cash));
+    ASSERT_EQ(std::count(cash.begin(), cash.end(), 131), 1);
+    buy(131, 2);
+    EXPECT_EQ(system->userData.curIdSpecialCashPackByGun, -1);
+    EXPECT_EQ(system->userData.lastTimeOpenSpecialCashPack, 0);
+    cash = Purchases(bank->CardsOf(Tab::Cash));
+    EXPECT_EQ(std::count(cash.begin(), cash.end(), 130), 0);
+    EXPECT_EQ(std::count(cash.begin(), cash.end(), 131), 0);
+}

@@ -9,6 +9,7 @@
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/GPGSHelper.h"
 #include "game/services/GPGSManager.h"
@@ -183,29 +184,47 @@ TEST_F(KSystemPromptsTest, UpdateAnnouncedInBattleWaitsForTheMapAndAForcedBoxNev
     EXPECT_EQ(t.browser.lastUrl(), "market://details?id=com.standpoint.game");
 }
 
-TEST_F(KSystemPromptsTest, NewLocalDayComparesYearMonthAndDayEachOnItsOwn)
+TEST_F(KSystemPromptsTest, ANewDayIsTheServersUtcDayWhateverTheDevicesZone)
 {
-    using engine::DateTime;
-    struct Case
+    // A device in UTC+7: its midnight is 17:00 UTC, which does not end the day.
+    t.clock.SetLocalOffset(engine::TimeSpan::FromHours(7));
+    ServerConfigManager::ResetServerTime();
+    const auto serverAt = [](const char* utc) { ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly(utc, std::nullopt)); };
+    UserData& u = t.system->userData;
+    const auto newDay = [&] {
+        u.skipEventPopupToday = true;
+        t.system->CheckNewDayLocal();
+        return !u.skipEventPopupToday;
+    };
+    // A profile from before the day was kept: its last play at 06:00 on the device, 23:00 UTC the
+    // day before.
+    u.lastLocalTimePlaying = engine::DateTime::FromCivil(2027, 3, 11, 6, 0, 0).Ticks();
+    struct Moment
     {
-        DateTime stored;
-        DateTime now;
+        const char* utc;
         bool newDay;
     };
-    const Case cases[] = {
-        {DateTime::FromCivil(2026, 3, 5, 8), DateTime::FromCivil(2026, 3, 5, 23), false},
-        {DateTime::FromCivil(2026, 3, 5, 8), DateTime::FromCivil(2026, 3, 6, 1), true},
-        {DateTime::FromCivil(2026, 3, 5), DateTime::FromCivil(2026, 2, 10), true}, // the clock set back
-        {DateTime::FromCivil(2025, 12, 31), DateTime::FromCivil(2026, 1, 1), true},
-        {DateTime(0), DateTime::FromCivil(2026, 1, 1), true},
-    };
-    for (const Case& c : cases) {
-        t.clock.SetUtcNow(c.now);
-        t.system->userData.lastLocalTimePlaying = c.stored.Ticks();
-        t.system->userData.skipEventPopupToday = true;
-        t.system->CheckNewDayLocal();
-        EXPECT_EQ(t.system->userData.skipEventPopupToday, !c.newDay);
+    for (const Moment& m : {Moment{"2027-03-10 23:59:59Z", false}, Moment{"2027-03-11 00:00:00Z", true},
+                            Moment{"2027-03-11 16:59:59Z", false}, Moment{"2027-03-11 17:00:00Z", false},
+                            Moment{"2027-03-11 23:59:59Z", false}, Moment{"2027-03-12 00:00:00Z", true},
+                            Moment{"2027-03-11 12:00:00Z", false}, // the clock set back
+                            Moment{"2027-03-12 23:59:59Z", false}, Moment{"2028-01-01 00:00:00Z", true}}) {
+        serverAt(m.utc);
+        EXPECT_EQ(newDay(), m.newDay) << m.utc;
     }
+    // The day seen is kept on disk at once: a restart the same day ends nothing.
+    EXPECT_EQ(t.store.GetInt("newDayOfPlay", -1), 6209); // 2028-01-01: 17 years and 4 leap days on
+    ServerConfigManager::ResetServerTime();
+    u.lastLocalTimePlaying = 0;
+    serverAt("2028-01-01 23:59:59Z");
+    EXPECT_FALSE(newDay());
+
+    // Offline before any server answer there is no date: no day ends.
+    ServerConfigManager::ResetServerTime();
+    engine::Device::Current().internetReachability = engine::InternetReachability::NotReachable;
+    t.clock.SetUtcNow(engine::DateTime::FromCivil(2028, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc));
+    EXPECT_FALSE(newDay());
+    ServerConfigManager::ResetServerTime();
 }
 
 // ---- service shortcuts ---------------------------------------------------------------------------

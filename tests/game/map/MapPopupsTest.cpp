@@ -104,6 +104,8 @@ TEST_F(MapPopupsTest, TheFirstShowsDialogsOpenInTheQueuesOrderWhateverOrderTheyA
 
 TEST_F(MapPopupsTest, DailyPacksAreOfferedOncePerDayAndBrokenRecordsAreDropped)
 {
+    // The packs go by the server's date: here the clock's own day.
+    ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2026-05-10 15:00:00Z", std::nullopt));
     UserData& data = system->userData;
     // The profile keeps a pack's local dates as file times (since 1601) and its server start in
     // the server's ticks, as the purchase writes them.

@@ -1,10 +1,14 @@
 // The world map's queued offer popups in the booted game: a bought daily pack's day, the gun and
 // boost sales, and a popup with nothing to show, which must give the queue back at once.
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
@@ -23,6 +27,7 @@
 #include "game/offers/Offers.h"
 #include "game/offers/SaleUI.h"
 #include "game/profile/BoostItems.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/offers/OfferStoreBoot.h"
 
@@ -40,6 +45,32 @@ std::vector<std::string> Split(const std::string& text, char separator)
     parts.push_back(text.substr(start));
     return parts;
 }
+
+// The process's time zone for one test, put back after it.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            saved_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (saved_)
+            ::setenv("TZ", saved_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
 
 int64_t FileDay(int daysAgo)
 {
@@ -201,6 +232,83 @@ TEST_F(MapOfferPopups, TheMapReadsDateFormPacksAsFileTimesAndDropsOnesTheServerS
     EXPECT_EQ(Queued(), 0u) << QueueNames();
     EXPECT_FALSE(data.localTimeStartDailyPacks.contains(kDailyGold));
     EXPECT_FALSE(data.serverTimeStartDailyPacks.contains(kDailyGold));
+}
+
+TEST_F(MapOfferPopups, ADailyPackPaysOncePerServerDayWhateverTheDevicesZone)
+{
+    // The device in UTC+7: its midnight is 17:00 UTC, which does not end the server's day.
+    ScopedTimeZone bangkok("Asia/Bangkok");
+    ASSERT_EQ(engine::Clock::LocalUtcOffset(), engine::TimeSpan::FromHours(7));
+    const auto serverAt = [](const char* utc) { ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly(utc, std::nullopt)); };
+    const auto utcMidnight = [](int month, int day) {
+        return engine::DateTime::FromCivil(2027, month, day, 0, 0, 0, 0, engine::DateTimeKind::Utc).Ticks() -
+               kFileTimeOffset;
+    };
+    system->paymentStore = ePaymentStore::GoogleStore; // 30 gold a day
+    UserData& data = system->userData;
+    // Bought on 9 March, seven days to pay.
+    data.localTimeStartDailyPacks[kDailyGold] = 7;
+    data.localTimeLastDailyPacks[kDailyGold] = utcMidnight(3, 9);
+    data.serverTimeStartDailyPacks[kDailyGold] = 1;
+    const auto accept = [&] {
+        engine::Transform* button = DailyDialog()->transform()->Find("Frame/BtnAccept");
+        ASSERT_NE(button, nullptr);
+        Step(12);
+        ASSERT_TRUE(engine::UICamera::Tap(button->gameObject()));
+    };
+    struct Moment
+    {
+        const char* utc;
+        bool offered;
+        int paidDay; // the day of March stamped as paid
+    };
+    const Moment moments[] = {
+        {"2027-03-10 16:59:59Z", true, 10},  // 23:59:59 on the device
+        {"2027-03-10 17:00:00Z", false, 10}, // the device's midnight
+        {"2027-03-10 23:59:59Z", false, 10},
+        {"2027-03-11 00:00:00Z", true, 11},
+    };
+    int32_t gold = data.payMoney;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.utc);
+        serverAt(m.utc);
+        CheckDailyPacks();
+        ASSERT_EQ(DailyOpen(), m.offered) << QueueNames();
+        if (m.offered) {
+            accept();
+            Step(20);
+            gold += 30;
+        }
+        EXPECT_EQ(data.payMoney, gold);
+        EXPECT_EQ(data.localTimeLastDailyPacks[kDailyGold], utcMidnight(3, m.paidDay));
+        ASSERT_TRUE(StepUntil([this] { return Queued() == 0; }, 60)) << QueueNames();
+    }
+    EXPECT_EQ(data.localTimeStartDailyPacks[kDailyGold], 5);
+
+    // Shown in the day's last second and accepted in the next one: the day shown is the day paid,
+    // and the next one is still offered.
+    serverAt("2027-03-12 23:59:59Z");
+    CheckDailyPacks();
+    ASSERT_TRUE(DailyOpen());
+    EXPECT_EQ(DailyDialog()->lbDayItem->text(), "Day 3");
+    serverAt("2027-03-13 00:00:00Z");
+    accept();
+    Step(20);
+    EXPECT_EQ(data.payMoney, gold + 30);
+    EXPECT_EQ(data.localTimeLastDailyPacks[kDailyGold], utcMidnight(3, 12));
+    ASSERT_TRUE(StepUntil([this] { return Queued() == 0; }, 60)) << QueueNames();
+    CheckDailyPacks();
+    EXPECT_TRUE(DailyOpen());
+    EXPECT_EQ(DailyDialog()->lbDayItem->text(), "Day 4");
+    DailyDialog()->HideMe();
+
+    // Without a server date (offline before any answer) no day can be told: nothing is offered.
+    ASSERT_TRUE(StepUntil([this] { return Queued() == 0; }, 60));
+    ServerConfigManager::ResetServerTime();
+    engine::Device::Current().internetReachability = engine::InternetReachability::NotReachable;
+    CheckDailyPacks();
+    EXPECT_FALSE(DailyOpen());
+    EXPECT_EQ(Queued(), 0u) << QueueNames();
 }
 
 TEST_F(MapOfferPopups, PopupsWithNothingToShowGiveTheQueueBackAtOnceAndTheNextOneOpens)

@@ -4,8 +4,10 @@
 // unknown products, cancelled and pending payments, a stop between grant and finish, and restore.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
 #include "game/analytics/AnalyticsLog.h"
@@ -13,7 +15,11 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
+#include "game/data/ConfigWeapon.h"
+#include "game/events/EventGunTrial.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/offers/PromoPack.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/offers/Offers.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/EventStatics.h"
@@ -485,17 +491,20 @@ TEST_F(PurchaseFromMap, TheSaleOffProductsGrantTheGoldTheirCardsShowAndAreBooked
 TEST_F(PurchaseFromMap, APurchasesReportPairsTheStoresCurrencyWithItsOwnPriceElseUsdWithTheDollarPrice)
 {
     system->userData.isFirstPurchase = true;
+    AnalyticsLog::Clear();
     const std::string id = PaymentController::FullId("002paymoney");
-    const int32_t cents = PaymentController::GetRealCurrencies(id);
-    ASSERT_GT(cents, 0);
+    ASSERT_EQ(PaymentController::GetRealCurrencies(id), 199);
     struct Case
     {
         std::optional<double> price;
         const char* currency;
-        std::string revenue;
+        std::string revenue; // the purchase's report: cents without the store's price
+        std::string price2;  // the first purchase's and the checkout's: dollars without it
     };
-    // The store knows the product's currency but not its price; then both.
-    for (const Case& c : {Case{std::nullopt, "USD", std::to_string(cents)}, Case{1.75, "EUR", "1.75"}}) {
+    // The store knows the product's currency but not its price; then both. The first purchase of
+    // the profile is the first case's.
+    for (const Case& c : {Case{std::nullopt, "USD", "199", "1.99"}, Case{1.75, "EUR", "1.75", "1.75"}}) {
+        SCOPED_TRACE(c.currency);
         platform::StoreProductInfo info;
         info.price = c.price;
         info.currencyCode = "EUR";
@@ -503,9 +512,20 @@ TEST_F(PurchaseFromMap, APurchasesReportPairsTheStoresCurrencyWithItsOwnPriceEls
         Buy("002paymoney");
         const SentAnalyticsEvent* report = AnalyticsLog::Last("fba_purchase");
         ASSERT_NE(report, nullptr);
-        EXPECT_EQ(report->Param("fba_currency"), c.currency) << c.revenue;
-        EXPECT_EQ(report->Param("fba_revenue"), c.revenue) << c.currency;
+        EXPECT_EQ(report->Param("fba_currency"), c.currency);
+        EXPECT_EQ(report->Param("fba_revenue"), c.revenue);
+        // The checkouts after an installation's third are reported with the same pair.
+        store_().SetInt("FirebaseCheckNumberInitCheckout", 3);
+        payment->TrackingInitCheckout(id);
+        const SentAnalyticsEvent* checkout = AnalyticsLog::Last("fba_intiated_checkout");
+        ASSERT_NE(checkout, nullptr);
+        EXPECT_EQ(checkout->Param("fba_currency"), c.currency);
+        EXPECT_EQ(checkout->Param("fba_price"), c.price2);
     }
+    ASSERT_EQ(AnalyticsLog::Count("fba_purchase_first_time"), 1);
+    const SentAnalyticsEvent* first = AnalyticsLog::Last("fba_purchase_first_time");
+    EXPECT_EQ(first->Param("fba_currency"), "USD");
+    EXPECT_EQ(first->Param("fba_price"), "1.99");
 }
 
 TEST_F(PurchaseFromMap, APackPurchaseIsReportedAsAPromoPackAndEachGunInItAsABoughtGun)
@@ -529,4 +549,83 @@ TEST_F(PurchaseFromMap, APackPurchaseIsReportedAsAPromoPackAndEachGunInItAsABoug
     EXPECT_EQ(report->Param("PromoType"), "TRIGGER");
     EXPECT_EQ(report->Param("Price"), "99");
     EXPECT_EQ(AnalyticsLog::Count("kx_buy_gun"), bought + static_cast<int>(guns));
+}
+
+// A dynamic pack has no dollars of its own: its contents are granted (gun pieces shown anew on the
+// gun-trial screen) and nothing, not its pack row's price either, is added to the money spent.
+TEST_F(PurchaseFromMap, ADynamicPackGrantsItsContentsAndCountsNothingTowardsTheMoneySpent)
+{
+    system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::TYPE::PERMANENT);
+    ASSERT_NE(set.pack, nullptr);
+    ASSERT_NE(set.item, nullptr);
+    const std::string packs =
+        engine::Resources::LoadText("Config/Recommend/PermanentPack/ConfigPermanentPacks4_15").value_or("");
+    const std::string items =
+        engine::Resources::LoadText("Config/Recommend/PermanentPack/ConfigPermanentPacksItems4_15").value_or("");
+    ASSERT_FALSE(packs.empty());
+    ASSERT_FALSE(items.empty());
+    // The table's first row with some cells changed.
+    const auto rowFrom = [](const std::string& table, std::map<size_t, std::string> cells) {
+        const size_t start = table.find('\n') + 1;
+        std::string row = table.substr(start, table.find('\n', start) - start), out;
+        size_t at = 0;
+        for (size_t column = 0; at != std::string::npos; ++column) {
+            const size_t tab = row.find('\t', at);
+            const std::string cell = row.substr(at, tab == std::string::npos ? tab : tab - at);
+            out += (column ? "\t" : "") + (cells.contains(column) ? cells[column] : cell);
+            at = tab == std::string::npos ? tab : tab + 1;
+        }
+        return out + "\n";
+    };
+    // Pack 3 of offer 0 sells as "dynamicpack.05" at 4.99 and holds 4 grenades and 5 crossbow
+    // pieces.
+    const ItemConfig* crossbow = ConfigManager::instance().configItem()->GetConfigByID(18);
+    ASSERT_NE(crossbow, nullptr);
+    ASSERT_TRUE(system->userData.gunSkinData.contains(crossbow->picName));
+    set.pack->LoadFromString(packs + rowFrom(packs, {{0, "3"}, {6, "185"}, {9, "4.99"}}));
+    set.item->LoadFromString(items + rowFrom(items, {{0, "90"}, {1, "3"}, {5, "4"}}) +
+                             rowFrom(items, {{0, "91"}, {1, "3"}, {2, "PIECE"}, {3, "SKIN_PIECE"},
+                                             {4, crossbow->picName}, {5, "5"}}));
+    const int32_t grenades = system->userData.grenadesCount;
+    const int32_t pieces = system->userData.gunSkinData.at(crossbow->picName).GetPart(0);
+    const float spent = system->userData.purchasedMoney();
+    // The gun-trial screen, made, shows the pieces anew.
+    EventGunTrial::HAS_INSTANCE = true;
+    EventGunTrial::dataReloads = 0;
+    Buy("dynamicpack.05");
+    EventGunTrial::HAS_INSTANCE = false;
+    set.pack->LoadFromString(packs);
+    set.item->LoadFromString(items);
+    EXPECT_EQ(store.Finished().size(), 1u);
+    EXPECT_EQ(system->userData.grenadesCount, grenades + 4);
+    EXPECT_EQ(system->userData.gunSkinData.at(crossbow->picName).GetPart(0), pieces + 5);
+    EXPECT_GE(EventGunTrial::dataReloads, 1);
+    EXPECT_FLOAT_EQ(system->userData.purchasedMoney(), spent);
+}
+
+// A pack bought while an offer dialog stands over the map closes it: the starter offer the map
+// opened is closed by a trigger pack's purchase.
+TEST_F(PurchaseFromMap, APackBoughtWhileTheStarterOfferIsOpenClosesIt)
+{
+    system->userData.isFirstPurchase = true;
+    const auto open = [this] {
+        DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
+        DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
+        engine::GameObject* content = dialog ? dialog->goScale.Get() : nullptr;
+        return content && content->activeInHierarchy() && content->transform()->localScale() != engine::Vector3::zero();
+    };
+    // The day's login bonus opens first; once it is taken the map opens its starter offer.
+    StepUntil([] { return engine::FindObjectOfType<DailyBonusGui>() != nullptr; }, 90);
+    if (DailyBonusGui* bonus = engine::FindObjectOfType<DailyBonusGui>()) {
+        bonus->BtnAcceptClick();
+        Step(2);
+        if (bonus->gameObject()->activeInHierarchy())
+            bonus->HideMe();
+    }
+    KMessageBox::HideExisting();
+    ASSERT_TRUE(StepUntil(open, 300)) << "the map's starter offer";
+    Buy("weaponpack1r5");
+    Step(30); // the close's shrink
+    EXPECT_FALSE(open());
 }
