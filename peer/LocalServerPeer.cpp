@@ -164,6 +164,10 @@ bool LocalServerPeer::Start(const PeerOptions& options, std::string& error)
         mail_.reset();
         return false;
     }
+    // Answers go out at once: with Nagle's algorithm the body of a reply, written after its
+    // headers, would wait for the client's delayed acknowledgement (40 ms on Linux) each time.
+    logic_->set_tcp_nodelay(true);
+    mail_->set_tcp_nodelay(true);
     Install();
     const auto bind = [&](httplib::SSLServer& server, int wanted, int& port) {
         if (wanted == 0) {

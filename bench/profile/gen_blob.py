@@ -313,7 +313,7 @@ def main():
             elif f.kind == "string":
                 inc.append(f"    {k} = de.getString({f.key}, \"\");")
             elif f.kind == "bytes":
-                inc.append(f"    if (auto* v = de.getBinary({f.key})) {k} = *v; else {k}.clear();")
+                inc.append(f"    {{ const auto v = de.getBinaryView({f.key}); {k}.assign(v.begin(), v.end()); }}")
             elif f.kind == "ints":
                 inc.append(f"    if (auto* v = de.getArrayInt({f.key})) {k} = *v; else {k}.clear();")
             elif f.kind == "longs":
@@ -323,13 +323,13 @@ def main():
             elif f.kind == "strings":
                 inc.append(f"    if (auto* v = de.getArrayString({f.key})) {k} = *v; else {k}.clear();")
             elif f.kind == "message":
-                inc.append(f"    {{ FBDecode e; auto* b = de.getBinary({f.key}); "
-                           f"whole = b && e.decode(*b) && DecodeFB(e, {k}) && whole; }}")
+                inc.append(f"    {{ FBDecode e; const auto b = de.getBinaryView({f.key}); "
+                           f"whole = !b.empty() && e.decodeInPlace(b) && DecodeFB(e, {k}) && whole; }}")
             elif f.kind == "collection":
                 inc.append(f"    {k}.resize(std::min<std::size_t>(static_cast<std::size_t>(std::max(de.getInt({f.key}, 0), 0)), de.size()));")
-                inc.append(f"    for (std::size_t i = 0; i < {k}.size(); ++i) {{ FBDecode e; "
-                           f"auto* b = de.getBinary({f.first} + static_cast<int>(i)); "
-                           f"whole = b && e.decode(*b) && DecodeFB(e, {k}[i]) && whole; }}")
+                inc.append(f"    {{ FBDecode e; for (std::size_t i = 0; i < {k}.size(); ++i) {{ e.Clear(); "
+                           f"const auto b = de.getBinaryView({f.first} + static_cast<int>(i)); "
+                           f"whole = !b.empty() && e.decodeInPlace(b) && DecodeFB(e, {k}[i]) && whole; }} }}")
         inc.append("    return whole;")
         inc.append("}")
         inc.append("")

@@ -97,7 +97,9 @@ public:
 class NullAudioSink : public IAudioSink
 {
 public:
-    explicit NullAudioSink(size_t capacityFrames = 48000 * 60) : capacity_(capacityFrames) {}
+    // Two seconds at the highest rate by default: enough for a look at what just played, and
+    // the headless program, which mixes every frame, keeps no more than that.
+    explicit NullAudioSink(size_t capacityFrames = 48000 * 2) : capacity_(capacityFrames) {}
     void Write(std::span<const float> frames, int32_t frequency) override;
 
     // Interleaved stereo, oldest first.

@@ -139,6 +139,22 @@ TEST_F(Mixing, AFrameAfterADayAwayMixesOneSecond)
     EXPECT_NEAR(music->time(), 1.25f, 1e-6f);
 }
 
+// The headless program mixes every frame into the mixer's own sink: a session of minutes keeps
+// the last two seconds (at the highest rate), not a minute of floats, and still counts it all.
+TEST_F(Mixing, TheMixersOwnSinkKeepsTwoSecondsOfALongSession)
+{
+    mixer.frequency = 44100;
+    AudioSource* music = Source("Music");
+    music->clip = Level(0.5f, 1.0f, 44100);
+    music->loop = true;
+    music->Play();
+    for (int frame = 0; frame < 90 * 60; ++frame) // ninety seconds at 60 frames a second
+        mixer.Mix(1.0 / 60.0);
+    EXPECT_NEAR(static_cast<double>(mixer.nullSink().framesWritten()), 90.0 * 44100.0, 1.0);
+    EXPECT_EQ(mixer.nullSink().kept().size(), 2u * 48000u * AudioMixer::kChannels);
+    EXPECT_FLOAT_EQ(mixer.nullSink().kept().back(), 0.5f);
+}
+
 TEST(NullAudioSink, KeepsTheLatestFramesInOrderWhateverTheWritesLengths)
 {
     engine::NullAudioSink sink(4); // four stereo frames
