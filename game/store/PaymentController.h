@@ -179,6 +179,12 @@ private:
     void SendVerification(const platform::StorePurchase& purchase);
     // Keeps a transaction the server could not decide on for another try after a growing delay.
     void KeepForRetry(const platform::StorePurchase& purchase, const std::string& why);
+    // Why a purchase's receipt does not prove it, checked with the store's public key (empty
+    // when it does, or when the store names no key).
+    static std::string ReceiptFault(const platform::StorePurchase& purchase);
+    // A purchase proven not to be one (by its receipt or by the server): finished, nothing granted,
+    // and the player told the purchase failed.
+    void EndRefused(const platform::StorePurchase& purchase, const std::string& why);
     // Asks for the save that holds a grant; finishes the transactions whose save is committed.
     void SaveGrant(const std::string& transactionId);
     void FinishCommitted();
