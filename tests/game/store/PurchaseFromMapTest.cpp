@@ -269,7 +269,7 @@ TEST_F(PurchaseFromMap, AReceiptThatDoesNotProveItsPurchaseIsRefusedBeforeTheSer
 {
     system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
     const int32_t gold = system->userData.payMoney;
-    const std::string product = PaymentController::FullId("100paymoney");
+    const std::string product = PaymentController::FullId("002paymoney");
     const auto receipt = [](const std::string& transaction, const std::string& productId, int state) {
         return "{\"orderId\":\"" + transaction + "\",\"productId\":\"" + productId +
                "\",\"purchaseState\":" + std::to_string(state) + "}";
@@ -311,7 +311,7 @@ TEST_F(PurchaseFromMap, AReceiptThatDoesNotProveItsPurchaseIsRefusedBeforeTheSer
     store.Deliver(purchase("GPA.r8", receipt("GPA.r8", product, 0), storeKey));
     Settle();
     EXPECT_EQ(VerifyRequests(), asked + 1);
-    EXPECT_GT(system->userData.payMoney, gold);
+    EXPECT_EQ(system->userData.payMoney, gold + 60);
     EXPECT_TRUE(PaymentController::IsTransactionGranted("GPA.r8"));
 }
 
