@@ -25,9 +25,11 @@ struct PackConfig;
 // The game's store controller: the catalogue of real-money products and their prices, the purchase
 // through the platform store, and the grant of what a bought product stands for.
 //
-// A bought product is granted only once the game server has verified its signed receipt; the grant
-// is recorded with the store's transaction id in the profile and saved at once, and the transaction
-// is finished only when the settings store reports the commit that holds that save (a save that
+// A bought product's receipt is first checked here with the store's public key (signature, product,
+// transaction, a completed payment); one that fails is refused at once. A bought product is granted
+// only once the game server has verified its signed receipt too, for the account the games
+// service's token proves; the grant is recorded with the store's transaction id in the profile and
+// saved at once, and the transaction is finished only when the settings store reports the commit that holds that save (a save that
 // fails keeps it unfinished until a later commit). A transaction the store delivers again (after a
 // restart, on restore) is finished without a second grant. Only a proven refusal of the server ends
 // a transaction without a grant; one that cannot be granted yet (an unknown product, a pack the
