@@ -46,6 +46,8 @@ namespace {
 
 // The file of the player's saved settings inside the data folder.
 constexpr const char* kSettingsFile = "settings.db";
+// The file of the installation's games-service account inside the data folder.
+constexpr const char* kGamesAccountFile = "games-account";
 // With fixed frames, a server's answer is handed to the game this many frames after it asked.
 constexpr int kAnswerFrames = 2;
 
@@ -128,10 +130,17 @@ namespace {
 // and scores, the store's paid and unfinished transactions, the notification plug-in's schedule (delivered to the desktop where it has a
 // notification service, else to the log and a file), and the social network's answers: those of
 // content/Social/Scenarios/ named as the server's scenario when there is one, else the default's.
-void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::string& serverScenario)
+void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::string& serverScenario,
+                           std::string_view savedAccount)
 {
     platform::HeadlessGamesService& games = platform::GamesService::Headless();
     games.Open((dataFolder / "games-service.json").string());
+    // The installation's own games account, kept in the data folder (a saved game from before it
+    // was kept there goes on under the account it was signed in with).
+    std::string accountError;
+    games.script.accountId = platform::KeptGamesAccount(dataFolder / kGamesAccountFile, savedAccount, accountError);
+    if (!accountError.empty())
+        engine::Log::Warning("games service: {}", accountError);
     if (std::optional<std::string> text = engine::Resources::LoadText("Social/GamesService")) {
         const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
         if (settings.is_object())
@@ -226,7 +235,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     options_.seed = seed;
 
     device.persistentDataPath = dataFolder.string();
-    InstallDeviceServices(dataFolder, options_.serverScenario);
+    InstallDeviceServices(dataFolder, options_.serverScenario, store->GetString("ggid"));
     // The ad network answers from its script before the game starts it.
     platform::AdMediation::Headless().SetScript(*platform::HeadlessAdMediation::NamedScript(options_.adNetwork));
 

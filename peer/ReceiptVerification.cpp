@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "peer/PeerCommands.h"
@@ -64,17 +62,8 @@ static bool Verify(const FBDecode& request, FBEncode& reply, CommandContext& con
         return Refuse(reply, "request too long");
     if (!platform::IsTrustedReceipt(receipt, signature))
         return Refuse(reply, "bad signature");
-    // The signed receipt must name the transaction and the product the request names: a good
-    // receipt of a small product never buys a large one.
-    const nlohmann::json parsed = nlohmann::json::parse(receipt, nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("orderId") || !parsed.contains("productId") ||
-        !parsed["orderId"].is_string() || !parsed["productId"].is_string() ||
-        parsed["orderId"].get<std::string>() != transactionId || parsed["productId"].get<std::string>() != productId)
-        return Refuse(reply, "receipt does not match");
-    // Only a completed payment buys anything (0 purchased; 1 cancelled, 2 pending).
-    if (!parsed.contains("purchaseState") || !parsed["purchaseState"].is_number_integer() ||
-        parsed["purchaseState"].get<int64_t>() != 0)
-        return Refuse(reply, "purchase not completed");
+    if (const std::string fault = platform::ReceiptContentFault(receipt, productId, transactionId); !fault.empty())
+        return Refuse(reply, fault.c_str());
     if (consumed) {
         const PeerStore::TransactionClaim claim = context.store.ClaimTransaction(transactionId, account, productId);
         if (claim == PeerStore::TransactionClaim::OtherAccount)

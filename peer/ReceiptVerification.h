@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/store/ReceiptSigning.h"
+
 class FBDecode;
 class FBEncode;
 
@@ -18,9 +20,9 @@ struct CommandContext;
 // (the game grants nothing, and finishes it), 0 for a refusal (the game finishes it) and 4 when
 // the server cannot decide now (the game keeps it and asks again); the reason is under key 2.
 inline constexpr std::size_t kMaxAccountLength = 128;
-inline constexpr std::size_t kMaxProductIdLength = 200;
-inline constexpr std::size_t kMaxTransactionIdLength = 128;
-inline constexpr std::size_t kMaxReceiptLength = 4096;
+inline constexpr std::size_t kMaxProductIdLength = platform::kMaxProductIdLength;
+inline constexpr std::size_t kMaxTransactionIdLength = platform::kMaxTransactionIdLength;
+inline constexpr std::size_t kMaxReceiptLength = platform::kMaxReceiptLength;
 inline constexpr std::size_t kMaxSignatureLength = 512;
 bool VerifyReceipt(const FBDecode& request, FBEncode& reply, CommandContext& context);
 // Command 121: the same request once the game has the grant on disk; the transaction is marked

@@ -26,6 +26,7 @@
 #include "game/services/GPGSManager.h"
 #include "game/store/StoreTables.h"
 #include "game/ui/KMessageBox.h"
+#include "platform/store/ReceiptSigning.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -514,8 +515,41 @@ void PaymentController::OnStorePurchased(const platform::StorePurchase& purchase
         return; // asked again when its delay is over
     if (verifying.contains(purchase.transactionId))
         return; // the same delivery again while its verification runs
+    // The receipt is checked here first, with the store's public key: one that does not prove its
+    // purchase is refused without a word to the server.
+    if (const std::string fault = ReceiptFault(purchase); !fault.empty()) {
+        EndRefused(purchase, "its receipt does not prove it: " + fault);
+        return;
+    }
     DeltaDNATrackingManager::Transaction_StartIAPMonitor(purchase.productId, purchase.receipt);
     SendVerification(purchase);
+}
+
+std::string PaymentController::ReceiptFault(const platform::StorePurchase& purchase)
+{
+    const std::string key = StoreService().ReceiptVerifyKey();
+    if (key.empty())
+        return {}; // a store that names no key: its server checks alone
+    if (purchase.transactionId.empty() || purchase.productId.empty())
+        return "incomplete purchase";
+    const std::string content =
+        platform::ReceiptContentFault(purchase.receipt, purchase.productId, purchase.transactionId);
+    if (content == "request too long")
+        return content; // no store hands out such a receipt: its signature is not even checked
+    if (!platform::VerifyReceiptSignature(purchase.receipt, purchase.signature, key))
+        return "bad signature";
+    return content;
+}
+
+void PaymentController::EndRefused(const platform::StorePurchase& purchase, const std::string& why)
+{
+    engine::Log::Warning("store: transaction {} of {} is refused ({}); nothing is granted", purchase.transactionId,
+                         purchase.productId, why);
+    retries_.erase(purchase.transactionId);
+    inFlight_.erase(purchase.productId);
+    StoreService().FinishTransaction(purchase.transactionId);
+    ShowNotice(kTextPurchaseFailed);
+    EndSoftPause();
 }
 
 void PaymentController::SendVerification(const platform::StorePurchase& purchase)
@@ -554,6 +588,11 @@ FBEncode PaymentController::PurchaseRequest(const platform::StorePurchase& purch
 std::string PaymentController::VerifyingAccount() const
 {
     KSystem* system = KSystem::instance();
+    // A signed-in player's purchase is the games-service account's: the one its token (sent with
+    // it) proves, whatever the profile last saved as its account.
+    if (system && system->gPGSManager && system->gPGSManager->GetUserToken())
+        if (const std::optional<std::string> id = system->gPGSManager->GetUserID(); id && !id->empty())
+            return *id;
     std::string account = system ? system->GetUserId() : std::string();
     if (account.empty())
         account = "local";
@@ -636,12 +675,7 @@ void PaymentController::OnVerified(const platform::StorePurchase& purchase, int3
     if (result == kRefused && reason != "store error") {
         // Proven not to be a purchase of this player (a bad signature, a receipt of another
         // product or transaction, an unknown account): it is not kept for another try.
-        engine::Log::Warning("store: the game server refused transaction {} of {} ({}); nothing is granted",
-                             purchase.transactionId, purchase.productId, reason);
-        retries_.erase(purchase.transactionId);
-        inFlight_.erase(purchase.productId);
-        StoreService().FinishTransaction(purchase.transactionId);
-        EndSoftPause();
+        EndRefused(purchase, "the game server refused it: " + (reason.empty() ? std::string("no reason") : reason));
         return;
     }
     // The server could not decide (its own database failed, an answer this game does not know).

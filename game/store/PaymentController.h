@@ -25,9 +25,11 @@ struct PackConfig;
 // The game's store controller: the catalogue of real-money products and their prices, the purchase
 // through the platform store, and the grant of what a bought product stands for.
 //
-// A bought product is granted only once the game server has verified its signed receipt; the grant
-// is recorded with the store's transaction id in the profile and saved at once, and the transaction
-// is finished only when the settings store reports the commit that holds that save (a save that
+// A bought product's receipt is first checked here with the store's public key (signature, product,
+// transaction, a completed payment); one that fails is refused at once. A bought product is granted
+// only once the game server has verified its signed receipt too, for the account the games
+// service's token proves; the grant is recorded with the store's transaction id in the profile and
+// saved at once, and the transaction is finished only when the settings store reports the commit that holds that save (a save that
 // fails keeps it unfinished until a later commit). A transaction the store delivers again (after a
 // restart, on restore) is finished without a second grant. Only a proven refusal of the server ends
 // a transaction without a grant; one that cannot be granted yet (an unknown product, a pack the
@@ -179,6 +181,12 @@ private:
     void SendVerification(const platform::StorePurchase& purchase);
     // Keeps a transaction the server could not decide on for another try after a growing delay.
     void KeepForRetry(const platform::StorePurchase& purchase, const std::string& why);
+    // Why a purchase's receipt does not prove it, checked with the store's public key (empty
+    // when it does, or when the store names no key).
+    static std::string ReceiptFault(const platform::StorePurchase& purchase);
+    // A purchase proven not to be one (by its receipt or by the server): finished, nothing granted,
+    // and the player told the purchase failed.
+    void EndRefused(const platform::StorePurchase& purchase, const std::string& why);
     // Asks for the save that holds a grant; finishes the transactions whose save is committed.
     void SaveGrant(const std::string& transactionId);
     void FinishCommitted();

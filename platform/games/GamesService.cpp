@@ -1,11 +1,18 @@
 #include "platform/games/GamesService.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +35,70 @@ std::string SettingsKey()
     return settings.is_object() ? settings.value("signingKey", std::string()) : std::string();
 }
 
+// A new account id from the system's random source (never from the run's seed: two installations
+// started with one seed still get two accounts).
+std::string NewAccountId()
+{
+    std::random_device random;
+    const uint64_t value = (static_cast<uint64_t>(random()) << 32) ^ static_cast<uint64_t>(random());
+    char text[24];
+    std::snprintf(text, sizeof text, "g-%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// `text` in `file`, through a new file beside it that is synced and renamed over it, the folder
+// synced after: the account is on disk before anything is done under it.
+bool WriteAccountFile(const std::filesystem::path& file, const std::string& text)
+{
+    const std::string temporary = file.string() + ".tmp";
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0)
+        return false;
+    bool ok = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(out) == 0;
+    ok = ::close(out) == 0 && ok;
+    if (!ok || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const std::string folder = file.parent_path().string();
+    const int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory >= 0) {
+        ::fsync(directory);
+        ::close(directory);
+    }
+    return true;
+}
+
 } // namespace
+
+bool IsGamesAccountId(std::string_view id)
+{
+    constexpr size_t kLongest = 128;
+    return !id.empty() && id.size() <= kLongest &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+std::string KeptGamesAccount(const std::filesystem::path& file, std::string_view former, std::string& error)
+{
+    std::error_code missing;
+    if (std::filesystem::exists(file, missing)) {
+        std::ifstream in(file);
+        std::string kept;
+        std::getline(in, kept);
+        if (IsGamesAccountId(kept))
+            return kept;
+        std::filesystem::rename(file, file.string() + ".bad", missing);
+        error = "the games account file " + file.string() + " names no account; set aside as " + file.string() +
+                ".bad";
+    }
+    const std::string account = IsGamesAccountId(former) ? std::string(former) : NewAccountId();
+    if (!WriteAccountFile(file, account + "\n")) {
+        if (!error.empty())
+            error += "; ";
+        error += "the games account cannot be kept in " + file.string() + " (" + std::strerror(errno) + ")";
+    }
+    return account;
+}
 
 HeadlessGamesService::HeadlessGamesService() = default;
 

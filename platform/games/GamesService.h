@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/AnswerQueue.h"
@@ -81,6 +83,7 @@ public:
     struct Script
     {
         SignIn signIn = SignIn::Accept;
+        // The program sets its installation's own account (`KeptGamesAccount`).
         std::string accountId = "g-0001";
         std::string displayName = "Player";
         // Posts and reports fail (the service is unreachable) while set.
@@ -150,6 +153,17 @@ private:
     std::string signingKey_;
     AnswerQueue answers_;
 };
+
+// The account an installation's games service signs in as, kept in `file` (one line) in its data
+// folder: the one the file names; else, for a folder from before the account was kept there,
+// `former` (the account its saved game was signed in with) when it is one; else a new random one
+// ("g-" and 16 hexadecimal digits), so that no two installations share an account by chance. An
+// account that was not in the file yet is written there. A file that names no account is set
+// aside as `file`.bad. `error` tells what could not be read or kept (the account still holds for
+// this run).
+std::string KeptGamesAccount(const std::filesystem::path& file, std::string_view former, std::string& error);
+// Whether `id` can be an account: 1 to 128 printable characters, none of them a space.
+bool IsGamesAccountId(std::string_view id);
 
 class GamesService : public CurrentService<IGamesService, HeadlessGamesService>
 {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <unistd.h>
@@ -143,6 +144,25 @@ bool VerifyReceiptSignature(std::string_view receipt, std::string_view signature
     return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
            EVP_DigestVerify(context.get(), rawSignature->data(), rawSignature->size(),
                             reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size()) == 1;
+}
+
+std::string ReceiptContentFault(std::string_view receipt, std::string_view productId, std::string_view transactionId)
+{
+    if (productId.size() > kMaxProductIdLength || transactionId.size() > kMaxTransactionIdLength ||
+        receipt.size() > kMaxReceiptLength)
+        return "request too long";
+    // The receipt must name the transaction and the product it is sent for: a good receipt of a
+    // small product never buys a large one.
+    const nlohmann::json parsed = nlohmann::json::parse(receipt, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("orderId") || !parsed.contains("productId") ||
+        !parsed["orderId"].is_string() || !parsed["productId"].is_string() ||
+        parsed["orderId"].get<std::string>() != transactionId || parsed["productId"].get<std::string>() != productId)
+        return "receipt does not match";
+    // Only a completed payment buys anything (0 purchased; 1 cancelled, 2 pending).
+    if (!parsed.contains("purchaseState") || !parsed["purchaseState"].is_number_integer() ||
+        parsed["purchaseState"].get<int64_t>() != 0)
+        return "purchase not completed";
+    return {};
 }
 
 std::string LoadOrMakeReceiptKey(const std::filesystem::path& file, std::string& error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,17 @@ std::string ReceiptPublicKey(std::string_view privateKey);
 std::string SignReceipt(std::string_view receipt, std::string_view privateKey);
 // False for a key or a signature that does not read, or a signature of other text or key.
 bool VerifyReceiptSignature(std::string_view receipt, std::string_view signature, std::string_view publicKey);
+
+// The longest ids and receipts a store hands out; nothing longer is taken as a purchase.
+inline constexpr size_t kMaxProductIdLength = 200;
+inline constexpr size_t kMaxTransactionIdLength = 128;
+inline constexpr size_t kMaxReceiptLength = 4096;
+
+// Why a receipt does not prove the purchase of `productId` in `transactionId`: "request too long"
+// (an id or the receipt past its limit), "receipt does not match" (it does not read, or names
+// another product or transaction) or "purchase not completed" (a state other than purchased);
+// empty when it does prove it. The signature is checked apart.
+std::string ReceiptContentFault(std::string_view receipt, std::string_view productId, std::string_view transactionId);
 
 // The store's private key kept in `file`: read, or made at first use (the file readable by its
 // owner only) with the public key beside it as `file`.pub for a game server elsewhere. Empty, with

@@ -262,6 +262,11 @@ void HeadlessStore::FinishTransaction(std::string_view transactionId)
     Save();
 }
 
+std::string HeadlessStore::ReceiptVerifyKey() const
+{
+    return receiptKey.empty() ? std::string() : ReceiptPublicKey(receiptKey);
+}
+
 bool HeadlessStore::Open(const std::string& path)
 {
     path_ = path;

@@ -59,6 +59,10 @@ public:
     // Delivers every unfinished transaction again, then says the restore is over.
     virtual void Restore() = 0;
     virtual void FinishTransaction(std::string_view transactionId) = 0;
+    // The public key the store's receipts are signed under (ReceiptSigning.h), which the game
+    // checks a purchase's receipt with before it asks its server; empty when the store names none
+    // (the server then checks alone).
+    virtual std::string ReceiptVerifyKey() const { return {}; }
     // One frame of the main loop: due answers are raised here.
     virtual void Step(float seconds) = 0;
 
@@ -112,6 +116,7 @@ public:
     void Purchase(std::string_view productId) override;
     void Restore() override;
     void FinishTransaction(std::string_view transactionId) override;
+    std::string ReceiptVerifyKey() const override;
     void Step(float seconds) override;
 
     // A pending payment goes through (the store then reports it bought) or is declined.

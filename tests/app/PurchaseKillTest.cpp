@@ -1,7 +1,9 @@
 // The real program killed (SIGKILL) around a purchase, then started again on the same data
 // folder: the purchase is granted exactly once. Killed right after its transaction is finished,
 // the grant must already be on disk; killed right after the grant (its save not yet committed),
-// the store delivers it again at the restart and it is granted then, or found granted.
+// the store delivers it again at the restart and it is granted then, or found granted. And two
+// fresh installations buying against one game server: each purchase granted once, for its own
+// installation's account.
 #include "tests/engine/kvstore/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +13,17 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "engine/resources/Resources.h"
+#include "game/server/Fhash.h"
+#include "peer/LocalServerPeer.h"
+#include "platform/games/GamesService.h"
+#include "platform/store/ReceiptSigning.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -156,5 +166,86 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KillCase{"AfterTheFinish", R"(granted and saved; transaction (\S+) finished)"},
                       KillCase{"AfterTheGrant", R"(granted; transaction (\S+) is finished once)"}),
     [](const ::testing::TestParamInfo<KillCase>& info) { return std::string(info.param.name); });
+
+// Two fresh installations (data folders) play the same seeded session against one game server
+// of their own, not the program's embedded one, and buy the same products through it. Each
+// installation has an account of its own; every purchase is granted once, verified for its own
+// installation's account, reported consumed, and finished in its store.
+TEST(TwoInstallations, OnOneServerEachPurchaseIsGrantedOnceUnderItsOwnAccount)
+{
+    TempFolder folder;
+    peer::PeerOptions options;
+    options.dataFolder = folder.path() / "server";
+    options.hashKey = Fhash::HASH_KEY_COMMAND;
+    const std::optional<std::string> scenario = engine::Resources::LoadText("Server/Scenarios/offers");
+    ASSERT_TRUE(scenario);
+    options.scenarioText = *scenario;
+    peer::LocalServerPeer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(options, error)) << error;
+
+    struct Installation
+    {
+        std::filesystem::path data;
+        std::string account;
+        std::map<std::string, std::string> granted; // transaction -> product
+    };
+    std::vector<Installation> installations;
+    std::map<std::string, int> productsBought; // product -> installations that bought it
+    for (const char* name : {"a", "b"}) {
+        Installation one{folder.path() / name, {}, {}};
+        std::filesystem::create_directories(one.data);
+        // The store's key made where the store keeps it; the server is given its public half.
+        std::string keyError;
+        const std::string key = platform::LoadOrMakeReceiptKey(one.data / "store-key", keyError);
+        ASSERT_FALSE(key.empty()) << keyError;
+        platform::TrustReceiptKey(platform::ReceiptPublicKey(key));
+        const ProgramRun run = RunProgram({"--seed", "23", "--battles", "2", "--frames", "20000", "--data-dir",
+                                           one.data.string(), "--server-scenario", "offers", "--server", server.url(),
+                                           "--server-mail-port", std::to_string(server.mailPort()), "--server-ca",
+                                           server.certificateFile().string()});
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+        const std::regex grant(R"(store: (\S+) granted; transaction (\S+) is finished once)");
+        for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), grant); it != std::sregex_iterator();
+             ++it)
+            EXPECT_TRUE(one.granted.emplace((*it)[2].str(), (*it)[1].str()).second) << "granted twice: " << (*it)[2];
+        std::set<std::string> products;
+        for (const auto& [transaction, product] : one.granted)
+            products.insert(product);
+        for (const std::string& product : products)
+            ++productsBought[product];
+        std::ifstream accountFile(one.data / "games-account");
+        std::getline(accountFile, one.account);
+        EXPECT_TRUE(platform::IsGamesAccountId(one.account)) << one.account;
+        installations.push_back(std::move(one));
+    }
+    server.Stop();
+
+    ASSERT_EQ(installations.size(), 2u);
+    EXPECT_NE(installations[0].account, installations[1].account) << "each installation is an account of its own";
+    EXPECT_GE(productsBought.size(), 2u) << "the same product and another";
+    EXPECT_TRUE(std::any_of(productsBought.begin(), productsBought.end(), [](const auto& p) { return p.second == 2; }))
+        << "both installations bought one product";
+    const std::filesystem::path serverFile = folder.path() / "server" / "peer.db";
+    size_t purchases = 0;
+    for (const Installation& one : installations) {
+        ASSERT_FALSE(one.granted.empty()) << one.data;
+        purchases += one.granted.size();
+        const std::string kept =
+            RawQuery(one.data / "settings.db", "SELECT value FROM settings WHERE key = 'grantedTransactions'");
+        for (const auto& [transaction, product] : one.granted) {
+            EXPECT_EQ(Occurrences(kept, transaction + ";"), 1) << transaction;
+            EXPECT_FALSE(StillUnfinished(one.data / "store.json", transaction)) << transaction;
+            // Verified for this installation's account and reported consumed by it.
+            EXPECT_EQ(RawQuery(serverFile, "SELECT t.account || ' ' || t.product || ' ' || (c.id IS NOT NULL) "
+                                           "FROM transactions t LEFT JOIN consumed c ON c.id = t.id WHERE t.id = '" +
+                                               transaction + "'"),
+                      one.account + " " + product + " 1")
+                << transaction;
+        }
+    }
+    EXPECT_EQ(RawQuery(serverFile, "SELECT count(*) FROM transactions"), std::to_string(purchases))
+        << "the server verified nothing else";
+}
 
 } // namespace

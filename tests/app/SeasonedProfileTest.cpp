@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <unistd.h>
@@ -84,6 +85,10 @@ TEST(SeasonedProfile, TheProgramStartedOnACopyOfTheSavedGameIsTheSeasonedPlayerI
     });
     const int status = program.Run();
     std::string text = TakeOutput(out);
+    // A saved game from before the installation kept its games account goes on under the account
+    // it was signed in with, and keeps it from now on.
+    std::string account;
+    std::getline(std::ifstream(folder / "games-account"), account);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 
@@ -113,6 +118,7 @@ TEST(SeasonedProfile, TheProgramStartedOnACopyOfTheSavedGameIsTheSeasonedPlayerI
     EXPECT_TRUE(films.played().empty());
     // The look-up was answered by the program with the country of the command line.
     EXPECT_EQ(seen->country, "VN");
+    EXPECT_EQ(account, "g-0001");
 }
 
 } // namespace

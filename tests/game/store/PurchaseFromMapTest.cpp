@@ -269,6 +269,58 @@ TEST_F(PurchaseFromMap, ForgedAndUnknownPurchasesGrantNothing)
     EXPECT_EQ(store.Unfinished().size(), 2u);
 }
 
+// The game checks a receipt with the store's public key before it asks its server: one that does
+// not prove its purchase is refused there, with nothing granted and the player told it failed.
+TEST_F(PurchaseFromMap, AReceiptThatDoesNotProveItsPurchaseIsRefusedBeforeTheServerIsAsked)
+{
+    system->userData.isFirstPurchase = true; // no first-purchase bonus in the sums
+    const int32_t gold = system->userData.payMoney;
+    const std::string product = PaymentController::FullId("002paymoney");
+    const auto receipt = [](const std::string& transaction, const std::string& productId, int state) {
+        return "{\"orderId\":\"" + transaction + "\",\"productId\":\"" + productId +
+               "\",\"purchaseState\":" + std::to_string(state) + "}";
+    };
+    const auto purchase = [&](const std::string& transaction, const std::string& text, const std::string& key) {
+        return platform::StorePurchase{product, transaction, text, platform::SignReceipt(text, key)};
+    };
+    const std::string storeKey = store.receiptKey;
+    const std::string longId(platform::kMaxTransactionIdLength + 1, '7');
+    struct Case
+    {
+        const char* name;
+        platform::StorePurchase purchase;
+    };
+    const Case cases[] = {
+        {"signed with another key", purchase("GPA.r1", receipt("GPA.r1", product, 0),
+                                             platform::MakeReceiptKeyPair().privateKey)},
+        {"signed with the public key", purchase("GPA.r2", receipt("GPA.r2", product, 0), store.ReceiptVerifyKey())},
+        {"a receipt of another product",
+         purchase("GPA.r3", receipt("GPA.r3", PaymentController::FullId("001paymoney"), 0), storeKey)},
+        {"a receipt of another transaction", purchase("GPA.r4", receipt("GPA.r5", product, 0), storeKey)},
+        {"a pending payment", purchase("GPA.r6", receipt("GPA.r6", product, 2), storeKey)},
+        {"no receipt at all", purchase("GPA.r7", "paid, honestly", storeKey)},
+        {"an over-long transaction id", purchase(longId, receipt(longId, product, 0), storeKey)},
+    };
+    const int asked = VerifyRequests();
+    KMessageBox* box = KMessageBox::instance();
+    for (const Case& c : cases) {
+        store.Deliver(c.purchase);
+        Settle();
+        EXPECT_EQ(system->userData.payMoney, gold) << c.name;
+        EXPECT_EQ(VerifyRequests(), asked) << c.name << ": the server was asked";
+        EXPECT_EQ(payment->RetriesWaiting(), 0u) << c.name << ": a refusal is not kept";
+        EXPECT_TRUE(box->isShowing) << c.name;
+        EXPECT_EQ(box->shownCaption, "Purchase failed") << c.name;
+        KMessageBox::HideExisting();
+    }
+    // The store's own receipt of the same product goes to the server and is granted.
+    store.Deliver(purchase("GPA.r8", receipt("GPA.r8", product, 0), storeKey));
+    Settle();
+    EXPECT_EQ(VerifyRequests(), asked + 1);
+    EXPECT_EQ(system->userData.payMoney, gold + 60);
+    EXPECT_TRUE(PaymentController::IsTransactionGranted("GPA.r8"));
+}
+
 TEST_F(PurchaseFromMap, TheRunningEventsProductsGrantByTheirRewardType)
 {
     system->userData.isFirstPurchase = true;

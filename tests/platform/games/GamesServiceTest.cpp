@@ -134,3 +134,61 @@ TEST_F(GamesServiceTest, ReportsFailWithoutAnAccountAndADamagedFileIsMovedAside)
     ASSERT_TRUE(again.Open(file));
     EXPECT_EQ(again.BestScore("board", "g-1"), 4);
 }
+
+// Each fresh installation makes an account of its own and keeps it; a folder from before the
+// account was kept goes on under its saved game's account; a damaged file is set aside.
+TEST_F(GamesServiceTest, AnInstallationKeepsItsOwnAccountInItsDataFolder)
+{
+    const std::filesystem::path kept = folder / "games-account";
+    const std::filesystem::path other = folder / "other-games-account";
+    std::string error;
+    const std::string first = platform::KeptGamesAccount(kept, "", error);
+    EXPECT_TRUE(error.empty()) << error;
+    ASSERT_EQ(first.size(), 18u);
+    EXPECT_EQ(first.rfind("g-", 0), 0u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef", 2), std::string::npos) << first;
+    EXPECT_NE(platform::KeptGamesAccount(other, "", error), first) << "another installation, another account";
+    // Later starts read it back, whatever the saved game names.
+    EXPECT_EQ(platform::KeptGamesAccount(kept, "", error), first);
+    EXPECT_EQ(platform::KeptGamesAccount(kept, "g-0001", error), first);
+    std::ifstream in(kept);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, first);
+
+    struct Case
+    {
+        const char* name;
+        const char* fileText; // nullptr: no file
+        std::string saved;
+        std::string account; // empty: a new random one
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"a folder from before names its saved account", nullptr, "g-0001", "g-0001", false},
+        {"a file a test wrote", "g-42\n", "g-0001", "g-42", false},
+        {"an account with a space is none", nullptr, "g 1", "", false},
+        {"an empty file", "", "", "", true},
+        {"a file of spaces", "  \n", "g-0001", "g-0001", true},
+        {"an over-long account", nullptr, std::string(129, 'g'), "", false},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path = folder / "case-account";
+        std::filesystem::remove(path);
+        std::filesystem::remove(path.string() + ".bad");
+        if (c.fileText)
+            std::ofstream(path) << c.fileText;
+        std::string caseError;
+        const std::string account = platform::KeptGamesAccount(path, c.saved, caseError);
+        if (!c.account.empty()) {
+            EXPECT_EQ(account, c.account) << c.name;
+        } else {
+            EXPECT_EQ(account.size(), 18u) << c.name;
+            EXPECT_NE(account, c.saved) << c.name;
+        }
+        EXPECT_EQ(std::filesystem::exists(path.string() + ".bad"), c.setAside) << c.name;
+        EXPECT_EQ(!caseError.empty(), c.setAside) << c.name << ": " << caseError;
+        std::string again;
+        EXPECT_EQ(platform::KeptGamesAccount(path, "", again), account) << c.name << ": kept";
+    }
+}
