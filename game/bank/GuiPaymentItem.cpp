@@ -27,7 +27,6 @@ constexpr int64_t kTicksPerDay = 864'000'000'000;
 constexpr int32_t kNoReloadItem = 11; // NeverReload + 10
 constexpr int32_t kNoReloadSalePrice = 1400;
 
-
 void Text(const engine::Ref<engine::UILabel>& label, const std::string& text)
 {
     if (engine::UILabel* l = label.Get())

@@ -292,7 +292,8 @@ void HeadlessAdMediation::ShowRewardedVideo()
                 events.rewardedVideoAdClosed.Invoke();
             },
             show);
-        Queue(length, [this, placement] { events.rewardedVideoAdRewarded.Invoke(placement); }, show);
+        Queue(
+            length, [this, placement] { events.rewardedVideoAdRewarded.Invoke(placement); }, show);
         break;
     case VideoScenario::CloseWithoutReward:
         // The player closes it half-way.
@@ -403,9 +404,7 @@ std::optional<float> HeadlessAdMediation::AdSecondsLeft() const
 
 bool HeadlessAdMediation::SkipAd()
 {
-    auto dropEnd = [this] {
-        std::erase_if(pending_, [this](const Pending& p) { return p.show == show_; });
-    };
+    auto dropEnd = [this] { std::erase_if(pending_, [this](const Pending& p) { return p.show == show_; }); };
     if (showing_ == Showing::Video) {
         // Left before its end: it closes without its reward.
         dropEnd();

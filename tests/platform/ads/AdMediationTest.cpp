@@ -180,8 +180,8 @@ TEST(AdMediation, ASkippedVideoPaysNothingAndAnInterstitialIsSkippedAfterItsFirs
         EXPECT_TRUE(network.SkipAd());
         EXPECT_FALSE(network.AdSecondsLeft().has_value());
         Frames(network, record, 40);
-        EXPECT_EQ(record.seen, (std::vector<std::string>{"12 unavailable", "12 opened", "12 started", "16 closed",
-                                                         "18 available"}));
+        EXPECT_EQ(record.seen,
+                  (std::vector<std::string>{"12 unavailable", "12 opened", "12 started", "16 closed", "18 available"}));
     }
 
     platform::HeadlessAdMediation network;
