@@ -210,10 +210,10 @@ def big_bank():
     # The containers start at the window's left; the window is centred on the screen.
     # The cards (420 high with their ribbons and buy buttons) and the pack tab's rows (two rows of
     # 150 at 170 apart) stand between the title (under 230) and the side panels' line (over -260):
-    # the window shows 220 down to -256.
-    containers = [obj(name, position=[-450, -50, 0]) for name, _, _ in TABS]
+    # the window shows 228 down to -248.
+    containers = [obj(name, position=[-450, -30, 0]) for name, _, _ in TABS]
     scroll = obj("Cards", [
-        {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, -58, 1280, 476]}},
+        {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, -50, 1280, 476]}},
         {"type": "UIScrollView", "fields": {"movement": 0, "dragEffect": 0, "restrictWithinPanel": True,
                                             "contentPivot": 3}},
     ], containers, position=[0, 40, 0])
