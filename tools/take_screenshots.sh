@@ -62,4 +62,15 @@ pick again 156 battle
 pick again 182 pause
 pick first 205 results
 pick shop 49 shop
+pick bank 45 bank-packs
+pick bank 51 bank-gold
+pick bank 57 bank-cash
+pick bank 63 bank-items
+pick bank 69 bank-boosts
+pick bank 75 bank-skins
+pick bank 81 bank-diamonds
+pick bank 93 shop-gun
+pick bank 100 shop-skins
+pick screens 64 achievements
+pick screens 104 quests
 ls -l "$out"
