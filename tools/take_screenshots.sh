@@ -12,7 +12,7 @@
 #      quests, the awards, the options, the friends, free cash, the rank, the timed event, the
 #      recommended pack, the endless and challenge points);
 #   6. the seasoned player under the battle-pass server: the battle pass (the event's button);
-#   7. the seasoned player by tools/screenshots-loss.input, at 0.1 s a frame: a battle it loses,
+#   7. the seasoned player by tools/screenshots-loss.input: a battle it loses,
 #      with the revive dialog, the rewarded video's count-down and the lost battle's results.
 # The sessions are seeded and every frame is as long as the last, so the same build takes the same
 # pictures. Sessions 4 to 7 run side by side with 1 to 3. Usage: tools/take_screenshots.sh [path of
@@ -37,7 +37,7 @@ seasoned() {
 seasoned bank --dt 0.05 --frames 1000 --input tools/screenshots-bank.input &
 seasoned screens --dt 0.05 --frames 1520 --input tools/screenshots-screens.input &
 seasoned pass --dt 0.05 --frames 1200 --server-scenario battle-pass --input tools/screenshots-screens.input &
-seasoned loss --dt 0.1 --frames 2500 --input tools/screenshots-loss.input &
+seasoned loss --dt 0.05 --frames 3000 --input tools/screenshots-loss.input &
 
 run --dt 0.05 --battles 1 --data-dir "$work/data" --screenshot-every 0.5 "$work/first" > "$work/first.log" 2>&1
 cp -r "$work/data" "$work/again-data"
