@@ -36,6 +36,9 @@ seasoned() {
 
 seasoned bank --dt 0.05 --frames 1000 --input tools/screenshots-bank.input &
 seasoned screens --dt 0.05 --frames 1520 --input tools/screenshots-screens.input &
+# The battle pass's and the lost battle's sessions have no pictures picked yet: under battle-pass
+# the map's popups come in another order than the screens' script expects, and the lost battle
+# needs a build fast enough to fight it through.
 seasoned pass --dt 0.05 --frames 1200 --server-scenario battle-pass --input tools/screenshots-screens.input &
 seasoned loss --dt 0.05 --frames 3000 --input tools/screenshots-loss.input &
 
