@@ -69,8 +69,21 @@ std::optional<double> WindowFrontEnd::NextFrame(double timeSoFar)
 void WindowFrontEnd::CollectInput(double frameStartTime, FrameInput& input)
 {
     script_.CollectInput(frameStartTime, input);
-    for (const engine::InputEvent& event : pending_.TakeAll())
+    platform::IAdMediation& ads = platform::AdMediation::Current();
+    for (const engine::InputEvent& event : pending_.TakeAll()) {
+        // An ad covers the game: a press does not reach it, and the back key leaves the ad as its
+        // skip rule allows. Releases and moves still go through, so no touch stays held.
+        if (ads.AdSecondsLeft()) {
+            using Type = engine::InputEvent::Type;
+            if (event.type == Type::KeyDown && event.key == engine::KeyCode::Escape) {
+                ads.SkipAd();
+                continue;
+            }
+            if (event.type == Type::TouchDown || event.type == Type::MouseDown || event.type == Type::KeyDown)
+                continue;
+        }
         input.queue.Push(event);
+    }
 }
 
 void WindowFrontEnd::EndFrame()

@@ -127,8 +127,8 @@ def button(name, sprite_name, target, message, position, width=160, height=60, c
 
 def payment_row():
     f = {"bankGrGO": "Bank", "lbPrice": "Bank/Price", "icon": "Icon", "amountPos": "Amount",
-         "lbAmount": "Amount/Label", "specNotePos": "Note", "lbSpecNote": "Note/Label", "fakePricePos1": "Fake1",
-         "tooltip1": "Fake1/Label", "linePrice1": "Fake1/Line", "fakePricePos2": "Fake2", "tooltip2": "Fake2/Label",
+         "lbAmount": "Amount/Label", "specNotePos": "Note", "lbSpecNote": "Note/Label", "fakePricePos1": "Amount/Fake1",
+         "tooltip1": "Amount/Fake1/Label", "linePrice1": "Amount/Fake1/Line", "fakePricePos2": "Fake2", "tooltip2": "Fake2/Label",
          "itemExtraGrGO": "Extra", "iconGoldEx": "Extra/Gold", "iconCashEx": "Extra/Cash",
          "lbPriceEx": "Extra/Price", "lbNameBonus": "Bonus/Name", "lbBonus": "Bonus/Value",
          "lbBonusSpec": "Bonus/Spec", "bonusGO": "Bonus", "spBoostInfi": "Infinite", "spYellow": "Yellow",
@@ -140,10 +140,13 @@ def payment_row():
                        {"type": "UIDragScrollView"}]),
         obj("Icon", [sprite("", 70, 70, 6)], position=[-90, 10, 0]),
         obj("Infinite", [sprite("icon_infinite", 40, 40, 7)], position=[20, 20, 0]),
-        obj("Amount", children=[obj("Label", [label("", 26, 160, 32, 8)])], position=[40, 20, 0]),
+        # The crossed-out former amount stands under the amount and moves with it, so the notes'
+        # moves of the amount never put one over the other.
+        obj("Amount", children=[obj("Label", [label("", 26, 160, 32, 8)]),
+                                obj("Fake1", children=[obj("Label", [label("", 16, 100, 20, 8)]),
+                                                       obj("Line", [sprite("line_strike", 90, 3, 9)])],
+                                    position=[0, -26, 0])], position=[40, 20, 0]),
         obj("Note", children=[obj("Label", [label("", 16, 200, 22, 8)])], position=[40, -12, 0]),
-        obj("Fake1", children=[obj("Label", [label("", 16, 100, 20, 8)]), obj("Line", [sprite("line_strike", 90, 3, 9)])],
-            position=[40, 48, 0]),
         obj("Fake2", children=[obj("Label", [label("", 16, 100, 20, 8)])], position=[90, -40, 0]),
         obj("Bank", children=[obj("Price", [label("", 22, 160, 28, 8)])], position=[0, -50, 0]),
         obj("Extra", children=[obj("Price", [label("", 22, 120, 28, 8)], position=[10, 0, 0]),
@@ -205,10 +208,12 @@ def side_panels():
 
 def big_bank():
     # The containers start at the window's left; the window is centred on the screen.
-    # The cards (two rows of 150 at 170 apart) stand between the title and the side panels' line.
-    containers = [obj(name, position=[-450, 50, 0]) for name, _, _ in TABS]
+    # The cards (420 high with their ribbons and buy buttons) and the pack tab's rows (two rows of
+    # 150 at 170 apart) stand between the title (under 230) and the side panels' line (over -260):
+    # the window shows 228 down to -248.
+    containers = [obj(name, position=[-450, -30, 0]) for name, _, _ in TABS]
     scroll = obj("Cards", [
-        {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, -5, 1280, 390]}},
+        {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, -50, 1280, 476]}},
         {"type": "UIScrollView", "fields": {"movement": 0, "dragEffect": 0, "restrictWithinPanel": True,
                                             "contentPivot": 3}},
     ], containers, position=[0, 40, 0])
@@ -224,8 +229,8 @@ def big_bank():
         # The tabs start right of the back button in the bar's left corner.
         tabs.append(button("Tab" + name, "btn_tab", "", message, [-420 + 160 * i, 0, 0], 150, 56, caption=caption,
                            extra=extra, depth=12))
-    exit_button = button("BtnClose", "btn_back", "", "OnCloseClick", [-580, 310, 0], 90, 60,
-                         extra=[obj("Label", [label("BACK", 18, 80, 24, 14)])], depth=12)
+    # The back button's picture is its arrow: it takes no caption.
+    exit_button = button("BtnClose", "btn_back", "", "OnCloseClick", [-580, 310, 0], 90, 60, depth=12)
     exit_button["components"].append({"type": "BackHWMine"})
     fields = {
         "posShowItem": ["Cards/" + name for name, _, _ in TABS],

@@ -586,7 +586,7 @@ def battle_templates():
                  children=[label("Price", "0", (20.0, 0.0, 0.0))]),
             {"name": "PromoUpgrade", "active": False, "layer": 5, "components": [
                 {"type": "TweenAlpha", "fields": {"from": 1.0, "to": 0.3, "duration": 0.6, "style": 2}}]},
-            {"name": "Lock", "layer": 5, "children": [label("Unlock", "", (0.0, -25.0, 0.0))]}]},
+            {"name": "Lock", "layer": 5, "children": [label("Unlock", "", (0.0, 85.0, 0.0))]}]},
         {"name": "Boosts", "layer": 5, "children": cells_e},
         {"name": "Inventory", "layer": 5, "children": cells_i},
         label("BoostName", "", (0.0, -300.0, 0.0)), label("BoostDetail", "", (0.0, -325.0, 0.0)),

@@ -143,7 +143,7 @@ def sync_dialog():
             node("Popup", components=[sprite("popup_bg", 820, 480, 1, True)]),
             label("Title", "SAVE / LOAD", 0, 200, 30, 400),
             local, cloud,
-            with_back_key(button("BtnCancel", "btn_cancel", "OnCancel_Click", "CANCEL", 0, -200, 180, 56)),
+            with_back_key(button("BtnCancel", "btn_btncancel", "OnCancel_Click", "CANCEL", 0, -200, 180, 56)),
         ],
     }
 
@@ -168,7 +168,7 @@ def compare_dialog(obsolete=False):
             {"type": "UIButton", "fields": {"onClick": [
                 {"target": "", "method": "OnBtnSaveLoadClick" if obsolete else "BtnSaveLoadClick"}]}},
         ], [label("Label", "Load", 0, 0, 24, 180, 7)]),
-        with_back_key(button("BtnCancel", "btn_cancel", "OnBtnCancelClick" if obsolete else "BtnCancelClick",
+        with_back_key(button("BtnCancel", "btn_btncancel", "OnBtnCancelClick" if obsolete else "BtnCancelClick",
                              "CANCEL", 120, -180, 200, 64)),
     ])
     fields = {

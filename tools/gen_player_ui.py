@@ -52,6 +52,13 @@ def button(name, function, position, caption, picture, currency=None):
     ], children)
 
 
+def video_button():
+    # The video button's picture says "Watch"; that the revive is then free stands over it.
+    b = button("BtnVideo", "VideoClick", (0.0, -170.0, 0.0), "", "button_video")
+    b["children"].append(label("Free", "FREE", (0.0, 52.0, 0.0), 22, 180))
+    return b
+
+
 def revive_dialog():
     return node("ReviveUI", components=[
         {"type": "UIPanel", "fields": {"depth": 300}},
@@ -78,7 +85,7 @@ def revive_dialog():
         ]),
         button("BtnOk", "OkClick", (120.0, -170.0, 0.0), "", "button_gold", "icon_gold"),
         button("BtnCancel", "CancleClick", (-120.0, -170.0, 0.0), "NO", "button_grey"),
-        button("BtnVideo", "VideoClick", (0.0, -170.0, 0.0), "FREE", "button_video"),
+        video_button(),
     ])
 
 

@@ -62,6 +62,11 @@ def write(path, text):
         f.write(text)
 
 
+def read_lines(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        return f.read().splitlines()
+
+
 def write_json(path, value):
     write(path, json.dumps(value, indent=1) + "\n")
 
@@ -98,7 +103,8 @@ def collider(width, height):
 
 def button(name, sprite_name, target, message, position, width=160, height=60, caption=None, extra=None,
            depth=10, active=True):
-    """A button whose tap sends `message` (with the button's object) to `target`."""
+    """A button whose tap sends `message` (with the button's object) to `target`. A captioned
+    button takes a plain picture (btn_btn...): the pictures with a word of their own say it already."""
     comps = [sprite(sprite_name, width, height, depth), collider(width, height), {"type": "UIButton"},
              {"type": "UIButtonMessage", "fields": {"target": target, "functionName": message}}]
     children = list(extra or [])
@@ -135,8 +141,9 @@ def item_shop():
         obj("GunName", [label("", 20, 220, 26, 8)], position=[0, -55, 0]),
         obj("Waiting", [sprite("icon_loading", 40, 40, 9)], active=False),
         obj("Error", [sprite("icon_error", 40, 40, 9)], active=False),
-        obj("Lock", [sprite("icon_lock", 60, 60, 9)], [obj("LevelUnlock", [label("", 18, 120, 24, 10)],
-                                                           position=[0, -35, 0])]),
+        # A locked gun's lock and rank stand in the row's top corner, clear of its name.
+        obj("Lock", [sprite("icon_lock", 40, 40, 9)], [obj("LevelUnlock", [label("", 18, 120, 24, 10)],
+                                                           position=[75, 0, 0])], position=[-85, 48, 0]),
         obj("Equipped", [sprite("icon_equiped", 36, 36, 9)], position=[90, 55, 0]),
         obj("Owner", [sprite("icon_owned", 36, 36, 9)], position=[-90, 55, 0]),
         obj("Sale", [sprite("tag_sale", 60, 30, 9)], [obj("Label", [label("SALE", 16, 60, 20, 10)])],
@@ -146,27 +153,38 @@ def item_shop():
 
 # ---- the info panel ------------------------------------------------------------------------------
 
+# UI units of one stat-bar unit: a full bar of 100 units is 170 long, so the bars end clear of
+# the gun's picture.
+STAT_BAR_UNIT = 1.7
+
+
 def stat_bar(name, caption, y):
     base = "MainInfo/Left/LeftControl/Stats/" + name + "/"
     fields = {"controlInfoItemShop": "MainInfo", "backAll": base + "BackAll", "backLine": base + "BackLine",
               "backBase": base + "BackBase", "backAdd1": base + "BackAdd1", "backAdd2": base + "BackAdd2",
               "numAdd": base + "BackAdd/NumAdd", "backAdd": base + "BackAdd",
               "TweenScaleBase": base + "BackBase", "TweenScaleAdd1": base + "BackAdd1"}
+    # The caption stands left of the bar; the bar's pieces grow rightwards from its start (their
+    # pivot is their left edge), 100 units of a bar being STAT_BAR_UNIT x 100 long.
+    def left(component):
+        component["fields"]["pivot"] = 3
+        return component
     return obj(name, [{"type": "CtrProgressItemShop", "fields": fields}], [
-        obj("Caption", [label(caption, 18, 80, 24, 12)], position=[-60, 0, 0]),
-        obj("BackAll", [sprite("bar_frame", 100, 18, 6)]),
-        obj("BackLine", [sprite("bar_line", 100, 14, 7)]),
-        obj("BackAdd2", [sprite("bar_back", 100, 14, 7)]),
-        obj("BackAdd1", [sprite("bar_add", 2, 14, 8),
+        obj("Caption", [left(label(caption, 18, 120, 24, 12))], position=[-170, 0, 0]),
+        obj("BackAll", [left(sprite("bar_frame", 100, 18, 6))], position=[-40, 0, 0]),
+        obj("BackLine", [left(sprite("bar_line", 100, 14, 7))], position=[-40, 0, 0]),
+        obj("BackAdd2", [left(sprite("bar_back", 100, 14, 7))], position=[-40, 0, 0]),
+        obj("BackAdd1", [left(sprite("bar_add", 2, 14, 8)),
                          {"type": "TweenScale", "enabled": False,
                           "fields": {"from": [0, 1, 0], "to": [0, 1, 0], "duration": 0.3}},
                          {"type": "TweenAlpha", "enabled": False,
-                          "fields": {"from": 0.3, "to": 1, "duration": 0.4, "tweenGroup": 0}}]),
-        obj("BackBase", [sprite("bar_base", 2, 14, 9),
+                          "fields": {"from": 0.3, "to": 1, "duration": 0.4, "tweenGroup": 0}}],
+            position=[-40, 0, 0]),
+        obj("BackBase", [left(sprite("bar_base", 2, 14, 9)),
                          {"type": "TweenScale", "enabled": False,
-                          "fields": {"from": [0, 1, 0], "to": [0, 1, 0], "duration": 0.3}}]),
+                          "fields": {"from": [0, 1, 0], "to": [0, 1, 0], "duration": 0.3}}], position=[-40, 0, 0]),
         obj("BackAdd", [sprite("badge_add", 40, 22, 10)], [obj("NumAdd", [label(" ", 16, 40, 20, 11)])],
-            position=[170, 0, 0]),
+            position=[-40 + STAT_BAR_UNIT * 100 + 30, 0, 0]),
     ], position=[0, y, 0])
 
 
@@ -224,7 +242,8 @@ def info_panel():
         obj("BulletInfo", [sprite("icon_bullet", 30, 30, 10)], [obj("CurAmmo", [label("", 20, 120, 26, 12)],
                                                                     position=[70, 0, 0])],
             position=[530, -20, 0]),
-        button("ButtonSkin", "btn_skin", target, "OnOpenSkinClick", [580, 60, 0], 90, 54, caption="SKIN"),
+        # The skin button's picture carries its star and its word.
+        button("ButtonSkin", "btn_skin", target, "OnOpenSkinClick", [560, 60, 0], 150, 46),
         button("BtnUpgradeInfo", "btn_info", "", "ShowUpgradeInfo", [580, 130, 0], 54, 54, caption="?"),
         obj("LockBuy", children=[
             button("ButtonRight", "btn_gold", target, "OnClick", [530, -100, 0], 200, 64, depth=15, extra=[
@@ -261,19 +280,24 @@ def info_panel():
                      "AnchorLeft": "MainInfo/Left/ControlStarLevel", "SoundUpgrade": "MainInfo/UpgradeEffect/Sound"}
     effect = obj("UpgradeEffect", [{"type": "UIPanel", "fields": {"depth": 33}},
                                    {"type": "ControlItemShopUpgradeEffect", "fields": effect_fields}], [
-        # Darkens the screen and takes every tap while the upgrade plays.
-        obj("Black", [sprite("black", 2000, 1000, 0), collider(2000, 1000)], active=False),
+        # Darkens the screen (the gun still seen through it) and takes every tap while the upgrade plays.
+        obj("Black", [dict(sprite("black", 2000, 1000, 0), fields=dict(sprite("black", 2000, 1000, 0)["fields"],
+                                                                       color=[0, 0, 0, 0.6])),
+                      collider(2000, 1000)], active=False),
         particles("Smoke"), particles("UpgradeFinish"), particles("UpgradeProcess1"), particles("UpgradeProcess2"),
         obj("Star", [sprite("IconStarAvailable", 30, 30, 5)], active=False),
         obj("Sound", [{"type": "AudioSource", "fields": {"playOnAwake": False}}]),
         obj("Splines", children=splines),
     ], position=[0, 60, 0])
+    # The gun's picture takes its sprite's own size (128 x 64), shown three times as large to
+    # fill the panel: the zoom is its parent's, since the skin effect sets the effect's own scale.
     pic_panel = obj("PicPanel", [sprite("pic_panel", 520, 240, 1)], [
-        obj("Pic", [sprite("", 420, 180, 3), collider(420, 180),
-                    {"type": "TweenPosition", "enabled": False,
-                     "fields": {"from": [1000, 0, 0], "to": [0, 0, 0], "duration": 0.35,
-                                "eventReceiver": "", "callWhenFinished": "MoveDone"}}]),
-        obj("PicEffect", [sprite("", 420, 180, 4)], active=False),
+        obj("Zoom", children=[
+            obj("Pic", [sprite("", 140, 60, 3), collider(140, 60),
+                        {"type": "TweenPosition", "enabled": False,
+                         "fields": {"from": [333, 0, 0], "to": [0, 0, 0], "duration": 0.35,
+                                    "eventReceiver": "", "callWhenFinished": "MoveDone"}}]),
+            obj("PicEffect", [sprite("", 140, 60, 4)], active=False)], scale=[3, 3, 1]),
         obj("Shine", [{"type": "TestSpline", "fields": {"ParTest": "MainInfo/PicPanel/Shine/Glow",
                                                         "TestThuNe": "MainInfo/PicPanel/Shine/Path",
                                                         "Play": False}}], [
@@ -287,8 +311,8 @@ def info_panel():
                                             "fields": {"from": 0, "to": 1, "duration": 0.5}}],
                  active=False, position=[0, -80, 0]) for _, name, text in BONUS_PANELS]
     panel_fields = {
-        "gunName": "MainInfo/Left/ControlName/GunName", "pic": "MainInfo/PicPanel/Pic",
-        "picEffect": "MainInfo/PicPanel/PicEffect",
+        "gunName": "MainInfo/Left/ControlName/GunName", "pic": "MainInfo/PicPanel/Zoom/Pic",
+        "picEffect": "MainInfo/PicPanel/Zoom/PicEffect",
         "progressDmg": "MainInfo/Left/LeftControl/Stats/Dmg", "progressAcc": "MainInfo/Left/LeftControl/Stats/Acc",
         "progressRate": "MainInfo/Left/LeftControl/Stats/Rate",
         "progressReload": "MainInfo/Left/LeftControl/Stats/Reload",
@@ -312,7 +336,7 @@ def info_panel():
         "iconGameMoneyUnlock": rc + "LockBuy/ButtonRight/IconGameMoneyUnlock",
         "iconPayMoneyUnlock": rc + "LockBuy/ButtonRight/IconPayMoneyUnlock",
         "iconPieceGunUnlock": rc + "LockBuy/ButtonRight/IconPieceGunUnlock",
-        "wShit": 12.0, "wShitAdd": 0.5,
+        "wShit": STAT_BAR_UNIT, "wShitAdd": 0.5,
         "goSale_Left": rc + "SaleLeft", "goSale_Right": rc + "SaleRight", "saleText": rc + "SaleLeft/SaleText1",
         "remainTime": rc + "SaleLeft/RemainTime", "iconGameMoneyOld": rc + "SaleRight/Price/IconGameMoneyOld",
         "iconPayMoneyOld": rc + "SaleRight/Price/IconPayMoneyOld", "priceOld": rc + "SaleRight/Price/PriceOld",
@@ -358,7 +382,7 @@ def strip_entry():
         obj("Name", [label("", 14, 140, 18, 42)], position=[0, -30, 0]),
         obj("BtnUse", [sprite("btn_equip", 80, 20, 41), {"type": "UIButton"}],
             [obj("Label", [label("USE", 12, 70, 16, 43)])], position=[0, -48, 0]),
-        obj("BtnGet", [sprite("btn_buy", 80, 20, 41), {"type": "UIButton"}],
+        obj("BtnGet", [sprite("btn_btnclaim", 80, 20, 41), {"type": "UIButton"}],
             [obj("Label", [label("GET", 12, 70, 16, 43)])], position=[0, -48, 0]),
     ])
 
@@ -379,7 +403,7 @@ def skin_panel():
     buttons = [
         skin_button("Button_Use", "btn_equip", "BtnUse_OnClick", [380, y, 0], None,
                     [obj("Label", [label("USE", 24, 190, 30, 42)])]),
-        skin_button("Button_Get", "btn_buy", "BtnGet_OnClick", [380, y, 0], "GET IN EVENT"),
+        skin_button("Button_Get", "btn_btnclaim", "BtnGet_OnClick", [380, y, 0], "GET IN EVENT"),
         skin_button("Button_Buy", "btn_gold", "BtnBuy_OnClick", [380, y, 0], None,
                     [obj("Label", [label("BUY", 20, 100, 26, 42)], position=[-40, 0, 0]),
                      obj("Price", [label("", 20, 100, 26, 42)], position=[40, 0, 0])]),
@@ -418,7 +442,7 @@ def skin_panel():
             [obj("Dot", [sprite("IconStarInvisible", 14, 14, 40)])], position=[-60, -20, 0]),
         obj("DotHL", [sprite("IconStarAvailable", 16, 16, 41)], position=[-60, -20, 0]),
         obj("PartProgress", children=[obj("Label", [label("", 16, 100, 20, 41)])], active=False),
-        button("BtnSkinSale", "btn_buy", "GoSkin", "OpenBankSkinTab", [380, -240, 0], 200, 50, caption="SKIN SALE",
+        button("BtnSkinSale", "btn_btnclaim", "GoSkin", "OpenBankSkinTab", [380, -240, 0], 200, 50, caption="SKIN SALE",
                depth=40),
     ] + buttons + [
         with_back_key(button("BtnCloseSkin", "btn_close", "MainInfo", "OnCloseSkinClick", [520, 250, 0], 60, 60,
@@ -438,7 +462,7 @@ def skin_detail_popup():
         obj("Hint", [label("", 18, 600, 40, 6)], position=[0, -50, 0]),
         obj("Detail", [label("", 18, 600, 80, 6)], position=[0, -110, 0]),
         button("BtnUse", "btn_equip", "GoSkinDetail", "BtnUseClick", [0, -190, 0], 200, 56, caption="USE", depth=6),
-        button("BtnGo", "btn_buy", "GoSkinDetail", "BtnGoClick", [0, -190, 0], 200, 56, caption="GO", depth=6),
+        button("BtnGo", "btn_btnclaim", "GoSkinDetail", "BtnGoClick", [0, -190, 0], 200, 56, caption="GO", depth=6),
         with_back_key(button("BtnClose", "btn_close", "GoSkinDetail", "BtnCloseClick", [320, 200, 0], 60, 60))],
         active=False)
 
@@ -494,7 +518,7 @@ def big_shop():
     shop_fields = {
         "controlItemEquiped1": "DialogEquip/Slot1", "controlItemEquiped2": "DialogEquip/Slot2",
         "obDialogEquip": "DialogEquip", "goEquipped": "DialogEquip/Equipped", "mainInfo": "MainInfo",
-        "dragablePanel": "List", "ctrInfoItemShop": "MainInfo", "tweenPosPic": "MainInfo/PicPanel/Pic",
+        "dragablePanel": "List", "ctrInfoItemShop": "MainInfo", "tweenPosPic": "MainInfo/PicPanel/Zoom/Pic",
         "spOverSelect": "List/SelectFrame", "goLeftAutoMove": "LeftAutoMove", "goRightAutoMove": "RightAutoMove",
         "overHeatUIControl": "MainInfo/Right/RightControl/ButtonCoolDown", "goSkin": "GoSkin", "goSkinDetail": "GoSkinDetail",
         "goUpgradeInfo": "UpgradeInfo", "itemTemplate": "Prefab/UI/BigShop/ItemShop", "mL": 245.0,
@@ -531,10 +555,10 @@ def big_shop():
                                    {"type": "UIScrollBar", "fields": {"foregroundWidget": "ScrollBar/Thumb",
                                                                       "backgroundWidget": "ScrollBar", "barSize": 0.3}}],
                      [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, -330, 0])
-    exit_button = button("btnExit", "btn_back", "", "OnClick", [-580, 310, 0], 90, 60,
-                         extra=[obj("Label", [label("BACK", 18, 80, 24, 12)])])
+    # The back button's picture is its arrow: it takes no caption.
+    exit_button = button("btnExit", "btn_back", "", "OnClick", [-580, 310, 0], 90, 60)
     exit_button["components"].append({"type": "BackHWMine"})
-    dialog_exit = button("btnExitDialog", "btn_ok", "", "OnClick", [0, -150, 0], 160, 60, caption="OK", depth=6)
+    dialog_exit = button("btnExitDialog", "btn_btnaccept", "", "OnClick", [0, -150, 0], 160, 60, caption="OK", depth=6)
     dialog_exit["components"].append({"type": "BackHWMine"})
     dialog = obj("DialogEquip", [{"type": "UIPanel", "fields": {"depth": 35}}, sprite("popup_bg", 800, 460, 0),
                                  collider(2000, 1000)], [
@@ -658,7 +682,7 @@ def hand_skin_info():
             obj("Des1", [label("", 20, 560, 26, 62)], position=[0, -20, 0]),
             obj("Des2", [label("", 20, 560, 26, 62)], position=[0, -55, 0]),
             obj("GunInfo", [label("", 18, 560, 80, 62)], position=[0, -110, 0]),
-            button("BtnOK", "btn_ok", "", "OnBtnOk", [0, -190, 0], 180, 56, caption="OK", depth=63),
+            button("BtnOK", "btn_btnaccept", "", "OnBtnOk", [0, -190, 0], 180, 56, caption="OK", depth=63),
         ], active=False),
     ])
 
@@ -680,6 +704,42 @@ def place_hand_skin_info():
         f.write("\n")
 
 
+# Seconds of a reload by gun (1.5 unless listed), as the guns' clips play them (tools/gen_guns.py).
+RELOAD_SECONDS = {2: 1.2, 3: 1.8, 7: 2.4, 8: 3.0, 9: 2.4, 11: 2.8, 12: 2.0, 13: 2.6, 15: 2.2, 16: 2.2, 17: 2.2,
+                  18: 1.8}
+UPGRADE_TABLES = ["Config/AllItem/ConfigUpgradeWeapon.txt", "Config/NRUSpecial/ConfigUpgradeWeapon.txt"]
+
+
+def stat_bar_units():
+    """The stat bars' units of every gun level (the progressShow column): five entries, damage,
+    accuracy, fire rate, reload and critical, each "base:added:remaining" out of 100. The damage
+    bar's added part is what the next level brings; its base is the first number the row already
+    holds, as are the accuracy and fire-rate values. Reload follows the gun's reload time and
+    critical its fatal chance."""
+    for path in UPGRADE_TABLES:
+        lines = read_lines(path)
+        header = lines[0].split("\t")
+        col = {name: header.index(name) for name in ("idItem", "level", "progressShow", "fatalPercent")}
+        rows = [l.split("\t") for l in lines[1:] if l]
+
+        def first_numbers(cells):
+            entries = [e for e in cells[col["progressShow"]].split(";") if e]
+            return [int(e.split(":")[0] or 0) for e in entries]
+
+        firsts = {(r[col["idItem"]], r[col["level"]]): first_numbers(r) for r in rows}
+        for r in rows:
+            gun, level = r[col["idItem"]], r[col["level"]]
+            values = (firsts[(gun, level)] + [0, 0, 0])[:3]
+            damage = min(values[0], 100)
+            following = firsts.get((gun, str(int(level) + 1)))
+            added = max(0, min(following[0], 100) - damage) if following else 0
+            reload = max(10, min(100, round(100 - 25 * RELOAD_SECONDS.get(int(gun), 1.5))))
+            fatal = max(5, min(100, 4 * int(float(r[col["fatalPercent"]] or 0))))
+            entries = [(damage, added)] + [(min(v, 100), 0) for v in values[1:]] + [(reload, 0), (fatal, 0)]
+            r[col["progressShow"]] = ";".join("%d:%d:%d" % (b, a, 100 - b - a) for b, a in entries)
+        write(path, "\n".join([lines[0]] + ["\t".join(r) for r in rows]) + "\n")
+
+
 def main():
     write_json("Prefab/UI/GuiManager/_UICamera/0BigShop.json", big_shop())
     write_json("Prefab/UI/BigShop/ItemGloveDetail.json", glove_detail())
@@ -692,6 +752,7 @@ def main():
     upgrade_effect_rows()
     crossbow_pieces_row()
     sale_prices()
+    stat_bar_units()
     texts()
 
 

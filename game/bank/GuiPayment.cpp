@@ -57,15 +57,15 @@ void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
         l->text(text);
 }
 
-// The width of the world map's background: the interface is 600 units high, so as wide as the
+// The width of the world map's background: the interface is 720 units high, so as wide as the
 // screen's shape makes it.
 int32_t BackgroundWidth()
 {
     const engine::DeviceSettings& device = engine::Device::Current();
     if (device.screenHeight <= 0)
-        return 1067;
+        return 1280;
     return static_cast<int32_t>(static_cast<float>(device.screenWidth) / static_cast<float>(device.screenHeight) *
-                                600.0f);
+                                720.0f);
 }
 
 bool ScreenIphoneX()
@@ -414,8 +414,10 @@ void GuiPayment::RefreshShowTag()
     }
     StartRoutine(AtEndOfFrame(engine::Ref<GuiPayment>(this), &GuiPayment::UpdateScrollBar));
     if (engine::GameObject* current = Container(curTagIndex))
-        for (GuiPaymentItem* rowItem : current->GetComponentsInChildren<GuiPaymentItem>(false))
+        for (GuiPaymentItem* rowItem : current->GetComponentsInChildren<GuiPaymentItem>(false)) {
+            rowItem->KeepHidden();
             rowItem->RefreshOverYellow(idItemBuy);
+        }
     const int32_t k = idItemBuy - 10;
     if (k >= 0 && static_cast<size_t>(k) < items.size() && items[static_cast<size_t>(k)] &&
         items[static_cast<size_t>(k)]->activeInHierarchy())

@@ -1,5 +1,6 @@
 #include "game/bank/GuiPaymentItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -25,12 +26,6 @@ namespace {
 constexpr int64_t kTicksPerDay = 864'000'000'000;
 constexpr int32_t kNoReloadItem = 11; // NeverReload + 10
 constexpr int32_t kNoReloadSalePrice = 1400;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool shown)
-{
-    if (engine::GameObject* g = go.Get())
-        g->SetActive(shown);
-}
 
 void Text(const engine::Ref<engine::UILabel>& label, const std::string& text)
 {
@@ -276,7 +271,7 @@ void GuiPaymentItem::CheckSoldOut()
     if (k >= config->paymentParam) {
         Show(specNotePos, false);
         if (engine::UILabel* note = lbSpecNote.Get())
-            note->gameObject()->SetActive(false);
+            Show(engine::Ref<engine::GameObject>(note->gameObject()), false);
         boughtStatus = PaymentBoughtStatus::SoldOut;
         Text(lbPrice, KUtil::GetString(5167));
     }
@@ -297,6 +292,24 @@ void GuiPaymentItem::CheckInUse()
         boughtStatus = PaymentBoughtStatus::InUse;
         Text(lbPrice, KUtil::GetString(5169));
     }
+}
+
+void GuiPaymentItem::Show(const engine::Ref<engine::GameObject>& part, bool shown)
+{
+    engine::GameObject* g = part.Get();
+    if (!g)
+        return;
+    g->SetActive(shown);
+    std::erase_if(hidden_, [g](const engine::Ref<engine::GameObject>& h) { return h.Get() == g; });
+    if (!shown)
+        hidden_.emplace_back(g);
+}
+
+void GuiPaymentItem::KeepHidden()
+{
+    for (const engine::Ref<engine::GameObject>& h : hidden_)
+        if (engine::GameObject* g = h.Get())
+            g->SetActive(false);
 }
 
 void GuiPaymentItem::RefreshOverYellow(int32_t idItem)
@@ -376,17 +389,15 @@ void GuiPaymentItem::CheckSaleOffNoReload(const PackConfig& pack)
     }
     isSaleOffNoreload = true;
     isCheckSaleOffNoreload = true;
-    if (engine::GameObject* badge = bonusGO.Get()) {
-        badge->SetActive(true);
+    Show(bonusGO, true);
+    if (engine::GameObject* badge = bonusGO.Get())
         badge->transform()->localScale(engine::Vector3::one());
-    }
     Text(lbNameBonus, "Sale off");
     Text(lbBonus, "30%");
     Text(lbBonusSpec, "");
-    if (engine::GameObject* crossed = fakePricePos2.Get()) {
-        crossed->SetActive(true);
+    Show(fakePricePos2, true);
+    if (engine::GameObject* crossed = fakePricePos2.Get())
         crossed->transform()->localScale(engine::Vector3::one());
-    }
     Text(tooltip2, PriceText(pack.newPrice));
     Text(lbPriceEx, std::to_string(kNoReloadSalePrice));
     const int64_t left = SaleSecondsLeft();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -68,7 +69,15 @@ public:
 
     void FrameUpdate() override;
 
+    // Hides again the parts the row hid: a screen that shows its tab with every child active
+    // calls it after, so that a row never shows both its prices or an icon it put away.
+    void KeepHidden();
+
 private:
+    // Hides a part of the row and remembers it for KeepHidden; shows it and forgets it.
+    void Show(const engine::Ref<engine::GameObject>& part, bool shown);
+
+    std::vector<engine::Ref<engine::GameObject>> hidden_;
     // The frame of the last store purchase this row asked for: a second tap in that frame asks
     // the store nothing more.
     int64_t purchaseFrame_ = -1;

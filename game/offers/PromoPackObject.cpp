@@ -182,8 +182,16 @@ void PromoPackObject::InitInfo(const RecommendPackRecord& cofPack,
             text->SetDimensions(p.sizeX + 250, 150);
 
     purchaseIdOfBtn = p.purchaseId;
-    if (engine::GameObject* button = btnBuy.Get())
+    if (engine::GameObject* button = btnBuy.Get()) {
+        const engine::Vector3 from = button->transform()->localPosition();
         button->transform()->localPosition(engine::Vector3(p.priceX, p.priceY, 0.0f));
+        // The in-game price's icon goes with the button, beside the price written on it.
+        engine::UISprite* icon = promoPackPriceIcon.Get();
+        if (icon && icon->transform()->parent() == button->transform()->parent()) {
+            const engine::Vector3 at = icon->transform()->localPosition();
+            icon->transform()->localPosition(engine::Vector3(at.x + p.priceX - from.x, at.y + p.priceY - from.y, at.z));
+        }
+    }
     // The price is written on the button.
     Place(promoPackPrice.Get(), p.priceX, p.priceY);
 

@@ -132,9 +132,9 @@ bool HeadlessAdMediation::Started() const
     return !adUnits.empty();
 }
 
-void HeadlessAdMediation::Queue(float due, std::function<void()> raise)
+void HeadlessAdMediation::Queue(float due, std::function<void()> raise, int64_t show)
 {
-    Pending next{clock_ + std::max(due, 0.0f), steps_, std::move(raise)};
+    Pending next{clock_ + std::max(due, 0.0f), steps_, std::move(raise), show};
     // In time order; call-backs due together keep the order they were asked in.
     auto at = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.due > next.due; });
     pending_.insert(at, std::move(next));
@@ -195,6 +195,8 @@ void HeadlessAdMediation::ShowInterstitial()
         return;
     }
     showing_ = Showing::Interstitial;
+    shownSince_ = clock_;
+    const int64_t show = ++show_;
     const bool closes = turn != InterstitialScenario::NeverCloses;
     showEnds_ = closes ? clock_ + script.interstitialSeconds : -1.0f;
     Queue(0.0f, [this] {
@@ -202,11 +204,14 @@ void HeadlessAdMediation::ShowInterstitial()
         events.interstitialAdShowSucceeded.Invoke();
     });
     if (closes)
-        Queue(script.interstitialSeconds, [this] {
-            showing_ = Showing::None;
-            showEnds_ = -1.0f;
-            events.interstitialAdClosed.Invoke();
-        });
+        Queue(
+            script.interstitialSeconds,
+            [this] {
+                showing_ = Showing::None;
+                showEnds_ = -1.0f;
+                events.interstitialAdClosed.Invoke();
+            },
+            show);
 }
 
 // ---- rewarded videos
@@ -253,6 +258,8 @@ void HeadlessAdMediation::ShowRewardedVideo()
     const float length = std::max(script.videoSeconds, 0.0f);
     const AdPlacement placement{script.placementName, script.rewardName, script.rewardAmount};
     showing_ = Showing::Video;
+    shownSince_ = clock_;
+    const int64_t show = ++show_;
     showEnds_ = scenario == VideoScenario::NeverEnds ? -1.0f : clock_ + length;
     Queue(0.0f, [this] {
         SetVideoAvailable(false);
@@ -261,30 +268,43 @@ void HeadlessAdMediation::ShowRewardedVideo()
     });
     switch (scenario) {
     case VideoScenario::RewardThenClose:
-        Queue(length, [this, placement] {
-            events.rewardedVideoAdEnded.Invoke();
-            events.rewardedVideoAdRewarded.Invoke(placement);
-        });
-        Queue(length, [this] {
-            AfterVideo();
-            events.rewardedVideoAdClosed.Invoke();
-        });
+        Queue(
+            length,
+            [this, placement] {
+                events.rewardedVideoAdEnded.Invoke();
+                events.rewardedVideoAdRewarded.Invoke(placement);
+            },
+            show);
+        Queue(
+            length,
+            [this] {
+                AfterVideo();
+                events.rewardedVideoAdClosed.Invoke();
+            },
+            show);
         break;
     case VideoScenario::RewardAfterClose:
-        Queue(length, [this] {
-            AfterVideo();
-            events.rewardedVideoAdEnded.Invoke();
-            events.rewardedVideoAdClosed.Invoke();
-        });
-        Queue(length, [this, placement] { events.rewardedVideoAdRewarded.Invoke(placement); });
+        Queue(
+            length,
+            [this] {
+                AfterVideo();
+                events.rewardedVideoAdEnded.Invoke();
+                events.rewardedVideoAdClosed.Invoke();
+            },
+            show);
+        Queue(
+            length, [this, placement] { events.rewardedVideoAdRewarded.Invoke(placement); }, show);
         break;
     case VideoScenario::CloseWithoutReward:
         // The player closes it half-way.
         showEnds_ = clock_ + length * 0.5f;
-        Queue(length * 0.5f, [this] {
-            AfterVideo();
-            events.rewardedVideoAdClosed.Invoke();
-        });
+        Queue(
+            length * 0.5f,
+            [this] {
+                AfterVideo();
+                events.rewardedVideoAdClosed.Invoke();
+            },
+            show);
         break;
     case VideoScenario::NeverEnds:
     case VideoScenario::FailToShow:
@@ -382,7 +402,68 @@ std::optional<float> HeadlessAdMediation::AdSecondsLeft() const
     return std::max(showEnds_ - clock_, 0.0f);
 }
 
+bool HeadlessAdMediation::SkipAd()
+{
+    auto dropEnd = [this] { std::erase_if(pending_, [this](const Pending& p) { return p.show == show_; }); };
+    if (showing_ == Showing::Video) {
+        // Left before its end: it closes without its reward.
+        dropEnd();
+        AfterVideo();
+        Queue(0.0f, [this] { events.rewardedVideoAdClosed.Invoke(); });
+        return true;
+    }
+    if (showing_ == Showing::Interstitial && clock_ - shownSince_ >= kInterstitialSkipSeconds) {
+        dropEnd();
+        showing_ = Showing::None;
+        showEnds_ = -1.0f;
+        Queue(0.0f, [this] { events.interstitialAdClosed.Invoke(); });
+        return true;
+    }
+    return false;
+}
+
+std::string HeadlessAdMediation::SkipRule() const
+{
+    if (showing_ == Showing::Video)
+        return "Esc skips the video: no reward";
+    if (showing_ == Showing::Interstitial) {
+        const float wait = kInterstitialSkipSeconds - (clock_ - shownSince_);
+        return wait > 0.0f ? "skip in " + std::to_string(static_cast<int>(std::ceil(wait))) : "Esc skips the ad";
+    }
+    return {};
+}
+
 // ---- the window's count-down
+
+namespace {
+
+// Light text centred across the frame on the given baseline.
+void DrawCentredText(engine::FontFace& font, const std::string& text, int size, int baseline, engine::Image& frame)
+{
+    float width = 0.0f;
+    for (char c : text)
+        width += font.Advance(static_cast<unsigned char>(c), size);
+    float penX = (static_cast<float>(frame.width) - width) * 0.5f;
+    for (char ch : text) {
+        const engine::GlyphBitmap& glyph = font.Glyph(static_cast<unsigned char>(ch), size);
+        const int left0 = static_cast<int>(penX) + glyph.left;
+        const int top0 = baseline - glyph.top;
+        for (int y = 0; y < glyph.height; ++y)
+            for (int x = 0; x < glyph.width; ++x) {
+                const int px = left0 + x;
+                const int py = top0 + y;
+                if (px < 0 || py < 0 || px >= frame.width || py >= frame.height)
+                    continue;
+                const int cover = glyph.coverage[static_cast<size_t>(y) * glyph.width + x];
+                uint8_t* pixel = frame.at(px, py);
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = static_cast<uint8_t>(pixel[c] + (255 - pixel[c]) * cover / 255);
+            }
+        penX += glyph.advance;
+    }
+}
+
+} // namespace
 
 void DrawAdCountdown(const IAdMediation& mediation, engine::Image& frame)
 {
@@ -400,32 +481,13 @@ void DrawAdCountdown(const IAdMediation& mediation, engine::Image& frame)
             engine::Log::Warning("ad count-down without a font: {}", error);
         return face;
     }();
-    const std::string text = "AD  " + std::to_string(static_cast<int>(std::ceil(*left)));
     if (!font)
         return;
     const int size = std::max(frame.height / 8, 12);
-    float width = 0.0f;
-    for (char c : text)
-        width += font->Advance(static_cast<unsigned char>(c), size);
-    float penX = (static_cast<float>(frame.width) - width) * 0.5f;
     const int baseline = frame.height / 2 + size / 3;
-    for (char c : text) {
-        const engine::GlyphBitmap& glyph = font->Glyph(static_cast<unsigned char>(c), size);
-        const int left0 = static_cast<int>(penX) + glyph.left;
-        const int top0 = baseline - glyph.top;
-        for (int y = 0; y < glyph.height; ++y)
-            for (int x = 0; x < glyph.width; ++x) {
-                const int px = left0 + x;
-                const int py = top0 + y;
-                if (px < 0 || py < 0 || px >= frame.width || py >= frame.height)
-                    continue;
-                const int cover = glyph.coverage[static_cast<size_t>(y) * glyph.width + x];
-                uint8_t* pixel = frame.at(px, py);
-                for (int c = 0; c < 3; ++c)
-                    pixel[c] = static_cast<uint8_t>(pixel[c] + (255 - pixel[c]) * cover / 255);
-            }
-        penX += glyph.advance;
-    }
+    DrawCentredText(*font, "AD  " + std::to_string(static_cast<int>(std::ceil(*left))), size, baseline, frame);
+    const int small = std::max(size / 3, 10);
+    DrawCentredText(*font, mediation.SkipRule(), small, baseline + size, frame);
 }
 
 } // namespace platform

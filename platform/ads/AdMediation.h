@@ -116,6 +116,13 @@ public:
     // While an ad covers the screen: the seconds it still runs (a count-down for a window to
     // draw); nothing when no ad is showing, or one that never ends.
     virtual std::optional<float> AdSecondsLeft() const = 0;
+    // The phone's ad player lets the player leave an ad before its end: a rewarded video at any
+    // moment, giving up its reward; an interstitial once it has shown for kInterstitialSkipSeconds.
+    // SkipAd leaves the ad showing when the rule allows it (its close comes on a later frame, as
+    // any close does) and answers whether it did; SkipRule is the line the ad player shows for it.
+    static constexpr float kInterstitialSkipSeconds = 1.0f;
+    virtual bool SkipAd() = 0;
+    virtual std::string SkipRule() const = 0;
 
     AdMediationEvents events;
 };
@@ -190,6 +197,8 @@ public:
 
     void Step(float seconds) override;
     std::optional<float> AdSecondsLeft() const override;
+    bool SkipAd() override;
+    std::string SkipRule() const override;
 
     // Back to a network that was never started, with the default scenario.
     void Reset();
@@ -222,8 +231,9 @@ private:
         float due = 0.0f;            // the network's clock when it is due
         int64_t step = 0;            // the frame that asked: it is raised on a later one
         std::function<void()> raise; // the call-back
+        int64_t show = 0;            // the end of this show (0: no show's)
     };
-    void Queue(float due, std::function<void()> raise);
+    void Queue(float due, std::function<void()> raise, int64_t show = 0);
     void SetVideoAvailable(bool available);
     bool Started() const;
     void AfterVideo();
@@ -234,6 +244,9 @@ private:
     // The turn of the interstitial that loaded, which its show follows.
     InterstitialScenario loadedInterstitial_ = InterstitialScenario::ShowThenClose;
 
+    // The show under way: the end of a show that was left is taken off the queue.
+    int64_t show_ = 0;
+    float shownSince_ = 0.0f;
     std::deque<Pending> pending_;
     float clock_ = 0.0f;
     int64_t steps_ = 0;
@@ -253,7 +266,8 @@ class AdMediation : public CurrentService<IAdMediation, HeadlessAdMediation>
 using ScopedAdMediation = ScopedCurrentService<AdMediation>;
 
 // Draws the count-down of an ad over a finished frame: the screen dimmed and the seconds left in
-// its middle, as a network's video player shows them. Does nothing when no ad is showing.
+// its middle, with the skip rule under them, as a network's video player shows them. Does nothing
+// when no ad is showing.
 void DrawAdCountdown(const IAdMediation& mediation, engine::Image& frame);
 
 } // namespace platform

@@ -328,6 +328,45 @@ TEST_F(BankFromMap, ARowBoughtWithRealMoneyIsVerifiedSavedAndFinishedOnce)
     EXPECT_TRUE(shop.Unfinished().empty());
 }
 
+// Showing a tab turns its container on with every child: a row still shows one price only, with the
+// icon of its own currency and none for real money, when the player comes back to the pack tab.
+TEST_F(BankFromMap, ARowShowsOnePriceAndItsOwnCurrencyIconEachTimeItsTabShows)
+{
+    map->OpenStore();
+    Step(2);
+    GuiPayment* bank = Bank();
+    ASSERT_TRUE(BankUp());
+    auto shown = [](GuiPaymentItem& row, const char* part) {
+        engine::Transform* t = row.transform()->Find(part);
+        return t && t->gameObject()->activeInHierarchy();
+    };
+    struct Expected
+    {
+        int32_t typeA;
+        bool gold, cash; // the in-game price's icons
+    };
+    // Product 1 (60 gold) is sold by the store; grenades for cash, damage boosts for gold, aid kits
+    // for diamonds (whose price has neither icon).
+    const Expected rows[] = {{0, false, false}, {20, false, true}, {12, true, false}, {21, false, false}};
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        for (const Expected& e : rows) {
+            SCOPED_TRACE(e.typeA);
+            GuiPaymentItem* row = Row(e.typeA);
+            ASSERT_NE(row, nullptr);
+            // The pack tab shows the in-game price block, never the store's beside it.
+            EXPECT_FALSE(shown(*row, "Bank"));
+            EXPECT_TRUE(shown(*row, "Extra"));
+            EXPECT_EQ(shown(*row, "Extra/Gold"), e.gold);
+            EXPECT_EQ(shown(*row, "Extra/Cash"), e.cash);
+        }
+        ASSERT_TRUE(engine::UICamera::Tap(bank->Tabs[static_cast<size_t>(GuiPayment::TabIndex::Gold)]->gameObject()));
+        Step(2);
+        ASSERT_TRUE(engine::UICamera::Tap(bank->Tabs[static_cast<size_t>(GuiPayment::TabIndex::Pack)]->gameObject()));
+        Step(2);
+    }
+}
+
 // The pack tab's daily gold (product 37: 30 gold a day for seven days) and once-only gold (product
 // 35: 200 gold, three times at most) rows, bought through the store: the daily row is then in use
 // and says so when tapped, the once-only row sells out after its third purchase.

@@ -45,8 +45,8 @@ TEST_F(ShopViewTest, StarsBarsAndAmmunitionFollowTheGunsLevelAndSpareBullets)
         EXPECT_EQ(Text(info->txtX), c.x) << c.level;
         EXPECT_EQ(Text(info->addStarNum), c.count) << c.level;
     }
-    // Three levels past the table's last one: the damage badge adds them; the accuracy entry has
-    // a base only, so its bar has no badge.
+    // Three levels past the table's last one: the damage badge adds them; the accuracy entry adds
+    // nothing, so its bar has no badge.
     CtrProgressItemShop* damage = info->progressDmg.Get();
     CtrProgressItemShop* accuracy = info->progressAcc.Get();
     ASSERT_NE(damage, nullptr);
@@ -54,8 +54,9 @@ TEST_F(ShopViewTest, StarsBarsAndAmmunitionFollowTheGunsLevelAndSpareBullets)
     EXPECT_EQ(Text(damage->numAdd), "+3");
     EXPECT_EQ(Text(accuracy->numAdd), " ");
     EXPECT_EQ(accuracy->backAdd->transform()->localScale().x, 0.0f);
-    // The bar's frame is as long as its units at 12 a unit, plus the frame's half unit.
-    EXPECT_EQ(accuracy->backAll->width(), static_cast<int>(12.0f * 70 + 0.5f));
+    // The bar's frame is as long as its units (70 of accuracy, 30 to go) at 1.7 a unit, plus the
+    // frame's half unit.
+    EXPECT_EQ(accuracy->backAll->width(), static_cast<int>(1.7f * 100 + 0.5f));
 
     // Ammunition: spare bullets against one clip; a gun not owned shows what a purchase gives.
     const int32_t clip = Gun(kM1911).clipSize(0);

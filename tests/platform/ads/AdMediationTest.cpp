@@ -157,6 +157,53 @@ TEST(AdMediation, TheCountDownRunsForTheLengthOfTheVideo)
     EXPECT_EQ(frame.pixels[0], 40);
 }
 
+// The ad player's skip rule: a rewarded video left at any moment closes without its reward and its
+// end never comes; an interstitial can be left only once it has shown for a second.
+TEST(AdMediation, ASkippedVideoPaysNothingAndAnInterstitialIsSkippedAfterItsFirstSecond)
+{
+    for (Scenario scenario : {Scenario::RewardThenClose, Scenario::RewardAfterClose}) {
+        SCOPED_TRACE(static_cast<int>(scenario));
+        platform::HeadlessAdMediation network;
+        Recorder record(network);
+        platform::HeadlessAdMediation::Script script;
+        script.video = scenario;
+        script.videoSeconds = 1.0f;
+        script.rewardAmount = 5;
+        network.SetScript(script);
+        network.Init("key", "rewardedvideo");
+        EXPECT_FALSE(network.SkipAd()); // nothing shows
+        Frames(network, record, 10);
+        record.seen.clear();
+        network.ShowRewardedVideo();
+        Frames(network, record, 4);
+        EXPECT_EQ(network.SkipRule(), "Esc skips the video: no reward");
+        EXPECT_TRUE(network.SkipAd());
+        EXPECT_FALSE(network.AdSecondsLeft().has_value());
+        Frames(network, record, 40);
+        EXPECT_EQ(record.seen,
+                  (std::vector<std::string>{"12 unavailable", "12 opened", "12 started", "16 closed", "18 available"}));
+    }
+
+    platform::HeadlessAdMediation network;
+    Recorder record(network);
+    platform::HeadlessAdMediation::Script script;
+    script.interstitialSeconds = 3.0f;
+    network.SetScript(script);
+    network.Init("key", "interstitial");
+    network.LoadInterstitial();
+    Frames(network, record, 6);
+    network.ShowInterstitial();
+    Frames(network, record, 7); // 7/8 s shown
+    EXPECT_EQ(network.SkipRule(), "skip in 1");
+    EXPECT_FALSE(network.SkipAd());
+    Frames(network, record, 1); // a whole second
+    EXPECT_EQ(network.SkipRule(), "Esc skips the ad");
+    EXPECT_TRUE(network.SkipAd());
+    EXPECT_EQ(network.SkipRule(), "");
+    Frames(network, record, 40);
+    EXPECT_EQ(record.seen, (std::vector<std::string>{"4 i-ready", "8 i-shown", "16 i-closed"}));
+}
+
 TEST(AdMediation, TurnsAnswerEachShowAndLoadInTheirOrderAndWrapAround)
 {
     using Interstitial = platform::HeadlessAdMediation::InterstitialScenario;
