@@ -253,7 +253,8 @@ void CurlMultiTransport::Poll()
 
 void CurlMultiTransport::WaitForActivity(int milliseconds)
 {
-    if (multi_)
+    // Without a running transfer there is nothing to wait for (curl would sleep the whole time).
+    if (multi_ && !running_.empty())
         curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, nullptr);
 }
 

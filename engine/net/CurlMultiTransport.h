@@ -29,8 +29,8 @@ public:
 
     std::size_t runningCount() const { return running_.size(); }
 
-    // Waits up to `milliseconds` for network activity on the running transfers. A playing frame
-    // never calls it; a frame-locked run does, on the frame an answer is owed.
+    // Waits up to `milliseconds` for network activity on the running transfers; at once when none
+    // runs. A playing frame never calls it; a frame-locked run does, on the frame an answer is owed.
     void WaitForActivity(int milliseconds);
     void WaitForActivityForTesting(int milliseconds) { WaitForActivity(milliseconds); }
 
