@@ -34,6 +34,11 @@ public:
     void WaitForActivity(int milliseconds);
     void WaitForActivityForTesting(int milliseconds) { WaitForActivity(milliseconds); }
 
+    // Closes the connections curl keeps open for reuse once their transfers ended; the next
+    // transfer connects afresh. Nothing is closed while a transfer runs. A server stopped while
+    // its client still holds an idle connection waits for that connection to time out.
+    void CloseIdleConnections();
+
 private:
     struct Easy;
     void Remove(Easy& easy);
