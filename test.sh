@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the debug build with sanitizers and runs every test.
 # Under CI (CI=true) warnings are errors. A short fuzz run of the decoders of outside data comes
-# before the tests.
+# before the tests. After CTest's runs (each test in a process of its own), a whole run also runs
+# every test program once more, all its tests in one process in a shuffled order with a printed
+# seed, so a test that leans on what an earlier one left fails here. Arguments go to CTest; a run
+# given some (a -R filter, say) leaves the shuffled runs out.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -13,3 +16,6 @@ cmake --build --preset "$preset"
 FUZZ_TIME=${FUZZ_TIME:-15} scripts/fuzz.sh
 jobs=$(nproc 2>/dev/null || echo 4)
 ctest --test-dir "build/$preset" --output-on-failure -j "$jobs" "$@"
+if [ "$#" -eq 0 ]; then
+    JOBS=$jobs scripts/shuffled-tests.sh "build/$preset"
+fi

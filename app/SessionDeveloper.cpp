@@ -37,6 +37,7 @@ namespace app {
 
 namespace {
 
+#if SP_DEVELOPER_TOOLS
 // The session's tenth battle and later: the sessions that assert what a run meets are shorter.
 constexpr int32_t kFromBattle = 10;
 
@@ -73,7 +74,6 @@ void Type(const engine::Ref<engine::UILabel>& box, int32_t value)
         label->text(std::to_string(value));
 }
 
-#if SP_DEVELOPER_TOOLS
 // What one of the panel's buttons does to the map.
 enum class Opens
 {

@@ -107,6 +107,10 @@ void* operator new(std::size_t size)
         return memory;
     throw std::bad_alloc();
 }
+// g++ 12 inlines these into the program's deletes and warns that free() gets memory from
+// operator new: it does not see that this program's operator new is the malloc above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
@@ -115,5 +119,6 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

@@ -20,6 +20,10 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+// g++ 12 inlines these into the program's deletes and warns that free() gets memory from
+// operator new: it does not see that this program's operator new is the malloc above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -28,6 +32,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 

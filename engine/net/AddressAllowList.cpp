@@ -88,7 +88,7 @@ bool AddressAllowList::Parse(std::string_view text, Address& out, std::string* r
         return false;
     }
     if (address.path.empty())
-        address.path = "/";
+        address.path.push_back('/');
     // Encoded dots and slashes would let a server resolve "..%2F" after the prefix was checked.
     const std::string lowerPath = Lower(address.path);
     for (const char* encoded : {"%2e", "%2f", "%5c"}) {

@@ -251,9 +251,21 @@ void CurlMultiTransport::Poll()
     }
 }
 
+void CurlMultiTransport::CloseIdleConnections()
+{
+    if (!multi_ || !running_.empty())
+        return;
+    // The kept connections belong to the multi handle: a new handle starts without them.
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = curl_multi_init();
+    if (!multi_)
+        Log::Error("http: cannot start the transport again (curl_multi_init failed)");
+}
+
 void CurlMultiTransport::WaitForActivity(int milliseconds)
 {
-    if (multi_)
+    // Without a running transfer there is nothing to wait for (curl would sleep the whole time).
+    if (multi_ && !running_.empty())
         curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, nullptr);
 }
 

@@ -29,10 +29,15 @@ public:
 
     std::size_t runningCount() const { return running_.size(); }
 
-    // Waits up to `milliseconds` for network activity on the running transfers. A playing frame
-    // never calls it; a frame-locked run does, on the frame an answer is owed.
+    // Waits up to `milliseconds` for network activity on the running transfers; at once when none
+    // runs. A playing frame never calls it; a frame-locked run does, on the frame an answer is owed.
     void WaitForActivity(int milliseconds);
     void WaitForActivityForTesting(int milliseconds) { WaitForActivity(milliseconds); }
+
+    // Closes the connections curl keeps open for reuse once their transfers ended; the next
+    // transfer connects afresh. Nothing is closed while a transfer runs. A server stopped while
+    // its client still holds an idle connection waits for that connection to time out.
+    void CloseIdleConnections();
 
 private:
     struct Easy;

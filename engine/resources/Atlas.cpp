@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 namespace {
@@ -49,7 +51,7 @@ bool ReadText(const nlohmann::json& object, const char* key, std::string& out, s
     if (it == object.end())
         return true;
     if (!it->is_string()) {
-        error = "\"" + std::string(key) + "\" must be a text";
+        error = fmt::format("\"{}\" must be a text", key);
         return false;
     }
     out = it->get<std::string>();

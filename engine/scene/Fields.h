@@ -82,6 +82,8 @@ public:
         FieldReader& reader_;
     };
     std::string Where() const;
+    // The path piece of a list's element: "[3]".
+    static std::string Index(std::size_t i);
 
     // An object reference read at the current path: checked against the tree once the whole
     // description is read.
@@ -411,7 +413,7 @@ template <typename E> struct FieldCodec<std::vector<E>>
         out.clear();
         out.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {
-            FieldReader::Scope scope(reader, "[" + std::to_string(i) + "]");
+            FieldReader::Scope scope(reader, FieldReader::Index(i));
             typename Element::Parsed element{};
             if (!Element::Read(json[i], element, reader))
                 return false;

@@ -17,6 +17,11 @@ bool FieldReader::Fail(std::string_view what)
     return false;
 }
 
+std::string FieldReader::Index(std::size_t i)
+{
+    return fmt::format("[{}]", i);
+}
+
 std::string FieldReader::Where() const
 {
     std::string where;
@@ -71,7 +76,7 @@ bool ReadNumbers(const nlohmann::json& json, float* out, int minCount, int count
     for (int i = 0; i < size; ++i) {
         const nlohmann::json& value = json[static_cast<size_t>(i)];
         if (!value.is_number()) {
-            FieldReader::Scope scope(reader, "[" + std::to_string(i) + "]");
+            FieldReader::Scope scope(reader, FieldReader::Index(i));
             return reader.Fail("expected a number");
         }
         out[i] = value.get<float>();
@@ -140,7 +145,7 @@ bool FieldCodec<Color32>::Read(const nlohmann::json& json, Color32& out, FieldRe
         return reader.Fail("expected a list of 3 to 4 integers 0..255 or a \"#RRGGBB\" text");
     uint8_t channels[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < json.size(); ++i) {
-        FieldReader::Scope scope(reader, "[" + std::to_string(i) + "]");
+        FieldReader::Scope scope(reader, FieldReader::Index(i));
         if (!FieldCodec<uint8_t>::Read(json[i], channels[i], reader))
             return false;
     }

@@ -3,22 +3,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RefFields.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIFieldCodecs.h"
-#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIStretch.h"
-#include "engine/ui/UIToggle.h"
-#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -68,7 +60,7 @@ bool FieldCodec<AnimationCurve>::Read(const nlohmann::json& json, AnimationCurve
         return reader.Fail("expected a list of keys [time, value(, inTangent, outTangent)]");
     std::vector<Keyframe> keys;
     for (std::size_t i = 0; i < json.size(); ++i) {
-        FieldReader::Scope scope(reader, "[" + std::to_string(i) + "]");
+        FieldReader::Scope scope(reader, FieldReader::Index(i));
         float v[4] = {};
         if (!detail::ReadNumbers(json[i], v, 2, 4, reader))
             return false;
@@ -135,33 +127,7 @@ void RegisterUIComponents()
                          Field("mouseDragThreshold", &UICamera::mouseDragThreshold),
                          Field("touchClickThreshold", &UICamera::touchClickThreshold),
                          Field("mouseClickThreshold", &UICamera::mouseClickThreshold));
-    r.Register<UIBlocker>("UIBlocker");
-    r.Register<UIEventListener>("UIEventListener");
-    r.Register<UIButtonColor>("UIButtonColor", Field("tweenTarget", &UIButtonColor::tweenTarget),
-                              Field("hover", &UIButtonColor::hover), Field("pressed", &UIButtonColor::pressed),
-                              Field("disabledColor", &UIButtonColor::disabledColor),
-                              Field("duration", &UIButtonColor::duration));
-    r.Register<UIButton>("UIButton", BaseFields<UIButtonColor>(), Field("onClick", &UIButton::onClick),
-                         Field("dragHighlight", &UIButton::dragHighlight), Field("hoverSprite", &UIButton::hoverSprite),
-                         Field("pressedSprite", &UIButton::pressedSprite),
-                         Field("disabledSprite", &UIButton::disabledSprite));
-    r.Register<UIButtonScale>("UIButtonScale", Field("tweenTarget", &UIButtonScale::tweenTarget),
-                              Field("hover", &UIButtonScale::hover), Field("pressed", &UIButtonScale::pressed),
-                              Field("duration", &UIButtonScale::duration));
-    r.Register<UIButtonMessage>("UIButtonMessage", Field("target", &UIButtonMessage::target),
-                                Field("functionName", &UIButtonMessage::functionName),
-                                Field("trigger", &UIButtonMessage::trigger),
-                                Field("includeChildren", &UIButtonMessage::includeChildren));
-    r.Register<UIPlayTween>(
-        "UIPlayTween", Field("tweenTarget", &UIPlayTween::tweenTarget), Field("tweenGroup", &UIPlayTween::tweenGroup),
-        Field("trigger", &UIPlayTween::trigger), Field("playDirection", &UIPlayTween::playDirection),
-        Field("resetOnPlay", &UIPlayTween::resetOnPlay), Field("resetIfDisabled", &UIPlayTween::resetIfDisabled),
-        Field("ifDisabledOnPlay", &UIPlayTween::ifDisabledOnPlay),
-        Field("disableWhenFinished", &UIPlayTween::disableWhenFinished),
-        Field("includeChildren", &UIPlayTween::includeChildren), Field("onFinished", &UIPlayTween::onFinished));
-    r.Register<UIToggle>("UIToggle", Field("group", &UIToggle::group), Field("activeSprite", &UIToggle::activeSprite),
-                         Field("startsActive", &UIToggle::startsActive), Field("instantTween", &UIToggle::instantTween),
-                         Field("optionCanBeNone", &UIToggle::optionCanBeNone), Field("onChange", &UIToggle::onChange));
+    detail::RegisterUIButtons(r);
     r.Register<UIProgressBar>(
         "UIProgressBar", Field("foregroundWidget", &UIProgressBar::foregroundWidget),
         Field("backgroundWidget", &UIProgressBar::backgroundWidget), Field("thumb", &UIProgressBar::thumb),
@@ -169,52 +135,14 @@ void RegisterUIComponents()
         Field("onChange", &UIProgressBar::onChange), Field("value", &UIProgressBar::rawValue_));
     r.Register<UISlider>("UISlider", BaseFields<UIProgressBar>());
     r.Register<UIScrollBar>("UIScrollBar", BaseFields<UISlider>(), Field("barSize", &UIScrollBar::size_));
-    r.Register<UIScrollView>(
-        "UIScrollView", Field("movement", &UIScrollView::movement), Field("dragEffect", &UIScrollView::dragEffect),
-        Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel),
-        Field("disableDragIfFits", &UIScrollView::disableDragIfFits),
-        Field("customMovement", &UIScrollView::customMovement), Field("contentPivot", &UIScrollView::contentPivot),
-        Field("horizontalScrollBar", &UIScrollView::horizontalScrollBar),
-        Field("verticalScrollBar", &UIScrollView::verticalScrollBar));
-    r.Register<UIDragScrollView>("UIDragScrollView", Field("scrollView", &UIDragScrollView::scrollView));
-    r.Register<UIStretch>("UIStretch", Field("style", &UIStretch::style),
-                          Field("relativeSize", &UIStretch::relativeSize),
-                          Field("initialSize", &UIStretch::initialSize),
-                          Field("borderPadding", &UIStretch::borderPadding), Field("container", &UIStretch::container));
-    r.Register<UIGrid>("UIGrid", Field("arrangement", &UIGrid::arrangement), Field("sorting", &UIGrid::sorting),
-                       Field("pivot", &UIGrid::pivot), Field("maxPerLine", &UIGrid::maxPerLine),
-                       Field("cellWidth", &UIGrid::cellWidth), Field("cellHeight", &UIGrid::cellHeight),
-                       Field("hideInactive", &UIGrid::hideInactive));
-    r.Register<UITable>("UITable", Field("columns", &UITable::columns), Field("direction", &UITable::direction),
-                        Field("sorting", &UITable::sorting), Field("hideInactive", &UITable::hideInactive),
-                        Field("padding", &UITable::padding));
+    detail::RegisterUIScrollViewsAndLayouts(r);
     r.Register<UIInput>("UIInput", Field("label", &UIInput::label), Field("inputType", &UIInput::inputType),
                         Field("validation", &UIInput::validation), Field("keyboardType", &UIInput::keyboardType),
                         Field("hideInput", &UIInput::hideInput), Field("characterLimit", &UIInput::characterLimit),
                         Field("activeTextColor", &UIInput::activeTextColor), Field("onSubmit", &UIInput::onSubmit),
                         Field("onChange", &UIInput::onChange), Field("value", &UIInput::value_));
 
-    r.Register<UITweener>("UITweener", Field("method", &UITweener::method), Field("style", &UITweener::style),
-                          Field("animationCurve", &UITweener::animationCurve),
-                          Field("ignoreTimeScale", &UITweener::ignoreTimeScale), Field("delay", &UITweener::delay),
-                          Field("duration", &UITweener::duration), Field("steeperCurves", &UITweener::steeperCurves),
-                          Field("tweenGroup", &UITweener::tweenGroup), Field("onFinished", &UITweener::onFinished),
-                          Field("eventReceiver", &UITweener::eventReceiver),
-                          Field("callWhenFinished", &UITweener::callWhenFinished));
-    r.Register<TweenPosition>("TweenPosition", BaseFields<UITweener>(), Field("from", &TweenPosition::from),
-                              Field("to", &TweenPosition::to), Field("worldSpace", &TweenPosition::worldSpace));
-    r.Register<TweenScale>("TweenScale", BaseFields<UITweener>(), Field("from", &TweenScale::from),
-                           Field("to", &TweenScale::to));
-    r.Register<TweenRotation>("TweenRotation", BaseFields<UITweener>(), Field("from", &TweenRotation::from),
-                              Field("to", &TweenRotation::to), Field("quaternionLerp", &TweenRotation::quaternionLerp));
-    r.Register<TweenAlpha>("TweenAlpha", BaseFields<UITweener>(), Field("from", &TweenAlpha::from),
-                           Field("to", &TweenAlpha::to), Field("includeChildren", &TweenAlpha::includeChildren));
-    r.Register<TweenColor>("TweenColor", BaseFields<UITweener>(), Field("from", &TweenColor::from),
-                           Field("to", &TweenColor::to), Field("includeChildren", &TweenColor::includeChildren));
-    r.Register<TweenWidth>("TweenWidth", BaseFields<UITweener>(), Field("from", &TweenWidth::from),
-                           Field("to", &TweenWidth::to));
-    r.Register<TweenHeight>("TweenHeight", BaseFields<UITweener>(), Field("from", &TweenHeight::from),
-                            Field("to", &TweenHeight::to));
+    detail::RegisterUITweens(r);
 }
 
 } // namespace engine

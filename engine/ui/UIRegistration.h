@@ -8,4 +8,13 @@ namespace engine {
 // Runs once by itself when the program starts; calling it again does nothing.
 void RegisterUIComponents();
 
+class ComponentRegistry;
+
+namespace detail {
+// The parts of RegisterUIComponents whose types have no private fields, in the order it calls them.
+void RegisterUIButtons(ComponentRegistry& registry);
+void RegisterUIScrollViewsAndLayouts(ComponentRegistry& registry);
+void RegisterUITweens(ComponentRegistry& registry);
+} // namespace detail
+
 } // namespace engine

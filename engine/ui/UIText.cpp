@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/StringUtil.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMetrics.h"
@@ -313,7 +315,7 @@ std::optional<Color> UIText::ParseColor(std::string_view hex)
 
 std::string UIText::Colorize(std::string_view text, const Color& color)
 {
-    std::string out = "[" + EncodeColor24(color) + "]";
+    std::string out = fmt::format("[{}]", EncodeColor24(color));
     out.append(text);
     out.append("[-]");
     return out;

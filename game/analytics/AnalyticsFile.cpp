@@ -17,7 +17,7 @@ AnalyticsFile*& Installed()
 std::filesystem::path Generation(const std::filesystem::path& path, int n)
 {
     std::filesystem::path rotated = path;
-    rotated += "." + std::to_string(n);
+    rotated += fmt::format(".{}", n);
     return rotated;
 }
 

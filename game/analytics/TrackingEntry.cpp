@@ -53,12 +53,12 @@ void TrackingManager::LogFBInviteFBFriends(int32_t numfriendInvited)
     const KSystem* system = tracking::System();
     AnalyticsParams p;
     Common(p, {"UserLevel"});
-    std::string status = "NotReceiveYet";
+    const char* status = "NotReceiveYet";
     if (system && system->userData.IsGetRewards10FriendsFB)
         status = "GoldFor10Friends";
     else if (system && system->userData.IsGetRewards5FriendsFB)
         status = "GoldFor5Friends";
-    p.emplace_back("RewardStatus", std::move(status));
+    p.emplace_back("RewardStatus", std::string(status));
     const int32_t friends =
         system && system->userData.friendlist ? system->userData.friendlist->CountMyFriendList() : 0;
     p.emplace_back("FriendListCounter", friends);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -104,7 +106,7 @@ SP_REGISTER_COMPONENT(BattlePassPack, "BattlePassPack", engine::Field("packs", &
 
 std::string BattlePassRewardCellName(size_t index)
 {
-    return (index < 10 ? "0" : "") + std::to_string(index) + "item";
+    return fmt::format("{:02}item", index);
 }
 
 void FillBattlePassRewardGrid(engine::Transform* grid, const std::string& cellTemplate,

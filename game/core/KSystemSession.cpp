@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
@@ -31,7 +33,7 @@ int64_t WholePart(double value)
 
 std::string TwoDigits(int64_t value)
 {
-    return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+    return fmt::format("{:02}", value);
 }
 
 // The first whole number of a stored decimal text, or nothing.

@@ -2,6 +2,8 @@
 // its form, its ticket buttons and start, the daily countdown and the crossbow piece progress.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Transform.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
@@ -577,8 +579,7 @@ void EventGunTrial::Hide()
 
 std::string EventGunTrial::DailyCountdown(int32_t hour, int32_t minute, int32_t second)
 {
-    auto two = [](int32_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return two(23 - hour) + ":" + two(59 - minute) + ":" + two(59 - second);
+    return fmt::format("{:02}:{:02}:{:02}", 23 - hour, 59 - minute, 59 - second);
 }
 
 void EventGunTrial::FrameUpdate()

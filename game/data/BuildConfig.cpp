@@ -130,7 +130,7 @@ void BuildConfig::InitData()
         record.timeStamp = DEFAULT_TIME_STAMP;
         record.bundleIdentifier = DEFAULT_BUNDLE_IDENTIFER;
         record.bundleVersion = DEFAULT_BUNDLE_VERSION;
-        record.bundleVersionCode = DEFAULT_BUNDLE_VERSION_CODE;
+        record.bundleVersionCode = std::string(DEFAULT_BUNDLE_VERSION_CODE);
         dicConfigStore.insert_or_assign(std::string(StoreKey(store)), std::move(record));
     }
     currentKey_ = StoreKey(Store::GOOGLE);

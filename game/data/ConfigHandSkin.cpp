@@ -107,7 +107,7 @@ std::string HandSkinRecord::GetDetailString() const
             continue;
         int32_t id = 0;
         std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), id);
-        text += "[" + std::string(fields[0]) + "]" + KUtil::GetString(id);
+        text.append("[").append(fields[0]).append("]").append(KUtil::GetString(id));
         if (fields.size() == 3)
             text += ValueText(*this, fields[2]);
         text += "[-]";

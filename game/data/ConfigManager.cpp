@@ -11,7 +11,6 @@
 #include "game/events/GunTrainManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/server/ServerConfigManager.h"
-#include "game/services/TapjoyKey.h"
 
 // The table classes of every slot.
 #include "game/data/ConfigABTestRankSystem.h"
@@ -156,229 +155,17 @@ ConfigManager::ConfigManager()
 ConfigManager::~ConfigManager() = default;
 
 // ---------------------------------------------------------------------------------------------
-// Accessors
-
-#define SP_CONFIG_SLOT(accessor, field, Table, path)                                                                   \
-    Table* ConfigManager::accessor()                                                                                   \
-    {                                                                                                                  \
-        if (!field)                                                                                                    \
-            ConfigLoader::LoadDataConfig(field, {path});                                                               \
-        return field.get();                                                                                            \
-    }
-#define SP_CONFIG_SLOT_SETTABLE(accessor, field, Table, path)                                                          \
-    SP_CONFIG_SLOT(accessor, field, Table, path)                                                                       \
-    void ConfigManager::accessor(std::nullptr_t)                                                                       \
-    {                                                                                                                  \
-        field.reset();                                                                                                 \
-    }
-#define SP_CONFIG_SLOT_HOOKED(accessor, field, Table, path, hook)                                                      \
-    Table* ConfigManager::accessor()                                                                                   \
-    {                                                                                                                  \
-        if (!field) {                                                                                                  \
-            ConfigLoader::LoadDataConfig(field, {path});                                                               \
-            hook();                                                                                                    \
-        }                                                                                                              \
-        return field.get();                                                                                            \
-    }
-#define SP_CONFIG_SLOT_NOFILE(accessor, field, Table)                                                                  \
-    Table* ConfigManager::accessor()                                                                                   \
-    {                                                                                                                  \
-        return field.get();                                                                                            \
-    }
-#include "game/data/ConfigSlots.inc"
-#undef SP_CONFIG_SLOT
-#undef SP_CONFIG_SLOT_SETTABLE
-#undef SP_CONFIG_SLOT_HOOKED
-#undef SP_CONFIG_SLOT_NOFILE
-
-void ConfigManager::TapjoyKeyLoaded()
-{
-    TapjoyKey::LoadParam();
-}
+// Start-up, unloads and reloads
 
 namespace {
 
-constexpr const char* kDailyQuestPaths[4] = {
-    "Config/Quest/ConfigDailyQuest_0Default",
-    "Config/Quest/ConfigDailyQuest_1Easy",
-    "Config/Quest/ConfigDailyQuest_2Normal",
-    "Config/Quest/ConfigDailyQuest_3Hard",
-};
-
-} // namespace
-
-ConfigManager::DailyQuestTables* ConfigManager::configDailyQuest()
-{
-    if (!_configDailyQuest) {
-        _configDailyQuest = std::make_unique<DailyQuestTables>();
-        for (std::size_t i = 0; i < _configDailyQuest->size(); ++i)
-            ConfigLoader::LoadDataConfig((*_configDailyQuest)[i], {kDailyQuestPaths[i]});
-    }
-    return _configDailyQuest.get();
-}
-
-namespace {
-
-// userData.userType: 0 for a free player, else paying.
-bool IsPayingUser()
-{
-    const KSystem* system = KSystem::instance();
-    return system && system->userData.userType != 0;
-}
+constexpr const char* kSpecialOfferFolder = "Config/Recommend/EventPack/";
 
 float PurchasedMoney()
 {
     const KSystem* system = KSystem::instance();
     return system ? system->userData.purchasedMoney() : 0.0f;
 }
-
-} // namespace
-
-ConfigRecommendPack* ConfigManager::configRecommendPack_Starter()
-{
-    return IsPayingUser() ? configRecommendPack_Starter_PUser() : configRecommendPack_Starter_FUser();
-}
-
-ConfigRecommendPackItem* ConfigManager::configRecommendPackItem_Starter()
-{
-    return IsPayingUser() ? configRecommendPackItem_Starter_PUser() : configRecommendPackItem_Starter_FUser();
-}
-
-ConfigRecommend* ConfigManager::configRecommend_Starter()
-{
-    return IsPayingUser() ? configRecommend_Starter_PUser() : configRecommend_Starter_FUser();
-}
-
-ConfigPromoRule* ConfigManager::configPromoRule()
-{
-    return IsPayingUser() ? configPromoRule_PUser() : configPromoRule_FUser();
-}
-
-// ---------------------------------------------------------------------------------------------
-// The slot list
-
-const std::vector<ConfigManager::SlotEntry>& ConfigManager::Slots()
-{
-    static const std::vector<SlotEntry> slots = [] {
-        std::vector<SlotEntry> list = {
-#define SP_CONFIG_SLOT(accessor, field, Table, path)                                                                   \
-    {#field, [](ConfigManager& m) { m.field.reset(); }, [](const ConfigManager& m) { return m.field != nullptr; },     \
-     [](ConfigManager& m) { return std::vector<IConfigDataTable*>{m.accessor()}; }},
-#define SP_CONFIG_SLOT_NOFILE(accessor, field, Table)                                                                  \
-    {#field, [](ConfigManager& m) { m.field.reset(); }, [](const ConfigManager& m) { return m.field != nullptr; },     \
-     [](ConfigManager&) { return std::vector<IConfigDataTable*>{}; }},
-#include "game/data/ConfigSlots.inc"
-#undef SP_CONFIG_SLOT
-#undef SP_CONFIG_SLOT_NOFILE
-        };
-        list.push_back({"_configDailyQuest", [](ConfigManager& m) { m._configDailyQuest.reset(); },
-                        [](const ConfigManager& m) { return m._configDailyQuest != nullptr; },
-                        [](ConfigManager& m) {
-                            std::vector<IConfigDataTable*> tables;
-                            for (auto& table : *m.configDailyQuest())
-                                tables.push_back(table.get());
-                            return tables;
-                        }});
-        return list;
-    }();
-    return slots;
-}
-
-const std::vector<ConfigManager::SlotInfo>& ConfigManager::SlotList()
-{
-    static const std::vector<SlotInfo> list = [] {
-        std::vector<SlotInfo> slots = {
-#define SP_CONFIG_SLOT(accessor, field, Table, path) {#accessor, #field, #Table, {path}, SlotKind::Lazy},
-#define SP_CONFIG_SLOT_SETTABLE(accessor, field, Table, path) {#accessor, #field, #Table, {path}, SlotKind::Settable},
-#define SP_CONFIG_SLOT_NOFILE(accessor, field, Table) {#accessor, #field, #Table, {}, SlotKind::NoFile},
-#define SP_CONFIG_SLOT_PENDING(accessor, field, Table, path) {#accessor, #field, #Table, {path}, SlotKind::Pending},
-#include "game/data/ConfigSlots.inc"
-#undef SP_CONFIG_SLOT
-#undef SP_CONFIG_SLOT_SETTABLE
-#undef SP_CONFIG_SLOT_NOFILE
-#undef SP_CONFIG_SLOT_PENDING
-#define SP_CONFIG_PUBLIC_SLOT(field, Table, ...) {"", #field, #Table, {__VA_ARGS__}, SlotKind::Public},
-#define SP_CONFIG_PUBLIC_PENDING(field, Table, ...) {"", #field, #Table, {__VA_ARGS__}, SlotKind::Pending},
-#include "game/data/ConfigPublicSlots.inc"
-#undef SP_CONFIG_PUBLIC_SLOT
-#undef SP_CONFIG_PUBLIC_PENDING
-        };
-        slots.push_back({"configDailyQuest",
-                         "_configDailyQuest",
-                         "ConfigDailyQuest",
-                         {kDailyQuestPaths[0], kDailyQuestPaths[1], kDailyQuestPaths[2], kDailyQuestPaths[3]},
-                         SlotKind::Lazy});
-        // An empty path stands for no file (the NOFILE expansion above passes none, a public
-        // slot without paths passes an empty list).
-        for (SlotInfo& slot : slots)
-            std::erase_if(slot.paths, [](std::string_view path) { return path.empty(); });
-        return slots;
-    }();
-    return list;
-}
-
-std::vector<IConfigDataTable*> ConfigManager::LoadSlot(std::string_view field)
-{
-    for (const SlotEntry& slot : Slots()) {
-        if (slot.field == field)
-            return slot.load(*this);
-    }
-#define SP_CONFIG_PUBLIC_SLOT(name, Table, ...)                                                                        \
-    if (field == #name) {                                                                                              \
-        const std::vector<std::string> paths = {__VA_ARGS__};                                                          \
-        if (paths.empty())                                                                                             \
-            return {};                                                                                                 \
-        ConfigLoader::LoadDataConfig(name, paths);                                                                     \
-        return {name.get()};                                                                                           \
-    }
-#include "game/data/ConfigPublicSlots.inc"
-#undef SP_CONFIG_PUBLIC_SLOT
-    return {};
-}
-
-void ConfigManager::UnLoadConfigsInList(const std::vector<std::string>& configList)
-{
-    CDebug::LogC("Reset configs in list:");
-    for (const SlotEntry& slot : Slots()) {
-        for (const std::string& name : configList) {
-            if (name == slot.field) {
-                CDebug::LogC(std::string("---reset:").append(slot.field));
-                slot.empty(*this);
-                break;
-            }
-        }
-    }
-}
-
-bool ConfigManager::IsSlotFilled(std::string_view field) const
-{
-    for (const SlotEntry& slot : Slots()) {
-        if (slot.field == field)
-            return slot.filled(*this);
-    }
-#define SP_CONFIG_PUBLIC_SLOT(name, Table, ...)                                                                        \
-    if (field == #name)                                                                                                \
-        return name != nullptr;
-#include "game/data/ConfigPublicSlots.inc"
-#undef SP_CONFIG_PUBLIC_SLOT
-    return false;
-}
-
-void ConfigManager::UnloadAllSlots()
-{
-    for (const SlotEntry& slot : Slots())
-        slot.empty(*this);
-#define SP_CONFIG_PUBLIC_SLOT(name, Table, ...) name.reset();
-#include "game/data/ConfigPublicSlots.inc"
-#undef SP_CONFIG_PUBLIC_SLOT
-}
-
-// ---------------------------------------------------------------------------------------------
-// Start-up, unloads and reloads
-
-namespace {
-
-constexpr const char* kSpecialOfferFolder = "Config/Recommend/EventPack/";
 
 } // namespace
 

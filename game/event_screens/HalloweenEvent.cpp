@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -713,7 +715,7 @@ void HalloweenEvent::ShowItem(int32_t position)
             const bool gold = reward.rewardId == static_cast<int32_t>(LazyEventRewardEnum::GOLD);
             const bool item26 = reward.rewardId >= 2 && reward.rewardId <= 6;
             label->color(gold ? engine::Color::yellow() : engine::Color::white());
-            label->text((item26 ? "x" : "") + std::to_string(reward.amount));
+            label->text(fmt::format("{}{}", item26 ? "x" : "", reward.amount));
         }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
@@ -29,7 +31,7 @@ void ARScoreUI::SetMulti(int32_t multi)
 {
     multi_current = std::max(1, multi);
     if (engine::UILabel* m = Multi.Get())
-        m->text("x" + std::to_string(multi_current));
+        m->text(fmt::format("x{}", multi_current));
 }
 
 void ARScoreUI::SetAppendScore(int32_t score)

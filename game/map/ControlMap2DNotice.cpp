@@ -101,7 +101,7 @@ void ControlMap2DNotice::DetectNotificationShow()
         if (!text.empty())
             gameObject()->SetActive(true);
         if (text.empty() && data.curPromo() >= 0 && KSystem::showNotiForPromoPack)
-            text = "!";
+            text.push_back('!');
         label->text(text);
     } else if (BoostItems boost = BoostOf(button); boost != BoostItems::None) {
         const int32_t plays = GetTimeOfTrialBoost(*system, boost);

@@ -360,7 +360,7 @@ void ControlMap2D::ShowBoostInfo(BoostItems item)
             line.nameItem =
                 KUtil::GetString("Remaining:", false) + " " + std::to_string(GetTimeOfTrialBoost(*system, item));
             line.amount = 0;
-            line.strX = "+";
+            line.strX = std::string(1, '+');
             box->Show(
                 KMessageType::OKBtnOnly, KUtil::GetString("BOOST", false),
                 "[DFAE2E]" + upper + "[-]:[FFFFFF]" + translatedDescription + "[-]",

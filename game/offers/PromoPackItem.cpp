@@ -208,7 +208,7 @@ void PromoPackItem::InitInfo(const RecommendPackItemRecord& cof, bool isStarterP
             std::string text;
             bool first = true;
             for (const std::string& part : Lines(cof.label2)) {
-                text += (first ? " " : "\n") + KUtil::GetString(part, false);
+                text.append(first ? " " : "\n").append(KUtil::GetString(part, false));
                 first = false;
             }
             label2->text(text);

@@ -10,6 +10,8 @@
 #include "game/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
+#include <fmt/format.h>
+
 SP_REGISTER_COMPONENT(KRecommend, "KRecommend", engine::Field("group", &KRecommend::group),
                       engine::Field("lbTitle", &KRecommend::lbTitle), engine::Field("lbDes", &KRecommend::lbDes));
 
@@ -17,7 +19,7 @@ namespace {
 
 std::string Progress(int32_t current, int32_t objective)
 {
-    return "(" + std::to_string(current) + "/" + std::to_string(objective) + ")";
+    return fmt::format("({}/{})", current, objective);
 }
 
 void OpenQuestTab(QuestSubTab tab)

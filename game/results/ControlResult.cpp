@@ -19,6 +19,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/core/Transform.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
@@ -811,7 +813,7 @@ void ControlResult::ShowMainResult()
             if (AdsManager* ads = AdsManager::Existing())
                 adsRewardConefficient = ads->GetRewardConefficient();
             SetText(lbAdsReward,
-                    "x" + std::to_string(adsRewardConefficient) + " " + KUtil::GetString("REWARDS", false));
+                    fmt::format("x{} {}", adsRewardConefficient, KUtil::GetString("REWARDS", false)));
         } else {
             ScheduleQuit(3.5f);
         }
@@ -905,7 +907,7 @@ void ControlResult::ShowCrossbowResult()
         const int32_t destroyed = TargetObject::GetNumofObjectDestroyed(object->ObjectId);
         if (engine::GameObject* count = find(row, "lbnumofobject"))
             if (engine::UILabel* label = count->GetComponent<engine::UILabel>())
-                label->text("x" + std::to_string(destroyed));
+                label->text(fmt::format("x{}", destroyed));
         if (engine::GameObject* icon = find(row, "Icon"))
             if (engine::UISprite* sprite = icon->GetComponent<engine::UISprite>())
                 sprite->spriteName(object->spritename);

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -1097,7 +1099,7 @@ void ControlTimingGift::UpdateFreeSpinLabel()
     const auto& spins = system->userData.numOfFreeSpin;
     for (size_t w = 0; w < kWheels && w < spins.size(); ++w)
         if (engine::UILabel* label = At(labelFreeSpin, w))
-            label->text("(" + std::to_string(spins[w]) + "/" + std::to_string(TGConst::maxFreeSpin[w]) + ")");
+            label->text(fmt::format("({}/{})", spins[w], TGConst::maxFreeSpin[w]));
 }
 
 void ControlTimingGift::UpdateGoldSpinLabel()

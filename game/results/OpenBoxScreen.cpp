@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
@@ -298,7 +300,7 @@ const EventReward* OpenBoxScreen::ShowItem()
     if (icon)
         icon->spriteName(GetSpriteNameByRewardId(reward->type));
     if (number)
-        number->text("x" + std::to_string(reward->number));
+        number->text(fmt::format("x{}", reward->number));
     const auto look = [&](const std::string& atlas, bool subShown, bool numberShown, float scale) {
         if (!icon)
             return;

@@ -6,6 +6,8 @@
 #include <span>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
@@ -302,7 +304,7 @@ engine::Routine ShowManualSyncDataGuide(KSystem& /*system*/, float delay)
 {
     co_await engine::WaitSeconds(delay);
     const std::string path =
-        "\"" + KUtil::GetString("SETTINGS", false) + " -> " + KUtil::GetString("SAVE/LOAD", false) + "\"";
+        fmt::format("\"{} -> {}\"", KUtil::GetString("SETTINGS", false), KUtil::GetString("SAVE/LOAD", false));
     if (KMessageBox* box = KMessageBox::instance())
         box->Show(KMessageType::OKBtnOnly, "notice", KUtil::ParseString(5649, path),
                   [] { KMessageBox::HideExisting(); });

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/World.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
@@ -110,8 +112,8 @@ std::string AdsRule::PrintMe(const std::string& suffix) const
 {
     std::string text = suffix;
     for (int32_t t : times)
-        text += std::to_string(t) + ",";
-    text += "|" + std::to_string(COEFFICIENT);
+        text.append(std::to_string(t)).push_back(',');
+    text.append(fmt::format("|{}", COEFFICIENT));
     engine::Log::Info("{}", text);
     return text;
 }

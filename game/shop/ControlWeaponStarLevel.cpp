@@ -11,6 +11,8 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/profile/Unlocks.h"
 
+#include <fmt/format.h>
+
 SP_REGISTER_COMPONENT(ControlWeaponStarLevel, "ControlWeaponStarLevel",
                       engine::Field("Image", &ControlWeaponStarLevel::Image),
                       engine::Field("Name", &ControlWeaponStarLevel::Name),
@@ -70,7 +72,7 @@ void ControlWeaponStarLevel::SetWeapon(int32_t gunId, int32_t level, int32_t ski
             s->gameObject()->SetActive(false);
     if (engine::UILabel* count = NumOfStar.Get()) {
         count->gameObject()->SetActive(true);
-        count->text("X" + std::to_string(level));
+        count->text(fmt::format("X{}", level));
     }
     look(Star1, starenable);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
@@ -64,7 +66,7 @@ void CtrProgressItemShop::SetValue(int32_t base, int32_t added, int32_t remainin
         if (badge)
             badge->transform()->localScale(engine::Vector3::one());
         if (label)
-            label->text("+" + std::to_string(shown));
+            label->text(fmt::format("+{}", shown));
         if (badge && label)
             badge->width(label->width() + 7);
     } else {

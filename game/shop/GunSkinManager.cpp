@@ -160,7 +160,7 @@ std::string GunSkinManager::BuildDetail(std::string_view detailID, bool lineAfte
             continue;
         int32_t id = 0;
         std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), id);
-        text += "[" + std::string(fields[0]) + "]" + KUtil::GetString(id) + "[-]";
+        text.append("[").append(fields[0]).append("]").append(KUtil::GetString(id)).append("[-]");
         if (lineAfterLast || i + 1 < entries.size())
             text += "\n";
     }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -198,8 +200,8 @@ void OverHeatUIControl::DrawDamageLoss(int32_t damagePercent, bool turnRepairGro
         return;
     const bool full = damagePercent == 100;
     shopui::SetText(lbPercentDecr, full ? std::string()
-                                        : "-" + std::to_string(100 - damagePercent) + "% " +
-                                              KUtil::GetString(std::string("DMG"), false));
+                                        : fmt::format("-{}% {}", 100 - damagePercent,
+                                                      KUtil::GetString(std::string("DMG"), false)));
     if (!turnRepairGroup)
         return;
     // At full damage the repair group stands edge-on, out of sight.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -33,7 +35,7 @@ bool ExcludedMission(MissionType kind)
 
 std::string Tag(int32_t model)
 {
-    return "[" + std::to_string(model) + "]";
+    return fmt::format("[{}]", model);
 }
 
 // Lets the loading go on at once: nothing is previewed.

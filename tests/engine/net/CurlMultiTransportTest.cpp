@@ -9,9 +9,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -234,6 +236,110 @@ TEST(CurlMultiTransport, PlainHttpOnlyWhenTheCallerMeansIt)
     RunUntilDone(client, transport, meant);
     EXPECT_EQ(meant->error(), "");
     EXPECT_EQ(meant->text(), "ok");
+}
+
+// A server that answers every request on a connection and keeps the connection open, as a
+// keep-alive server does: it counts the connections it took and notes each one the client closed.
+class KeepAliveServer
+{
+public:
+    KeepAliveServer()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~KeepAliveServer()
+    {
+        stop_ = true;
+        ::shutdown(listener_, SHUT_RDWR);
+        if (thread_.joinable())
+            thread_.join();
+        ::close(listener_);
+    }
+    int port() const { return port_; }
+    int connections() const { return connections_; }
+    int closedByClient() const { return closed_; }
+
+private:
+    void Serve()
+    {
+        while (!stop_) {
+            const int connection = ::accept(listener_, nullptr, nullptr);
+            if (connection < 0)
+                return;
+            ++connections_;
+            std::string received;
+            char buffer[4096];
+            while (!stop_) {
+                pollfd wait{connection, POLLIN, 0};
+                if (::poll(&wait, 1, 20) == 0)
+                    continue;
+                const ssize_t count = ::recv(connection, buffer, sizeof(buffer), 0);
+                if (count <= 0) {
+                    ++closed_;
+                    break;
+                }
+                received.append(buffer, static_cast<std::size_t>(count));
+                if (received.find("\r\n\r\n") != std::string::npos) {
+                    received.clear();
+                    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                    ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+                }
+            }
+            ::close(connection);
+        }
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> connections_{0};
+    std::atomic<int> closed_{0};
+    std::thread thread_;
+};
+
+// With no transfer running there is nothing to wait for; the connection of a finished transfer
+// stays open for the next one until the transport is asked to close its idle connections, and
+// the transfer after that connects afresh.
+TEST(CurlMultiTransport, IdleConnectionsAreKeptUntilClosedAndNothingRunningMeansNoWait)
+{
+    KeepAliveServer server;
+    ASSERT_NE(server.port(), 0);
+    CurlMultiTransport transport;
+    const std::string root = fmt::format("http://127.0.0.1:{}/", server.port());
+    HttpClient client(transport, {.allowedAddressPrefixes = {root}});
+    HttpHandle first = client.Send(PlainGet(root));
+    RunUntilDone(client, transport, first);
+    ASSERT_EQ(first->text(), "ok");
+
+    const auto start = std::chrono::steady_clock::now();
+    transport.WaitForActivityForTesting(3000);
+    EXPECT_LT(SecondsSince(start), 1.0);
+
+    HttpHandle reused = client.Send(PlainGet(root));
+    RunUntilDone(client, transport, reused);
+    ASSERT_EQ(reused->text(), "ok");
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(server.closedByClient(), 0);
+
+    transport.CloseIdleConnections();
+    const auto asked = std::chrono::steady_clock::now();
+    while (server.closedByClient() == 0 && SecondsSince(asked) < 3.0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(server.closedByClient(), 1);
+    HttpHandle afresh = client.Send(PlainGet(root));
+    RunUntilDone(client, transport, afresh);
+    EXPECT_EQ(afresh->text(), "ok");
+    EXPECT_EQ(server.connections(), 2);
 }
 
 // The frame an answer arrives on is the same whether the peer answers at once or takes longer

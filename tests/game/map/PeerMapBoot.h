@@ -79,6 +79,8 @@ protected:
         EventStatics::currentEventCodeNumer = 0;
         EventStatics::currentMonkeyEventCodeNumer = 0;
         LazyEventController::ReInitAllStaticVariables();
+        // The client lets go of its kept connections first: the peer's stop waits out an open one.
+        transport_.CloseIdleConnections();
         peer_.Stop();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

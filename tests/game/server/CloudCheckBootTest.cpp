@@ -223,6 +223,7 @@ TEST_F(CloudCheckBoot, EveryFailedCheckTellsTheFailureAndKeepsTheLocalProfile)
         {"the server is down",
          [&] {
              peer_.SetScenario(peer::Scenario{});
+             transport_.CloseIdleConnections();
              peer_.Stop();
          }},
     };

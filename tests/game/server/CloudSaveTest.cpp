@@ -470,8 +470,8 @@ TEST_F(CloudSave, ACopyThatGotNoAnswerIsSentAgainUntilTheServerIsBack)
     EXPECT_NE(peer_.store().LoadProfile("g-0001")->cash, 555);
 
     UseScenario("{}");
-    ASSERT_TRUE(RunUntil([&] { return peer_.store().LoadProfile("g-0001")->cash == 555; }, 0.5, 60));
-    EXPECT_FALSE(kclient->copyOwed);
+    // The peer keeps the copy before its answer is on the way: the client owes it until it reads that.
+    ASSERT_TRUE(RunUntil([&] { return peer_.store().LoadProfile("g-0001")->cash == 555 && !kclient->copyOwed; }, 0.5, 60));
     EXPECT_TRUE(system->userData.isSynchonized);
     EXPECT_EQ(Seen("104"), failedBefore + 2);
 }

@@ -492,6 +492,7 @@ TEST_F(GameServerPeer, APeerGivenAClockTellsItsTimeInItsZoneAndFollowsTheClockWh
     EXPECT_EQ(Send(KXCmd::KX_CMD_GET_SERVER_TIME, std::nullopt).Decoded().getString(3, ""), "2027/03/02 05:30:00");
     clock.Advance(engine::TimeSpan::FromHours(24));
     EXPECT_EQ(Send(KXCmd::KX_CMD_GET_SERVER_TIME, std::nullopt).Decoded().getString(3, ""), "2027/03/03 05:30:00");
+    transport_.CloseIdleConnections();
     clocked.Stop();
     std::error_code ignored;
     fs::remove_all(folder, ignored);

@@ -73,6 +73,8 @@ protected:
     }
     void TearDown() override
     {
+        // The client lets go of its kept connections first: the peer's stop waits out an open one.
+        transport_.CloseIdleConnections();
         peer_.Stop();
         engine::HttpClient::SetCurrent(nullptr);
         engine::KeyValueStore::SetCurrent(nullptr);
