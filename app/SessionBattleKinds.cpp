@@ -5,7 +5,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieEnums.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/PlayerController.h"
 
 #include "engine/core/GameObject.h"

@@ -15,7 +15,7 @@
 #include "game/core/KSystem.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/event_modes/GuiChallengeSkinItem.h"
-#include "game/hud/GuiSpawnZombieController.h"
+#include "game/player/hud/GuiSpawnZombieController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/offers/GuiRecommendPackEvent.h"

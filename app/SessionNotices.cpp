@@ -6,7 +6,7 @@
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/event_items/EventNotiPopup.h"
+#include "game/events/items/EventNotiPopup.h"
 #include "game/profile/WalletNotice.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/services/GuiFreeGoldFB.h"

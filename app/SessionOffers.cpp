@@ -4,7 +4,7 @@
 #include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
 
-#include "game/bank/GuiPayment.h"
+#include "game/store/bank/GuiPayment.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
@@ -23,7 +23,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/profile/Guns.h"
 #include "game/profile/WalletNotice.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/DialogLoginReward.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiTaskTabs.h"

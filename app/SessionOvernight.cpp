@@ -5,7 +5,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/KSystem.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/quests/QuestClock.h"
 #include "game/services/GuiWatchVideo2.h"

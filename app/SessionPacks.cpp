@@ -7,7 +7,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
-#include "game/bank/GuiPayment.h"
+#include "game/store/bank/GuiPayment.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigRecommend.h"
@@ -17,7 +17,7 @@
 #include "game/server/ServerConfigManager.h"
 #include "game/store/PaymentController.h"
 #include "game/ui/KMessageBox.h"
-#include "game/battlepass/BattlePassDialogs.h"
+#include "game/event_modes/battlepass/BattlePassDialogs.h"
 #include "platform/store/Store.h"
 
 #include <fmt/format.h>

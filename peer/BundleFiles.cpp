@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "engine/resources/Resources.h"
-#include "game/downloads/BundleFile.h"
+#include "game/server/downloads/BundleFile.h"
 
 namespace peer {
 

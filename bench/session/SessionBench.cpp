@@ -23,7 +23,7 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/GunInfos.h"
 #include "game/player/MainUIEvent.h"
 #include "game/tutorial/AutoPlay.h"

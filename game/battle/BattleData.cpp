@@ -12,7 +12,7 @@
 #include "game/data/ConfigPosition.h"
 #include "game/data/ConfigZombie.h"
 #include "game/map/Missions.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/tutorial/KTutorialManager.h"

@@ -15,7 +15,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigCombo.h"
 #include "game/data/ConfigManager.h"
-#include "game/progress/KAchievementManager.h"
+#include "game/quests/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 
 SP_REGISTER_COMPONENT(Combo, "Combo", engine::Field("kills", &Combo::kills),

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateInstance.h"
-#include "game/hud/HealthBar.h"
+#include "game/player/hud/HealthBar.h"
 #include "game/player/abilities/Arrow.h"
 #include "game/battle/fx/HoleBulletEff.h"
 #include "game/core/CDebug.h"

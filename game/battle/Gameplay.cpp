@@ -32,7 +32,7 @@
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/event_modes/TargetObject.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/map/Missions.h"
 #include "game/player/BattlePlayer.h"
 #include "game/profile/EventStatics.h"

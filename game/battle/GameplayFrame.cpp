@@ -24,7 +24,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/event_modes/TargetObject.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 
 namespace {

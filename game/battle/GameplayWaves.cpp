@@ -21,7 +21,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/events/LazyEventController.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/profile/Guns.h"
 #include "game/tutorial/KTutorialManager.h"

@@ -11,7 +11,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/BattlePlayer.h"
-#include "game/progress/EventQuestManager.h"
+#include "game/quests/progress/EventQuestManager.h"
 
 SP_REGISTER_COMPONENT(KEnvironment, "KEnvironment", engine::Field("environmentPool", &KEnvironment::environmentPool),
                       engine::Field("itemPrefabs", &KEnvironment::itemPrefabs));

@@ -13,7 +13,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/core/KUtil.h"
 #include "game/event_modes/GuiChallengeEvent.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/map/Challenge.h"
 #include "game/player/BattlePlayer.h"
 #include "game/player/GunController.h"

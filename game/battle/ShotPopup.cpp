@@ -14,7 +14,7 @@
 #include "game/battle/BattleData.h"
 #include "game/battle/BattleScene.h"
 #include "game/core/AutoDespawn.h"
-#include "game/event_items/EventController.h"
+#include "game/events/items/EventController.h"
 #include "game/profile/EventStatics.h"
 
 SP_REGISTER_COMPONENT(

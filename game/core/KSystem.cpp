@@ -29,7 +29,7 @@
 #include "game/profile/KSystemSaveKeys.h"
 #include "game/profile/PlayerDefaults.h"
 #include "game/profile/ProfileSave.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/server/KClient.h"
 #include "game/server/ServerProfileCopy.h"
 #include "game/services/AdsManager.h"

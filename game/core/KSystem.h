@@ -111,7 +111,7 @@ enum class DNAStatusSaveLoadWhenEntered : int32_t
 // (game/server/ServerProfileCopy.h), offer-wall gold (game/offers/OfferWallCoins.h), the offers'
 // bookkeeping, pack contents and triggers, the gun-upgrade suggestion and the piggy bank
 // (game/offers/Offers.h), the downloads at start-up, the content-download state, the event's
-// bundles and pictures (game/downloads/Downloads.h) and the profile's operations (currencies,
+// bundles and pictures (game/server/downloads/Downloads.h) and the profile's operations (currencies,
 // defaults, rank, boosts, guns, unlocks and skin downloads, wear and tracking counters, saving,
 // loading and resetting with the stored open missions, the collection encodings: game/profile's
 // Currencies.h, PlayerDefaults.h, Rank.h, Boosts.h, Guns.h, Unlocks.h, GunWear.h, ProfileSave.h,
@@ -333,7 +333,7 @@ public:
     // The battle id of the last normal battle left (won, lost or given up).
     int32_t crtPassedMissionId = 0;
 
-    // (the downloads' operations: game/downloads/Downloads.h)
+    // (the downloads' operations: game/server/downloads/Downloads.h)
     // The log configuration's countries and switch (ReadLogConfig) and whether it has come.
     std::vector<std::string> deltaDNATrackingCountries;
     bool enableDNALogTrackingCtrl = false;

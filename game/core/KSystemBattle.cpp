@@ -11,7 +11,7 @@
 #include "game/analytics/TrackingManager.h"
 #include "game/battle/TargetPositionZombie.h"
 #include "game/core/KSystem.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigGunTrainBattle.h"
 #include "game/data/ConfigManager.h"

@@ -20,7 +20,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPosition.h"
 #include "game/dev/FastLogin.h"
-#include "game/downloads/Downloads.h"
+#include "game/server/downloads/Downloads.h"
 #include "game/dev/FastPlay.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/Missions.h"
@@ -28,7 +28,7 @@
 #include "game/player/PlayerController.h"
 #include "game/profile/ABTestingManager.h"
 #include "game/profile/GunWear.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/RankIconControl.h"
 #include "game/results/ControlResult.h"
 #include "game/server/KClient.h"
@@ -106,7 +106,7 @@ void KSystem::FrameUpdate()
     // The cloud sub-steps while the splash menu is up.
     if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) {
         UpdateCheckingLoadData();
-        // The live event's bundle is fetched behind the splash's progress bar (game/downloads).
+        // The live event's bundle is fetched behind the splash's progress bar (game/server/downloads).
         if (NeedStartUpEventDownload(*this)) {
             isStartUpEventDownloadAsked = true;
             SwitchState(GameState::GAME_STATE_DOWNLOAD_CDN);

@@ -30,7 +30,7 @@
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigLazyEvent4BattlePass.h"
 #include "game/data/ConfigManager.h"
-#include "game/downloads/BundleUtil.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/profile/Unlocks.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"

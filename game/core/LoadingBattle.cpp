@@ -11,11 +11,11 @@
 #include "game/enemies/preview/UiZombie3DController.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
-#include "game/downloads/BundleUtil.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/events/EventZombieDress.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/profile/EventStatics.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/player/EnvHitEff.h"
+#include "game/battle/fx/EnvHitEff.h"
 
 // The battle scene's shared hit effects: one ready instance of each, set on the scene, which the
 // hit code moves to where a bullet struck and tells to emit. A scene holds one set; a second

@@ -20,7 +20,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"

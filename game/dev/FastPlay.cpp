@@ -20,7 +20,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
-#include "game/bank/GuiPayment.h"
+#include "game/store/bank/GuiPayment.h"
 #include "game/core/CDebug.h"
 #include "game/core/Country_Use_Lang.h"
 #include "game/core/DataPlayerDefault.h"

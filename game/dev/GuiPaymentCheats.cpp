@@ -1,5 +1,5 @@
 #include "DeveloperBuild.h"
-#include "game/bank/GuiPayment.h"
+#include "game/store/bank/GuiPayment.h"
 
 #if SP_DEVELOPER_TOOLS
 

@@ -21,7 +21,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieModelData.h"
-#include "game/hud/ShotPopupController.h"
+#include "game/player/hud/ShotPopupController.h"
 #include "game/player/BulletHit.h"
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"

@@ -1,5 +1,5 @@
 #include "game/enemies/ZombieEquipment.h"
-#include "game/downloads/BundleUtil.h"
+#include "game/server/downloads/BundleUtil.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,7 +39,7 @@
 #include "game/player/BulletHit.h"
 #include "game/player/FastCollider.h"
 #include "game/player/PlayerController.h"
-#include "game/progress/EventQuestManager.h"
+#include "game/quests/progress/EventQuestManager.h"
 #include "game/quests/QuestManager.h"
 
 // --- Equipment

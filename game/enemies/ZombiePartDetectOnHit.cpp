@@ -15,8 +15,8 @@
 #include "game/player/GunController.h"
 #include "game/player/PlayerController.h"
 #include "game/profile/Guns.h"
-#include "game/progress/DailyQuestManager.h"
-#include "game/progress/KAchievementManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
+#include "game/quests/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/GuiManager.h"
 

@@ -11,7 +11,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/dev/GuiChallengeCheatPiecePopup.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/event_modes/GuiChallengeEvent.h"
 #include "game/map/Challenge.h"
 #include "game/profile/Unlocks.h"

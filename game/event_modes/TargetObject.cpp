@@ -23,7 +23,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/CrossbowBullseyeRewardInfo.h"
 #include "game/events/EventGunTrial.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"

@@ -1,4 +1,4 @@
 #pragma once
 
 // The item-collection event's screen lives with the event items.
-#include "game/event_items/EventController.h"
+#include "game/events/items/EventController.h"

@@ -12,7 +12,7 @@
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
-#include "game/downloads/BundleUtil.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/ProfileSave.h"

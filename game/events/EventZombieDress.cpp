@@ -25,7 +25,7 @@
 #include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/body/SkinnedMeshPart.h"
 #include "game/events/LazyEventController.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/results/Gift.h"
 #include "game/ui/GuiManager.h"

@@ -30,7 +30,7 @@
 #include "game/profile/Guns.h"
 #include "game/profile/MisssionInfo.h"
 #include "game/profile/ProfileSave.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/GuiManager.h"
 

@@ -1,5 +1,5 @@
 #include "game/events/LazyEventController.h"
-#include "game/event_screens/FrankensteinEvent.h"
+#include "game/events/screens/FrankensteinEvent.h"
 
 #include <algorithm>
 #include <optional>
@@ -43,7 +43,7 @@
 #include "game/profile/Currencies.h"
 #include "game/profile/Rank.h"
 #include "game/profile/Unlocks.h"
-#include "game/progress/EventQuestManager.h"
+#include "game/quests/progress/EventQuestManager.h"
 #include "game/server/ServerClock.h"
 #include "game/shop/ControlShop.h"
 #include "game/ui/KMessageBox.h"

@@ -230,7 +230,7 @@ public:
     // the paid rates when the pass is held, in slot order. A trial boost the player already owns
     // as a boost comes as 80 gold (its id stays).
     static std::vector<EventReward> GetForm4Gachas(int32_t boxId, bool isPaid);
-    // The board rules of game/battlepass/LazyEventBattlePass.cpp. Both counters first turn the
+    // The board rules of game/event_modes/battlepass/LazyEventBattlePass.cpp. Both counters first turn the
     // tokens into tiers (each tier costs its own ItemRequired; a tier number the board lacks ends
     // the climb), then count the unclaimed rewards of the reached tiers; 0 outside form 4.
     static int32_t NumOfBattlePassRewardAvailable();

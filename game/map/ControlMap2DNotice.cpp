@@ -13,7 +13,7 @@
 #include "game/core/KSystem.h"
 #include "game/offers/Offers.h"
 #include "game/profile/BoostItems.h"
-#include "game/progress/KAchievementManager.h"
+#include "game/quests/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/data/ConfigBasicGamePack.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
-#include "game/event_items/EventNotiPopup.h"
+#include "game/events/items/EventNotiPopup.h"
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"

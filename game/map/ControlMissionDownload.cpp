@@ -8,7 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/map/ControlMission.h"
 #include "game/profile/PlayerDefaults.h"
 #include "game/server/NetworkCheck.h"

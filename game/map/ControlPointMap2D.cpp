@@ -24,7 +24,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/profile/BoostItems.h"
 #include "game/profile/Boosts.h"
-#include "game/progress/KAchievementManager.h"
+#include "game/quests/progress/KAchievementManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/tutorial/KTutorialManager.h"
 

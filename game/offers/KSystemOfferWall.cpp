@@ -14,7 +14,7 @@
 #include "game/offers/OfferWallCoins.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/ProfileSave.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/services/TapjoyManager.h"
 #include "game/ui/KMessageBox.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "game/bank/GuiPayment.h"
+#include "game/store/bank/GuiPayment.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigRecommendPackItem.h"

@@ -13,7 +13,7 @@
 #include "game/data/ConfigRecommend.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/data/ConfigRecommendPackItem.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/Challenge.h"
 #include "game/offers/OfferWindows.h"

@@ -29,7 +29,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponAnim.h"
 #include "game/data/ConfigWeaponSkin.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/GunStats.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"

@@ -61,7 +61,7 @@ enum class eCountFireRate : int32_t
 
 // The battle HUD's root component, reached as GuiManager.mainUIController.mainUIEvent: the
 // player's bars and counts, the buttons and their click router, the rage ring, the mode panels
-// and the mission and boss bars (their operations are defined in game/hud/), and the shot part
+// and the mission and boss bars (their operations are defined in game/player/hud/), and the shot part
 // that turns a press of the fire button into resolved shots: the fire-period gate, the fire
 // button's decision, the per-shot resolver with its spread and shot line, the resolvers by gun
 // family, the bullet hits with their trails, and the one-shot and one-skill kill checks.
@@ -89,7 +89,7 @@ public:
     void OnFirstFrame() override;
     void FrameUpdate() override;
 
-    // --- the screen (game/hud/MainUIEventHud.cpp)
+    // --- the screen (game/player/hud/MainUIEventHud.cpp)
     void Init();
     void Show();
     void Hide() {}
@@ -107,7 +107,7 @@ public:
     void PlusTimeGift(float value);
     engine::Routine SetVisibleTargetPanel(float delay, bool visible);
 
-    // --- buttons and the click router (game/hud/MainUIEventButtons.cpp)
+    // --- buttons and the click router (game/player/hud/MainUIEventButtons.cpp)
     // The toolkit's click on a HUD button: routed by the touched object's name.
     void OnClick();
     void OnClickObject(const std::string& name);
@@ -150,7 +150,7 @@ public:
     void RightBtnOnClick();
     void CheatAction(const std::string& name);
 
-    // --- the rage ring (game/hud/MainUIEventRage.cpp)
+    // --- the rage ring (game/player/hud/MainUIEventRage.cpp)
     void UpdatePowBar();
     void BtnPowOnClick();
     void GiveBonusRage(float value) { bonusRageTemp += value; }
@@ -163,7 +163,7 @@ public:
     // threshold (0 when the threshold is 0 or the maximum leaves no room above it).
     static float RageFill(float bonus, float damage, int32_t maxHP, int32_t powDamageReceived);
 
-    // --- mode panels, progress and boss bars (game/hud/MainUIEventPanels.cpp)
+    // --- mode panels, progress and boss bars (game/player/hud/MainUIEventPanels.cpp)
     void SetProgressVisible(bool value);
     void UpdateMissionProgress();
     void UpdateBossArmorBar();
@@ -188,7 +188,7 @@ public:
     // The objective line's text for a challenge state in a mission kind; empty leaves the line.
     static std::string ChallengeText(const ChallengeChecker& status, bool sniper);
 
-    // --- battle widgets on the HUD (game/hud/MainUIEventWidgets.cpp)
+    // --- battle widgets on the HUD (game/player/hud/MainUIEventWidgets.cpp)
     void BehitVenom(float time);
     void BehitToad();
 

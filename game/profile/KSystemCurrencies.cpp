@@ -11,7 +11,7 @@
 #include "game/profile/EventStatics.h"
 #include "game/profile/ProfileText.h"
 #include "game/profile/WalletNotice.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/TextChangeEff.h"

@@ -23,7 +23,7 @@
 #include "game/profile/Currencies.h"
 #include "game/profile/Guns.h"
 #include "game/profile/WalletNotice.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/data/ConfigAchievement.h"
-#include "game/progress/KAchievementManager.h"
+#include "game/quests/progress/KAchievementManager.h"
 #include "game/ui/GuiController.h"
 
 namespace engine {

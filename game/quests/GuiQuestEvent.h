@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/progress/KRecommend.h"
+#include "game/quests/progress/KRecommend.h"
 
 namespace engine {
 class UILabel;

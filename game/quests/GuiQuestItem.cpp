@@ -17,7 +17,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/profile/ProfileSave.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiSkipQuest.h"
 #include "game/quests/QuestManager.h"

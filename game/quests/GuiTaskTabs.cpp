@@ -21,8 +21,8 @@
 #include "game/map/MapScreens.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/GunWear.h"
-#include "game/progress/DailyQuestManager.h"
-#include "game/progress/EventQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
+#include "game/quests/progress/EventQuestManager.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/ui/GuiManager.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/profile/QuestData.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 
 struct QuestRecord;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/map/MapScreens.h"
-#include "game/progress/KRecommend.h"
+#include "game/quests/progress/KRecommend.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/quests/DialogLoginReward.h"
 #include "game/quests/GuiAchievementEvent.h"

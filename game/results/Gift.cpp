@@ -27,7 +27,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/events/EventController.h"
 #include "game/events/EventGunTrial.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TargetPanel.h"

@@ -19,7 +19,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
-#include "game/event_items/EventItemController.h"
+#include "game/events/items/EventItemController.h"
 #include "game/data/ConfigGiftReward.h"
 #include "game/ui/GuiController.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/downloads/Downloads.h"
+#include "game/server/downloads/Downloads.h"
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/server/FirebaseABTestMng.h"
@@ -34,7 +34,7 @@ constexpr int32_t kKeyPlatform = 5;
 void init_sdks(KSystem& system)
 {
     AppsFlyerManager::Init();
-    // The start-up downloads (game/downloads/KSystemStartupDownloads.cpp): the game-constants
+    // The start-up downloads (game/server/downloads/KSystemStartupDownloads.cpp): the game-constants
     // bundle, then the start-up command and the first bundle, then the event master configs; the
     // log configuration beside them.
     StartStartupDownloads(system);

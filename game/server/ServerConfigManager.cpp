@@ -19,7 +19,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/BuildConfig.h"
 #include "game/data/ConfigManager.h"
-#include "game/downloads/Downloads.h"
+#include "game/server/downloads/Downloads.h"
 #include "game/offers/OfferWindows.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/FBDecode.h"

@@ -11,7 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/DateTime.h"
 #include "game/core/SingletonMono.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/events/MonkeyEventSegment.h"
 
 class FBDecode;

@@ -22,7 +22,7 @@
 #include "game/player/ReviveUI.h"
 #include "game/player/ReviveUIController.h"
 #include "game/profile/PlayerDefaults.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/server/ServerConfigManager.h"

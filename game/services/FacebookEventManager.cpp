@@ -14,7 +14,7 @@
 #include "game/core/KUtil.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/ProfileSave.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/services/GetSocialManager.h"
 #include "game/services/GuiFBEvent.h"
 #include "game/services/GuiFreeGoldFB.h"

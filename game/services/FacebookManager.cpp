@@ -13,7 +13,7 @@
 #include "game/core/CDebug.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/GuiFBEvent.h"
 #include "game/ui/GuiManager.h"

@@ -16,7 +16,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigSkinForSale.h"
 #include "game/data/ConfigWeapon.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/Unlocks.h"

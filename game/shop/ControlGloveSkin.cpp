@@ -15,7 +15,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/Challenge.h"
 #include "game/map/ControlMap2D.h"

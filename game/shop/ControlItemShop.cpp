@@ -9,7 +9,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLocalizeStatic.h"
 #include "game/data/ConfigManager.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/profile/Guns.h"
 #include "game/profile/Unlocks.h"
 #include "game/shop/ControlShop.h"

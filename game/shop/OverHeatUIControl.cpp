@@ -21,7 +21,7 @@
 #include "game/profile/Currencies.h"
 #include "game/profile/GunWear.h"
 #include "game/profile/ProfileSave.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/ShopWidgets.h"
 #include "game/ui/DialogNotEnoughController.h"

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
-#include "game/bank/GuiPayment.h"
+#include "game/store/bank/GuiPayment.h"
 #include "game/core/CDebug.h"
 #include "game/core/DataPlayerDefault.h"
 #include "game/core/KSystem.h"

@@ -21,7 +21,7 @@
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/enemies/preview/UiZombie3DController.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/player/BattlePlayer.h"
 #include "game/player/FastCollider.h"

@@ -18,7 +18,7 @@
 #include "game/ui/GuiMovingSettingController.h"
 #include "game/map/MapFlags.h"
 #include "game/tutorial/AutoPlay.h"
-#include "game/hud/ShowDamageController.h"
+#include "game/player/hud/ShowDamageController.h"
 #include "game/core/AutoEnableUIPanel.h"
 #include "game/ui/LocalizeLabel.h"
 #include "game/ui/ManualScale.h"

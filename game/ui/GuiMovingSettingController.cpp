@@ -8,7 +8,7 @@
 #include "game/core/KSystem.h"
 #include "game/player/InputManager.h"
 #include "game/ui/GuiManager.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 
 SP_REGISTER_COMPONENT(GuiMovingSettingEvent, "GuiMovingSettingEvent",
                       engine::Field("cbType1", &GuiMovingSettingEvent::cbType1),

@@ -13,7 +13,7 @@
 #include "game/core/KUtil.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/ShotPopup.h"
-#include "game/hud/ShotPopupController.h"
+#include "game/player/hud/ShotPopupController.h"
 #include "game/shop/GunSkinManager.h"
 
 namespace {

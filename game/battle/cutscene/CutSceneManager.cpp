@@ -23,7 +23,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"

@@ -10,7 +10,7 @@
 #include "game/battle/cutscene/MovingOnKRoute.h"
 #include "game/core/CDebug.h"
 #include "game/core/KUtil.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
 
 SP_REGISTER_COMPONENT(

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/player/EnvHitEff.h"
+#include "game/battle/fx/EnvHitEff.h"
 
 // The blood burst of a hit on a zombie far from the player (beyond 15 units).
 class Eff_BeShot_02 : public EnvHitEff

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/player/EnvHitEff.h"
+#include "game/battle/fx/EnvHitEff.h"
 
 // A bullet striking a shield.
 class Eff_BulletHitShield : public EnvHitEff

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/player/EnvHitEff.h"
+#include "game/battle/fx/EnvHitEff.h"
 
 // A bullet striking a wall.
 class Eff_BulletHitWall : public EnvHitEff

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/player/EnvHitEff.h"
+#include "game/battle/fx/EnvHitEff.h"
 
 // A bullet striking far metal.
 class Eff_BulletHitWall_Metal_Far : public EnvHitEff

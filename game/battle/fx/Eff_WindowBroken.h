@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/player/EnvHitEff.h"
+#include "game/battle/fx/EnvHitEff.h"
 
 // The shards of a window a zombie broke.
 class Eff_WindowBroken : public EnvHitEff

@@ -11,7 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "game/downloads/BundleUtil.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/enemies/body/SkinnedMeshPart.h"
 #include "game/profile/EventStatics.h"
 

@@ -23,7 +23,7 @@
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/kinds/KindSteps.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 
 namespace {
 

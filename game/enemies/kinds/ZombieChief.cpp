@@ -13,7 +13,7 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/kinds/KindSteps.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 
 namespace {
 

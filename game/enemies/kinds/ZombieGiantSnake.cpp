@@ -18,7 +18,7 @@
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/OBThrowByZombie.h"
 #include "game/enemies/kinds/KindSteps.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/player/FastCollider.h"
 #include "game/player/PlayerController.h"
 

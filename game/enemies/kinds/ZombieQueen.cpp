@@ -24,7 +24,7 @@
 #include "game/enemies/anim/AnimationStateMachine.h"
 #include "game/enemies/body/QueenRootBase.h"
 #include "game/enemies/kinds/KindSteps.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 #include "game/player/FastCollider.h"
 #include "game/player/GunController.h"
 

@@ -20,7 +20,7 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/kinds/KindSteps.h"
-#include "game/hud/BattleHud.h"
+#include "game/player/hud/BattleHud.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/SceneID.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/GunController.h"
 #include "game/player/HandAnimEvent.h"
 #include "game/player/MainUIEvent.h"

@@ -4,7 +4,7 @@
 #include "game/battle/ARPlaneDetection.h"
 #include "game/battle/Gameplay.h"
 #include "game/player/MainUIEvent.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
 TEST(ARPlaneDetectionTest, PlanesReachTheBattleOneEveryDetectionTimeOnlyWhileAnARBattleRuns)

@@ -13,10 +13,10 @@
 #include "game/battle/BattleEquip.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/StartBattleNotification.h"
-#include "game/downloads/BundleUtil.h"
-#include "game/downloads/DownloadManager.h"
+#include "game/server/downloads/BundleUtil.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/profile/BoostItems.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace {

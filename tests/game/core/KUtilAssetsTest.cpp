@@ -24,7 +24,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
-#include "game/downloads/BundleUtil.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
 #include "platform/browser/UrlOpener.h"

@@ -12,7 +12,7 @@
 #include "game/dev/DeveloperScreens.h"
 #include "game/dev/FastLogin.h"
 #include "game/enemies/ZombiePoolManager.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"

@@ -39,7 +39,7 @@
 #include "game/player/FastCollider.h"
 #include "game/player/ShotTargets.h"
 #include "game/profile/EventStatics.h"
-#include "game/progress/EventQuestManager.h"
+#include "game/quests/progress/EventQuestManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 
 TEST(ZombieBattle, ZombiesWalkRoundTheFenceToTheStandAndAttackThePlayer)

@@ -4,7 +4,7 @@
 
 #include "game/data/ConfigSkillSpAb.h"
 #include "game/enemies/ZombieSbApEffControl.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
 

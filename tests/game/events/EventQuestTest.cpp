@@ -12,7 +12,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventQuestData.h"
 #include "game/profile/EventStatics.h"
-#include "game/progress/EventQuestManager.h"
+#include "game/quests/progress/EventQuestManager.h"
 #include "game/server/ServerConfigManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 

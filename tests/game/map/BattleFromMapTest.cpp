@@ -40,7 +40,7 @@
 #include "game/enemies/preview/UiZombie3D.h"
 #include "game/enemies/preview/UiZombie3DController.h"
 #include "game/events/EventGunTrial.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"

@@ -7,7 +7,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "game/battle/ShotPopup.h"
-#include "game/hud/ShotPopupController.h"
+#include "game/player/hud/ShotPopupController.h"
 #include "game/profile/Currencies.h"
 #include "game/ui/TextChangeEff.h"
 

@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "game/core/KDefine.h"
-#include "game/downloads/BundleFile.h"
+#include "game/server/downloads/BundleFile.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/EndlessRewards.h"

@@ -25,7 +25,7 @@
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/enemies/body/KRoute.h"
 #include "game/enemies/body/QueenRootBase.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/results/Gift.h"
 #include "game/player/PlayerController.h"

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIScrollView.h"
-#include "game/bank/GuiPayment.h"
+#include "game/store/bank/GuiPayment.h"
 #include "game/core/GameState.h"
 #include "game/dev/FastPlay.h"
 #include "game/offers/GuiRecommendPackEvent.h"

@@ -1,5 +1,5 @@
 #include "engine/time/Time.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "tests/game/player/PlayerBattleWorld.h"
 

@@ -11,9 +11,9 @@
 #include "game/data/ConfigUpgradeWeapon.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombieStateManager.h"
-#include "game/player/EnvHitEff.h"
+#include "game/battle/fx/EnvHitEff.h"
 #include "game/player/abilities/Arrow.h"
-#include "game/progress/KAchievementManager.h"
+#include "game/quests/progress/KAchievementManager.h"
 #include "tests/game/player/GunTestWorld.h"
 
 namespace {

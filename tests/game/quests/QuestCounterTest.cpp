@@ -4,7 +4,7 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "game/core/KSystem.h"
 #include "game/profile/Currencies.h"
-#include "game/progress/DailyQuestManager.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace {

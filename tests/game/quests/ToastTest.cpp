@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/progress/KNofitication.h"
+#include "game/quests/progress/KNofitication.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"

@@ -10,7 +10,7 @@
 #include "game/offers/Offers.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/MisssionInfo.h"
-#include "game/progress/KAchievementManager.h"
+#include "game/quests/progress/KAchievementManager.h"
 #include "game/server/ServerProfileCopy.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/services/GPGSManager.h"

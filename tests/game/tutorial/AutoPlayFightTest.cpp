@@ -12,7 +12,7 @@
 #include "game/player/MainUIEvent.h"
 #include "game/tutorial/AutoPlay.h"
 #include "tests/game/enemies/ZombieBattleWorld.h"
-#include "tests/game/kinds/KindsBattleWorld.h"
+#include "tests/game/enemies/kinds/KindsBattleWorld.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
-#include "game/hud/MainUIController.h"
+#include "game/player/hud/MainUIController.h"
 
 // The battle HUD's controller with a plain screen made in code; it counts its showings.
 class CountingHud : public MainUIController

@@ -10,7 +10,7 @@
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
-#include "game/hud/ShowDamageController.h"
+#include "game/player/hud/ShowDamageController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/BackHWMine.h"

@@ -18,7 +18,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeaponSkin.h"
-#include "game/hud/ShotPopupController.h"
+#include "game/player/hud/ShotPopupController.h"
 #include "game/ui/KMiniLoading.h"
 #include "game/ui/MyProgressBar.h"
 #include "game/ui/TextChangeEff.h"

@@ -1,0 +1,141 @@
+// The upgrade to the battle pass bought as a player buys it: the screen's upgrade button, the
+// pass's offer cards, the headless store's purchase, its receipt verified by the local game
+// server peer over HTTPS, the pass granted and saved, the popup, and the screen reopened.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/time/Time.h"
+#include "game/event_modes/battlepass/BattlePassDialogs.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/server/KXCmd.h"
+#include "game/store/PaymentController.h"
+#include "platform/store/Store.h"
+#include "tests/game/event_modes/battlepass/BattlePassMap.h"
+#include "tests/game/map/TapsPast.h"
+
+namespace {
+
+// The running event's pass products: the battle-pass offer rows sell them by these indexes.
+constexpr int32_t kPassProduct = 42;
+constexpr int32_t kPassPlusProduct = 43;
+
+class BattlePassUpgradeTest : public BattlePassMap
+{
+protected:
+    void BeforeBoot() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartPeer());
+        store.script.answerSeconds = 0.1f;
+    }
+    void NetworkFrame() override
+    {
+        Step();
+        transport_.WaitForActivityForTesting(5);
+    }
+    void TearDown() override
+    {
+        EventStatics::iapInfos.clear();
+        PaymentController::items() = catalogue_;
+        BattlePassMap::TearDown();
+    }
+    // The event's products join the catalogue, as the event definition brings them.
+    void SellThePass()
+    {
+        payment = PaymentController::instance();
+        ASSERT_NE(payment, nullptr);
+        ASSERT_TRUE(StepUntil([this] { return store.IsReady(); }, 60));
+        EventStatics::iapInfos = {{kPassProduct, "event.spring.battlepass", 9.99f, "BATTLEPASS", 0},
+                                  {kPassPlusProduct, "event.spring.battlepassplus", 19.99f, "BATTLEPASS", 5}};
+        PaymentController::InsertEventProducts();
+        Settle();
+        // The live settings the server sent at the start named no event: the event runs here.
+        event.Start(*system);
+        system->userData.firstTimeEvent = false;
+    }
+    void Settle(int frames = 40)
+    {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            transport_.WaitForActivityForTesting(5);
+        }
+        ASSERT_TRUE(RunUntil([this] { return payment->verifying.empty(); }));
+        Step(4);
+    }
+    int VerifyRequests() const { return Requests(KXCmd::KX_CMD_VERIFY_PURCHASE); }
+
+    platform::HeadlessStore store;
+    platform::ScopedStore scopedStore{store};
+    PaymentController* payment = nullptr;
+
+private:
+    std::vector<std::string> catalogue_ = PaymentController::items();
+};
+
+} // namespace
+
+TEST_F(BattlePassUpgradeTest, ThePassBoughtThroughTheStoreAndTheServerUnlocksThePassRewards)
+{
+    ASSERT_NO_FATAL_FAILURE(SellThePass());
+    UserData& u = system->userData;
+    u.lazyEventTokens = 100; // tiers 1 and 2
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(u.battlePassTier, 2);
+
+    // The upgrade button opens the pass's offers: the two rows of the battle-pass offer table.
+    ASSERT_TRUE(screen->btnUpgradeBattlePass->activeInHierarchy());
+    ASSERT_TRUE(engine::UICamera::Tap(screen->btnUpgradeBattlePass.Get()));
+    Step(2);
+    BattlePassUpgrade* upgrade = BattlePassUpgrade::Find();
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_TRUE(upgrade->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BUY_BATTLE_PASS);
+    EXPECT_EQ(TapsPast(*upgrade->gameObject()), std::vector<std::string>{}) << "the screens under it take none";
+    std::vector<PromoPackObject*> cards;
+    for (engine::Transform* child : upgrade->Container->children())
+        if (PromoPackObject* card = child->gameObject()->GetComponent<PromoPackObject>())
+            cards.push_back(card);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]->purchaseIdOfBtn, kPassProduct);
+    EXPECT_EQ(cards[1]->purchaseIdOfBtn, kPassPlusProduct);
+    // Both rows are "event_bg" cards 420 wide: centres at 420 / 2 - 150 and 420 + 60.
+    EXPECT_FLOAT_EQ(cards[0]->transform()->localPosition().x, 60.0f);
+    EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, 480.0f);
+
+    // The Plus pass: bought, verified by the server once, and granted with five tiers.
+    const int32_t gold = u.payMoney;
+    Step(12);
+    ASSERT_TRUE(engine::UICamera::Tap(cards[1]->btnBuy.Get()));
+    ASSERT_TRUE(RunUntil([this] { return !store.Finished().empty(); }));
+    Settle();
+    EXPECT_EQ(VerifyRequests(), 1);
+    EXPECT_TRUE(u.isLazyEventPaidUser);
+    EXPECT_EQ(u.battlePassTier, 5);
+    EXPECT_EQ(engine::KeyValueStore::Current().GetInt(LazyEventController::crtUserDataEventBattlePassTier, -1), 5);
+    EXPECT_TRUE(engine::KeyValueStore::Current().GetInt(LazyEventController::crtUserDataEventIsPaidUserCode, 0) != 0);
+
+    // The upgrade screen closed, the screen lost its upgrade button and the popup says so.
+    EXPECT_FALSE(upgrade->gameObject()->activeInHierarchy());
+    EXPECT_NE(system->subMapState(), SubMapState::MAP_STATE_BUY_BATTLE_PASS);
+    EXPECT_FALSE(screen->btnUpgradeBattlePass->activeSelf());
+    EXPECT_EQ(screen->lbTier->text(), "TIER 5");
+    BattlePassPopupSuccess* popup = BattlePassPopupSuccess::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
+    popup->ReceiveRewards();
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_TRUE(screen->goContent->activeInHierarchy());
+
+    // The pass claims now pay: tier 1's second and third rewards, 5 gold and a normal box.
+    BattlePassEventItem* first = nullptr;
+    for (BattlePassEventItem* item : screen->Items())
+        if (item->tier() == 1)
+            first = item;
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->btnClaimBattlePass->gameObject()->activeSelf());
+    first->OnClaimBattlePass();
+    EXPECT_GE(u.payMoney, gold + 5);
+    EXPECT_EQ(u.claimBattlePass, std::vector<int32_t>{1});
+}
