@@ -273,7 +273,8 @@ def hud_template():
     f["bossAP"] = "Boss/BossAP"
     alert = label("Alert", "", (0, 100, 0), 32)
     f["alert"] = "Alert"
-    objective = label("ChallengeObjective", "", (0, 260, 0), 20)
+    # One line under the wave's count: a narrow box would wrap it up into the count.
+    objective = label("ChallengeObjective", "", (0, 260, 0), 20, width=600)
     f["ChallengeObjective"] = "ChallengeObjective"
 
     # --- Endless panel and its wave-bonus dialog.
