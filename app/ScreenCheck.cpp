@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -71,6 +72,10 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // The gains a moment earns float up from where they were earned and fade within a second;
         // two earned at once set off from one place.
         {ScreenFault::Kind::TextOverText, "EffTextChange/Group/Text", "floating gains set off from one place"},
+        // A battle's gifts picked up together fly off the crosshair one after another, and the
+        // gains they bring rise from where they were picked up: for a moment they cross.
+        {ScreenFault::Kind::TextOverText, "Gift/GiftText", "picked-up gifts fly off the crosshair one after another"},
+        {ScreenFault::Kind::TextOverText, "Gift/GiftText3D/Label", "gains of gifts picked up together rise from one place"},
     };
     return kAllowances;
 }
@@ -288,8 +293,11 @@ private:
     {
         static constexpr std::string_view kPng[] = {".png"};
         auto [it, added] = pictures_.try_emplace(path, false);
+        // A runtime texture (a downloaded bundle's atlas, a fetched picture) is there while it
+        // lives and holds pixels; anything else is a shipped picture.
         if (added)
-            it->second = !path.empty() && engine::Resources::Exists(path, kPng);
+            it->second = engine::Texture2D::IsRuntimePath(path) ? engine::Texture2D::Find(path) != nullptr
+                                                                : !path.empty() && engine::Resources::Exists(path, kPng);
         return it->second;
     }
 

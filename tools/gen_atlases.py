@@ -717,7 +717,7 @@ def mission_point(kind, colour):
     symbols = {"easy": sym_skull, "medium": sym_skull, "hard": sym_skull, "boss": sym_skull, "endless": sym_infinity,
                "sniper": sym_crosshair, "trial": sym_bullet, "challenge": sym_trophy, "ar": sym_camera,
                "construction": sym_gear, "place": sym_star, "shop": sym_cart, "quest": sym_scroll, "spin": sym_wheel,
-               "target": sym_crosshair}
+               "target": sym_crosshair, "bonus": sym_gift}
 
     def draw(ctx, w, h):
         s = min(w, h)
@@ -1155,6 +1155,155 @@ for colour, words in ((GREEN, "accept buynow check claim claimall fight go goeve
     for word in words.split():
         SPRITES["btn_btn" + word] = plain(colour)
 
+# ---- the event screens' pictures (battle pass, crossbow event, box event, rank event, boss event)
+# They stay in the tables' atlas, where the event screens' templates and code look for them.
+
+def T(w, h, draw, border=0):
+    return Sprite(TABLE_ICONS, w, h, draw, border)
+
+
+def TP(fill, border_colour, size=64, border=20):
+    """A framed panel of the tables' atlas, sliced."""
+    return Sprite(TABLE_ICONS, size, size, panel(fill, border_colour, 14, 4), border)
+
+
+def T_plain(colour):
+    return TP(colour, shade(colour, 1.6), 48, 16)
+
+
+def T_frame(colour, width=3):
+    """A sliced empty frame: an outline round a row or a chosen cell."""
+    return Sprite(TABLE_ICONS, 64, 64, frame_only(colour, width, 12), 20)
+
+
+def sym_clock(ctx, x, y, s):
+    ctx.arc(x + s / 2, y + s / 2, s * 0.4, 0, 2 * math.pi)
+    _fill_symbol(ctx, rgb("f5f5f5"))
+    ctx.move_to(x + s / 2, y + s * 0.22); ctx.line_to(x + s / 2, y + s / 2); ctx.line_to(x + s * 0.7, y + s * 0.6)
+    ctx.set_source_rgba(*BLACK); ctx.set_line_width(max(1.5, s * 0.08)); ctx.stroke()
+
+
+def sym_pin(ctx, x, y, s):
+    ctx.arc(x + s / 2, y + s * 0.38, s * 0.26, 0, 2 * math.pi)
+    _fill_symbol(ctx, RED)
+    ctx.move_to(x + s / 2, y + s * 0.64); ctx.line_to(x + s / 2, y + s * 0.95)
+    _stroke_symbol(ctx, max(1.5, s * 0.07))
+
+
+def ticket(colour, word):
+    """An admission ticket in its colour: notched ends and its word."""
+    def draw(ctx, w, h):
+        r = h * 0.18
+        ctx.new_path()
+        rrect(ctx, 1, 1, w - 2, h - 2, h * 0.12)
+        ctx.set_source_rgba(*FRAME); ctx.fill()
+        rrect(ctx, 3, 3, w - 6, h - 6, h * 0.1); fill_grad(ctx, colour, 0, h); ctx.fill()
+        for cx in (3, w - 3):
+            ctx.arc(cx, h / 2, r, 0, 2 * math.pi); ctx.set_source_rgba(*FRAME); ctx.fill()
+        ctx.set_dash([3, 3]); ctx.move_to(w * 0.28, 5); ctx.line_to(w * 0.28, h - 5)
+        ctx.set_source_rgba(1, 1, 1, 0.6); ctx.set_line_width(1.5); ctx.stroke(); ctx.set_dash([])
+        fit_text(ctx, word, w * 0.62, h / 2, w * 0.6, h * 0.42)
+    return draw
+
+
+def target_backdrop(colour, dim=1.0):
+    """The crossbow event's backdrop: a dark range with a faint target in its middle."""
+    def draw(ctx, w, h):
+        g = cairo.LinearGradient(0, 0, 0, h)
+        g.add_color_stop_rgba(0, *shade(colour, 0.55 * dim)[:3], 1)
+        g.add_color_stop_rgba(1, *shade(colour, 0.2 * dim)[:3], 1)
+        ctx.rectangle(0, 0, w, h); ctx.set_source(g); ctx.fill()
+        for i, k in enumerate((0.42, 0.32, 0.22, 0.12)):
+            ctx.arc(w / 2, h * 0.55, h * k, 0, 2 * math.pi)
+            ctx.set_source_rgba(1, 1, 1, 0.05 + 0.02 * i * dim); ctx.set_line_width(h * 0.03); ctx.stroke()
+        ctx.rectangle(0, h * 0.88, w, h * 0.12); ctx.set_source_rgba(0, 0, 0, 0.35); ctx.fill()
+    return draw
+
+
+def week_picture(number, symbol, colour):
+    """A week of the crossbow event: its symbol on a panel of its colour, and its number."""
+    def draw(ctx, w, h):
+        panel(shade(colour, 0.6), colour, 18)(ctx, w, h)
+        s = min(w, h) * 0.6
+        symbol(ctx, (w - s) / 2, h * 0.1, s)
+        fit_text(ctx, "WEEK %d" % number, w / 2, h * 0.84, w * 0.8, h * 0.14)
+    return draw
+
+
+def check_box(ctx, w, h):
+    panel(rgb("0f1318"), WHITE, min(w, h) * 0.2, 2)(ctx, w, h)
+
+
+def sale_poster(ctx, w, h):
+    """The server popup's own picture while the server sends none: a sale poster."""
+    g = cairo.LinearGradient(0, 0, w, h)
+    g.add_color_stop_rgba(0, *rgb("7a1f1f")[:3], 1)
+    g.add_color_stop_rgba(1, *rgb("e07a1e")[:3], 1)
+    ctx.rectangle(0, 0, w, h); ctx.set_source(g); ctx.fill()
+    for i in range(6):
+        sym_star(ctx, w * (0.06 + 0.16 * i), h * (0.08 if i % 2 else 0.78), h * 0.12, rgb("ffd54a", 0.8))
+    fit_text(ctx, "SALE", w / 2, h * 0.42, w * 0.6, h * 0.34, GOLD)
+    fit_text(ctx, "special offers for a short time", w / 2, h * 0.66, w * 0.7, h * 0.08)
+
+
+SPRITES.update({
+    # the boosts and money of the event rewards (set by code, shown at their picture's size)
+    "30Firerate": T(64, 64, icon(sym_bullet, ORANGE)), "50Dam": T(64, 64, icon(sym_bolt, RED)),
+    "DoubleFatal": T(64, 64, icon(sym_crosshair, PURPLE)), "DoubleCash": T(64, 64, icon(sym_x2, GREEN)),
+    "NeverRepair": T(64, 64, icon(sym_shield, GREY)), "NoReload": T(64, 64, icon(sym_reload, ORANGE)),
+    "Icon_Gold2": T(64, 64, coin(GOLD, "G")), "Icon_Money2": T(64, 64, cash),
+    # the map's loot-box row
+    "LootBox_Nornal": T(64, 64, chest(GREY)), "lootbox_slot": TP(rgb("1f2833"), GREY),
+    # the crossbow event
+    "BgCrossBow": T(320, 180, target_backdrop(TEAL)), "cross_bow_UI_detail_blur": T(320, 180, target_backdrop(TEAL, 0.6)),
+    "MiniEvent1": T(120, 120, week_picture(1, lambda c, x, y, s: sym_crosshair(c, x, y, s, WHITE), TEAL)),
+    "MiniEvent2": T(120, 120, week_picture(2, sym_skull, RED)),
+    "MiniEvent3": T(120, 120, week_picture(3, sym_gift, PURPLE)),
+    "MiniEvent4": T(120, 120, week_picture(4, lambda c, x, y, s: sym_crosshair(c, x, y, s, GOLD), ORANGE)),
+    "MonkeyToken": T(48, 48, coin(ORANGE, "T")),
+    "monkeyTicket_f1": T(80, 45, ticket(ORANGE, "TICKET")), "monkeyTicket_f3": T(80, 45, ticket(PURPLE, "TICKET")),
+    "form4_rewardbg": TP(rgb("1d3b3b"), GOLD), "panel_gachabox": TP(rgb("26303c"), TEAL),
+    "panel_minievent": TP(rgb("1f2a33"), TEAL), "incoming": T(200, 60, ribbon(GREY, "COMING SOON")),
+    "pin": T(40, 40, icon(sym_pin)), "icon_timer": T(30, 30, icon(sym_clock)),
+    "btn_btnforce": T_plain(ORANGE), "btn_btngetticket": T_plain(ORANGE), "btn_btnpromo": T_plain(PURPLE),
+    "btn_btnupgrade": T_plain(GOLD), "btn_claim_dis": T_plain(GREY), "btn_open": T_plain(GREEN),
+    "btn_btnnext": T(40, 40, button(GREY, sym_arrow("right"))), "btn_btnpre": T(40, 40, button(GREY, sym_arrow("left"))),
+    # the crossbow event's reward icons
+    "icon_reward_aid": T(64, 64, icon(sym_aidkit, RED)), "icon_reward_cash": T(64, 64, cash),
+    "icon_reward_critical": T(64, 64, icon(sym_crosshair, PURPLE)), "icon_reward_damage": T(64, 64, icon(sym_bolt, RED)),
+    "icon_reward_doublecash": T(64, 64, icon(sym_x2, GREEN)), "icon_reward_firerate": T(64, 64, icon(sym_bullet, ORANGE)),
+    "icon_reward_gloves": T(64, 64, icon(sym_hand, TEAL)), "icon_reward_gold": T(64, 64, coin(GOLD, "G")),
+    "icon_reward_grenade": T(64, 64, icon(sym_grenade, GREEN)), "icon_reward_gunskin": T(64, 64, icon(sym_star, PURPLE)),
+    "icon_reward_infinitybullet": T(64, 64, icon(sym_infinity, BLUE)),
+    "icon_reward_noreload": T(64, 64, icon(sym_reload, ORANGE)), "icon_reward_piece": T(64, 64, icon(sym_gear, TEAL)),
+    "icon_reward_unbreakable": T(64, 64, icon(sym_shield, GREY)),
+    # the battle pass
+    "bp_best_value": T(80, 40, ribbon(RED, "BEST")), "bp_big_bg": TP(rgb("2a2040"), GOLD),
+    "bp_column": TP(rgb("1c2430"), rgb("55606e")), "bp_free_row": TP(rgb("1f3a26"), GREEN),
+    "bp_pass_row": TP(rgb("3a3018"), GOLD), "bp_free_outline": T_frame(GREEN), "bp_pass_outline": T_frame(GOLD),
+    "bp_tier_bg": TP(BLUE_DARK, rgb("9fb3c8")), "bp_tier_outline": T_frame(rgb("9fb3c8")),
+    "bp_highlight": T(100, 40, glow(rgb("fff6a0"))), "bp_item_bg": TP(rgb("26303c"), rgb("8a97a8")),
+    "bp_item_current": T_frame(GOLD, 4), "bp_item_current_glow": T(80, 80, glow(GOLD)),
+    "bp_pack_bg": TP(rgb("3a2a4a"), GOLD), "bp_select": T_frame(WHITE, 4), "eff_glow": T(100, 100, glow(rgb("fff6a0"))),
+    "btn_1btnupgrade": T_plain(GOLD), "btn_2btnmoretier": T_plain(BLUE), "btn_3btncollectall": T_plain(GREEN),
+    "btn_btnclaimfree": T_plain(GREEN), "btn_btnclaimpass": T_plain(GOLD), "btn_btnreceive": T_plain(GREEN),
+    "btn_btnminus": T(56, 56, button(GREY, sym_minus)),
+    # the box event, the rank event and the boss event
+    "panel_event_golden": TP(rgb("3a3018"), GOLD), "panel_event_silver": TP(rgb("2a3038"), rgb("c0c8d0")),
+    "panel_frame": TP(rgb("1b222c"), rgb("8a97a8")), "event_row_bg": TP(rgb("26303c"), rgb("55606e")),
+    "panel_rank_row": TP(rgb("26303c"), GOLD), "icon_token": T(40, 40, coin(PURPLE, "E")),
+    "btn_btnquest": T_plain(BLUE), "btn_btntokens": T_plain(ORANGE), "btn_btninfo": T(64, 64, button(BLUE, sym_info)),
+    "btn_btnstart": T_plain(GREEN), "btn_btnuse": T_plain(GREEN), "btn_btnbuy": T_plain(GREEN),
+    "btn_btncheat": T_plain(GREY), "btn_event_items": T(72, 72, button(PURPLE, sym_gift)),
+    "icon_frankenstein": T(36, 36, icon(sym_skull, GREEN)), "panel_boss_glove": TP(rgb("1d3b3b"), TEAL),
+    "panel_boss_glove_glow": T(170, 170, glow(TEAL)), "panel_boss_reward": TP(rgb("2a2040"), PURPLE),
+    "frame_gold": T_frame(GOLD, 4),
+    # the server popups: their picture before the server's own and their "do not show again" box
+    "contentImg": T(300, 167, sale_poster), "check_box": T(40, 40, check_box),
+})
+for i in range(1, 6):
+    SPRITES["form4_link%d" % i] = T(64, 64, coin(TEAL, str(i)))
+
 # The boosts by number (the results' rows and the equip screen): 0 infinite ammunition, 1 no
 # reload, 2 unbreakable armour, 3 double cash, then the rest.
 BOOST_SYMBOLS = [(sym_infinity, BLUE), (sym_reload, ORANGE), (sym_shield, GREY), (sym_x2, GREEN), (sym_bolt, RED),
@@ -1260,6 +1409,24 @@ CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 
 CODE_NAMES += ["Icon_Gold3", "Icon_Money3"]
 # The map's endless and challenge points while they are still locked (greyed by the "_disable" rule).
 CODE_NAMES += ["IconMapEndless_disable", "IconChallenge_disable"]
+# A battle with a bonus reward on the map (named by code in place of the battle's own icon).
+SPRITES["IconBattleBonus"] = S(56, 56, mission_point("bonus", GOLD))
+CODE_NAMES += ["IconBattleBonus"]
+# The crossbow event's screen before its own atlases have come: the weeks' pictures and the
+# backdrop behind a week's details (named by code).
+CODE_NAMES += ["MiniEvent2", "MiniEvent3", "MiniEvent4", "cross_bow_UI_detail_blur"]
+
+
+def rank_backs():
+    """The rank emblem's two backgrounds of every rank (the emblem table's back1 and back2)."""
+    with open(os.path.join(ROOT, "Config", "Rank", "ConfigRankIcon.txt"), encoding="utf-8") as fh:
+        lines = fh.read().splitlines()
+    head = lines[0].split("\t")
+    cols = [head.index("back1"), head.index("back2")]
+    return sorted({cells[i] for cells in (line.split("\t") for line in lines[1:]) for i in cols if i < len(cells) and cells[i]})
+
+
+CODE_NAMES += rank_backs()
 # The offer card's corner ribbon carries the pack's own word ("BEST VALUE"), so it is drawn bare.
 SPRITES["ribbon_bonus"] = S(120, 60, ribbon(GREEN, ""))
 NAME_COLUMNS = re.compile(r"(pic|icon|sprite|image)", re.I)

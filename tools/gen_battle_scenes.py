@@ -970,6 +970,27 @@ STAGE_HEIGHT = 0.3
 SNOW_SCENES = ("ChinaTown", "ChinaTownView_2")
 # Scenes with a flickering monitor.
 MONITOR_SCENES = ("Biolab",)
+# What the lab's monitor shows (its colour flickers over it): lines of a read-out and a trace.
+MONITOR_PICTURE = "Scenes/Pictures/Monitor"
+
+
+def write_monitor_picture():
+    import cairo
+    w, h = 120, 80
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(surface)
+    ctx.set_source_rgb(0.08, 0.1, 0.1); ctx.paint()
+    ctx.rectangle(3, 3, w - 6, h - 6); ctx.set_source_rgb(0.55, 0.75, 0.7); ctx.fill()
+    ctx.set_source_rgb(0.95, 1.0, 0.95); ctx.set_line_width(2)
+    ctx.move_to(8, 50)
+    for x, y in ((30, 50), (36, 30), (42, 66), (48, 50), (70, 50), (76, 36), (82, 58), (88, 50), (112, 50)):
+        ctx.line_to(x, y)
+    ctx.stroke()
+    for i, width in enumerate((60, 84, 40)):
+        ctx.rectangle(8, 10 + 6 * i, width, 3); ctx.fill()
+    folder = os.path.join(ROOT, "content", *MONITOR_PICTURE.split("/")[:-1])
+    os.makedirs(folder, exist_ok=True)
+    surface.write_to_png(os.path.join(ROOT, "content", MONITOR_PICTURE + ".png"))
 
 
 # The swinging lamp's flicker: its light dips every few half seconds for the first minutes of a
@@ -1036,7 +1057,8 @@ def dressing(name):
             children=[obj("Flakes", active=False)]))
     if name in MONITOR_SCENES:
         children.append(layered(obj("Monitor", (-16.0, 2.0, 22.0), components=[
-            {"type": "UITexture", "fields": {"width": 120, "height": 80}}, {"type": "RandomizeColor"}]), 0))
+            {"type": "UITexture", "fields": {"width": 120, "height": 80, "mainTexture": MONITOR_PICTURE}},
+            {"type": "RandomizeColor"}]), 0))
     flash_light = obj("FlashLight", (STAND_POINTS[0][0], PLAYER_EYE_HEIGHT, STAND_POINTS[0][2] + 0.8), components=[
         {"type": "Light", "fields": {"type": 2, "range": 6.0, "intensity": 0.0}},
         {"type": "FlashLightColor", "fields": {"FlashLight": "FlashLight", "FlashColor": [
@@ -1256,6 +1278,7 @@ def write(path, data):
 
 
 def main():
+    write_monitor_picture()
     for name, heavy in SCENES.items():
         data = scene(name, heavy)
         if name == TUTORIAL_SCENE:

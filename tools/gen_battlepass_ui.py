@@ -193,8 +193,9 @@ def screen():
             touch_blocker(),
             node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
             node("Header", (0, 270, 0), children=[
-                node("Name", (-380, 30, 0), [label("", 30, 400, 32)]),
-                node("Time", (-380, -10, 0), [label("", 18, 400, 32)]),
+                # The event's name and time right of the BACK button, left of the tier.
+                node("Name", (-310, 30, 0), [label("", 30, 360, 32)]),
+                node("Time", (-310, -10, 0), [label("", 18, 360, 32)]),
                 node("Tier", (0, 20, 0), [label("", 26, 200, 32)]),
                 slider("Progress", (0, -15, 0), 260, 20, 31),
                 node("Count", (0, -15, 0), [label("", 16, 200, 34)]),

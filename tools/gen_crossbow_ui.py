@@ -72,8 +72,9 @@ def gacha_box(k):
             slider("Bar", (0, 0, 0), 300, 20, 42),
             node("Label", (0, 24, 0), [label("", 16, 300, 44)]),
         ], active=False),
-        node("Or", (0, -110, 0), [label("OR", 18, 60, 42)], active=False),
-        node("Timer", (0, -110, 0), children=[
+        # The time to wait, then "OR" over the open button with its price.
+        node("Or", (0, -125, 0), [label("OR", 18, 60, 42)], active=False),
+        node("Timer", (0, -90, 0), children=[
             node("Icon", (-60, 0, 0), [sprite("icon_timer", 30, 30, 42)]),
             node("Label", (20, -3, 0), [label("", 18, 160, 42)]),
         ], active=False),

@@ -142,10 +142,13 @@ def notice_popup():
             node("Banner", (0, 27, 0), [sprite("contentImg", 900, 500, 20)]),
             node("Title", (0, 240, 0), [label("", 30, 700, 22)]),
             node("Desc", (0, -160, 0), [label("", 22, 700, 22)]),
-            node("Skip", (-330, -250, 0), [
+            # The box and its words at the left, clear of the button in the middle; the tick shows
+            # when it is ticked.
+            node("Skip", (-400, -250, 0), [
                 sprite("check_box", 40, 40, 23),
                 {"type": "UIBoxCollider", "fields": {"size": [40, 40, 0]}},
-                {"type": "UIToggle", "fields": {"instantTween": True}}], [
+                {"type": "UIToggle", "fields": {"instantTween": True, "activeSprite": "Content/Skip/Tick"}}], [
+                node("Tick", (0, 0, 0), [sprite("checkbox_tick", 36, 36, 24)]),
                 node("Label", (140, 0, 0), [label("Do not show again today", 18, 240, 24)])]),
             button("BtnAction", (0, -250, 0), "PopupClickAction", "GO", 200, 60, sprite_name="btn_green"),
             button("BtnClose", (430, 260, 0), "Hide", "X", 60, 60, back=True, sprite_name="btn_close"),

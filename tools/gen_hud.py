@@ -116,7 +116,9 @@ def hud_template():
         node("Flash", components=[sprite("low_hp", 1280, 720),
                                   {"type": "TweenColor", "fields": {"from": [1, 0, 0, 0.6], "to": [1, 0, 0, 0],
                                                                     "duration": 1.0}}], active=False),
-        node("Tip", (0, 200, 0), [{"type": "UILabel", "fields": {"text": "LOW HEALTH!", "fontSize": 24}},
+        # One line: a narrow box would break it in two up into what stands above it.
+        node("Tip", (0, 200, 0), [{"type": "UILabel", "fields": {"text": "LOW HEALTH!", "fontSize": 24,
+                                                                  "width": 300, "height": 32}},
                                   {"type": "TweenColor", "fields": {"from": [1, 0, 0, 1], "to": [1, 1, 1, 1],
                                                                     "duration": 0.5, "style": 2}}],
              active=False),
@@ -273,11 +275,13 @@ def hud_template():
     f["bossAP"] = "Boss/BossAP"
     alert = label("Alert", "", (0, 100, 0), 32)
     f["alert"] = "Alert"
-    objective = label("ChallengeObjective", "", (0, 260, 0), 20)
+    # One line under the wave's count: a narrow box would wrap it up into the count.
+    objective = label("ChallengeObjective", "", (0, 260, 0), 20, width=600)
     f["ChallengeObjective"] = "ChallengeObjective"
 
     # --- Endless panel and its wave-bonus dialog.
-    endless = node("EndlessProcess", (0, 280, 0), [{"type": "EndlessProcessUI", "fields": {
+    # Endless mode's own wave count and rewards stand under the wave line, over the low-health tip.
+    endless = node("EndlessProcess", (0, 262, 0), [{"type": "EndlessProcessUI", "fields": {
         "lbWave": "EndlessProcess/Wave", "lbNumOfGold": "EndlessProcess/Rewards/Gold/Amount",
         "lbNumOfCash": "EndlessProcess/Rewards/Cash/Amount", "grRewardFirst": "EndlessProcess/Rewards",
         "goRewardGold": "EndlessProcess/Rewards/Gold", "goRewardCash": "EndlessProcess/Rewards/Cash",

@@ -304,21 +304,26 @@ def big_map():
             y = -185
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
+    # The header's words stand over the top bar.
     header = obj("Header", children=[
-        obj("LbGold", [label("0")], position=[-300, 300, 0]),
-        obj("LbCash", [label("0")], position=[-100, 300, 0]),
-        obj("LbDiamond", [label("0")], position=[100, 300, 0]),
-        obj("LbLevel", [label("Rank 1")], position=[300, 300, 0]),
+        obj("LbGold", [label("0", depth=6)], position=[-300, 300, 0]),
+        obj("LbCash", [label("0", depth=6)], position=[-100, 300, 0]),
+        obj("LbDiamond", [label("0", depth=6)], position=[100, 300, 0]),
+        obj("LbLevel", [label("Rank 1", depth=6)], position=[300, 300, 0]),
         rank_icon("RankIcon", [380, 300, 0], "MainMenu/Header/", target, "LevelInfoClick"),
         # What each count is: the game money (cash) the first, the paid money (gold), diamonds.
         obj("IconCash", [sprite("icon_cash", 40, 40, 5)], position=[-385, 300, 0]),
         obj("IconGold", [sprite("icon_gold", 40, 40, 5)], position=[-185, 300, 0]),
         obj("IconDiamond", [sprite("icon_diamond", 40, 40, 5)], position=[15, 300, 0]),
-        obj("LbTapjoyGold", [label("")], position=[-300, 270, 0]),
-        obj("LevelProgressBar_BG", [sprite("level_bar_bg", 200, 16)], position=[300, 270, 0],
-            children=[obj("LevelProgressBar_FG", [sprite("level_bar_fg", 0, 16, 2)])]),
+        obj("LbTapjoyGold", [label("", depth=6)], position=[-300, 270, 0]),
+        obj("LevelProgressBar_BG", [sprite("level_bar_bg", 200, 16, 3)], position=[300, 270, 0],
+            children=[obj("LevelProgressBar_FG", [sprite("level_bar_fg", 0, 16, 4)])]),
     ])
-    main_menu = obj("MainMenu", children=[
+    # The map scrolls beneath a bar at the top and one at the bottom: the menu's words and
+    # buttons stand on them, and a tap on a bar stays with the menu.
+    bars = [obj(name, [sprite("tab_bar_bg", 1400, height, 2), {"type": "UIBoxCollider", "fields": {
+        "size": [1400, height, 0]}}], position=[0, y, 0]) for name, y, height in (("TopBar", 305, 110), ("BottomBar", -305, 110))]
+    main_menu = obj("MainMenu", children=bars + [
         header,
         button("BtnOption", "btn_option", target, "OptionBtnClick", [-450, 300, 0], 60, 60),
         button("BtnQuit", "btn_quit_map", target, "QuitBtnClick", [450, 300, 0], 60, 60),
@@ -415,22 +420,25 @@ def point_on_map():
         "txtMission": "GOScale/GOMission/TxtMission", "goEff": "GOScale/Eff", "numR": "GOScale/Badge/NumR",
         "tween1": "GOScale/Badge", "videoOb": "GOScale/Video", "WaitingObj": "GOScale/Waiting"}},
         {"type": "UIBoxCollider", "fields": {"size": [90, 90, 0]}}]
+    # Every part of a point lies below the map's menu (its bars at depth 2; the point puts its
+    # picture and name at -1 once it knows them, its badge and mission over them): the menu is
+    # drawn over the points that scroll beneath it and takes the taps there.
     children = [obj("GOScale", children=[
-        obj("Hightlight", [sprite("", 100, 100, -2)], active=False),
-        obj("Hightlight2", [sprite("", 100, 100, -2),
+        obj("Hightlight", [sprite("", 100, 100, -7)], active=False),
+        obj("Hightlight2", [sprite("", 100, 100, -7),
                             {"type": "TweenAlpha", "fields": {"from": 1, "to": 0, "duration": 0.5}},
                             {"type": "ControlMap2DScanner"}], active=False),
-        obj("Eff", [sprite("fx_point", 110, 110, -3)]),
+        obj("Eff", [sprite("fx_point", 110, 110, -8)]),
         obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
         # The point's name just under its picture, clear of the bottom bar under the feature row.
-        obj("Text", [label("", 20, 160, 28)], position=[0, -48, 0]),
-        obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24)], position=[0, 50, 0])]),
+        obj("Text", [label("", 20, 160, 28, -1)], position=[0, -48, 0]),
+        obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24, 0)], position=[0, 50, 0])]),
         # The circle is drawn only around a badge word (ControlPointMap2D turns it on).
-        obj("Badge", [dict(sprite("badge", 30, 30, 4), enabled=False),
+        obj("Badge", [dict(sprite("badge", 30, 30, 0), enabled=False),
                       {"type": "TweenScale", "fields": {"from": [1, 1, 1], "to": [1.2, 1.2, 1], "duration": 0.5}}],
-            position=[35, 35, 0], children=[obj("NumR", [label("", 16, 30, 20, 5)])]),
-        obj("Video", [sprite("icon_video", 30, 30, 4)], position=[-35, 35, 0]),
-        obj("Waiting", [sprite("icon_loading", 40, 40, 5)]),
+            position=[35, 35, 0], children=[obj("NumR", [label("", 16, 30, 20, 1)])]),
+        obj("Video", [sprite("icon_video", 30, 30, 0)], position=[-35, 35, 0]),
+        obj("Waiting", [sprite("icon_loading", 40, 40, 1)]),
     ])]
     return obj("PointOnMap", comps, children)
 

@@ -207,7 +207,9 @@ def quest_screen():
         node("TotalSkull", (0, 80, 0), [label("0", 18, 80)]),
         node("OverReward", (0, -60, 0), [label("MAX REWARDS", 20, 300)]),
         node("LockNextRank", (0, -120, 0), [sprite("icon_lock", 48, 48, 33)], active=False),
-        node("Rewards", (0, -60, 0), [panel(42)], [
+        # The next rank's rewards slide through a window one cell wide.
+        node("Rewards", (0, -60, 0), [{"type": "UIPanel", "fields": {
+            "depth": 42, "clipping": 1, "baseClipRegion": [0, -12, 290, 124]}}], [
             node("Carousel", (0, 0, 0), [tween("TweenPosition", 100, 0.5, 0.0, [0, 0, 0], [0, 0, 0])],
                  [reward_cell(i) for i in range(4)]),
         ]),

@@ -80,6 +80,21 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes)
     return true;
 }
 
+bool Texture2D::LoadPixels(int width, int height, std::span<const uint8_t> rgba)
+{
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return false;
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->pixels.assign(rgba.begin(), rgba.end());
+    Registry& registry = Textures();
+    std::lock_guard lock(registry.mutex);
+    image_ = std::move(image);
+    return true;
+}
+
 bool Texture2D::LoadImage(std::string_view bytes)
 {
     return LoadImage(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));

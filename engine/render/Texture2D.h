@@ -32,6 +32,10 @@ public:
     // as it was, for bytes that are no PNG, a damaged or cut file, or a side over kMaxSide.
     bool LoadImage(std::span<const uint8_t> bytes);
     bool LoadImage(std::string_view bytes);
+    // Takes pixels already decoded: `width` x `height`, 4 bytes (R G B A) each, top row first.
+    // False, with the texture as it was, for a side under 1 or over kMaxSide, or bytes that are
+    // not exactly that many.
+    bool LoadPixels(int width, int height, std::span<const uint8_t> rgba);
 
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }

@@ -127,7 +127,10 @@ void EventTierRewardItem::UpdateReward()
         SetText(label, std::to_string(num));
         const auto iconOf = [&](const char* sprite, float scale) {
             if (icon) {
+                // Money and boosts are drawn in the tables' atlas, the aid kit and grenade in the
+                // main one: the icon takes the atlas that holds its picture.
                 icon->spriteName(sprite);
+                KUtil::CheckAtlatHaveSprite(*icon, true);
                 icon->MakePixelPerfect();
             }
             Scale(icon, scale);
@@ -484,7 +487,9 @@ void EventRankItem::UpdateReward()
                 const std::string* picture = weapons ? weapons->GetPicNameFromID(item) : nullptr;
                 if (engine::GameObject* icon = child(*slot, "Icon"))
                     if (engine::UISprite* sprite = icon->GetComponent<engine::UISprite>(); sprite && picture) {
+                        // A gun's picture is in the guns' atlas.
                         sprite->spriteName(*picture);
+                        KUtil::CheckAtlatHaveSprite(*sprite, false);
                         Scale(sprite, 0.3f);
                     }
                 if (number) {

@@ -410,8 +410,7 @@ void ControlMap2D::Show()
     system->CallInventoryBoostItemChange();
     CheckShowBtnEvent();
     UpdateEventPointMap();
-    if (engine::GameObject* box = goLootBox.Get())
-        box->SetActive(false);
+    HideLootBox();
     if (GuiWatchVideo2* offer = GuiWatchVideo2::Existing())
         offer->CheckingToShowWatchingVideoPopupInWorldMap();
     // Back from a challenge battle: its screen shows the pieces won or the warning.

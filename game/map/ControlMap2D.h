@@ -266,6 +266,8 @@ public:
     void CheckFreeBox();
     void MakeAllLootBoxBlack(bool istrue);
     void UpdateLootBoxSlot();
+    // The loot boxes are switched off: their row stays hidden, however the map was shown again.
+    void HideLootBox();
     void OnFishishScan();
     void ResetScanner();
     void ZoomMe(float zoom);

@@ -641,6 +641,12 @@ void ControlMap2D::MakeAllLootBoxBlack(bool istrue)
                 overlay->gameObject()->SetActive(istrue);
 }
 
+void ControlMap2D::HideLootBox()
+{
+    if (engine::GameObject* box = goLootBox.Get())
+        box->SetActive(false);
+}
+
 void ControlMap2D::UpdateLootBoxSlot()
 {
     // The slots show the player's boxes in order; the boxes themselves belong to the results.

@@ -174,7 +174,13 @@ void OpenBoxScreen::StartOpenBox(std::vector<EventReward> rewards, const std::st
             continue;
         if (!atlas.empty())
             box->atlas(atlas);
-        box->spriteName(box == boxClosed.Get() ? closedSprite : openedSprite);
+        // No name keeps the screen's own crate; a name the event's atlas does not hold (it has
+        // not come yet) is looked for in the atlases the game ships.
+        const std::string& name = box == boxClosed.Get() ? closedSprite : openedSprite;
+        if (!name.empty())
+            box->spriteName(name);
+        if (!box->isValid())
+            KUtil::CheckAtlatHaveSprite(*box, true);
     }
     curRewards = std::move(rewards);
     curRewardIndex = 0;

@@ -1,14 +1,19 @@
 #include "game/services/FriendItem.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/services/FacebookEventManager.h"
+#include "platform/social/SocialClient.h"
 
 namespace {
 
@@ -28,6 +33,16 @@ FacebookManager* Social()
 {
     FacebookEventManager* manager = FacebookEventManager::Existing();
     return manager ? manager->facebookManager.get() : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> AvatarSprite(const platform::SocialPicture& avatar)
+{
+    std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::Create("avatar");
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(avatar.bytes.data()), avatar.bytes.size());
+    if (!texture->LoadPixels(avatar.width, avatar.height, bytes) && !texture->LoadImage(bytes))
+        return nullptr;
+    return engine::Sprite::Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                        static_cast<float>(texture->height())));
 }
 
 } // namespace
@@ -145,9 +160,12 @@ void FriendItem::PhysicsUpdate()
         return;
     if (!list.flist[static_cast<size_t>(idxOfList)].avatarWasSeted())
         return;
-    // The picture is drawn from the friend's own download; the widget names it by the friend.
+    // The friend's own picture, as it was downloaded (its pixels, or a picture file); one that
+    // cannot be shown leaves the row's own avatar.
     if (engine::UISprite* picture = friendAvatar.Get())
-        picture->spriteName("avatar_" + list.flist[static_cast<size_t>(idxOfList)].fbId);
+        if (std::shared_ptr<const engine::Sprite> sprite =
+                AvatarSprite(*list.flist[static_cast<size_t>(idxOfList)].avatar))
+            engine::ShowSprite(*picture, sprite);
     isAvatarLoaded = true;
 }
 

@@ -142,6 +142,10 @@ void GuiFBEvent::ShowFriendList(bool forceShowWithoutFB)
         gui->ShowShow(gameObject());
     if (gameObject())
         gameObject()->SetActiveRecursively(true);
+    // The boards' row templates came on with the rest: they only stand to be copied.
+    for (FriendItemEvent* board : {myFriendBoard.Get(), invitableFriendBoard.Get()})
+        if (engine::GameObject* row = board ? board->templateItem.Get() : nullptr)
+            row->SetActive(false);
     SetActive(goTabs, false);
     if (engine::Transform* info = infoPanelFB.Get())
         info->localScale(engine::Vector3(0.0f, 0.0f, 0.0f));

@@ -382,8 +382,12 @@ void GuiManager::HideHide(engine::GameObject* goHide)
     }
     goHide->SetActiveRecursively(false);
     if (dicHistoryGOShow.empty()) {
-        if (engine::GameObject* map = mapGO.Get())
+        if (engine::GameObject* map = mapGO.Get()) {
             map->SetActiveRecursively(true);
+            // Everything under the map came on with it, the switched-off loot boxes too.
+            if (ControlMap2D* control = map->GetComponent<ControlMap2D>())
+                control->HideLootBox();
+        }
         mapflags::ResetScanner();
     }
 }

@@ -283,8 +283,11 @@ void TextChangeEff::ShowOneEff(const std::string& info, int32_t pricetype, const
             bool showAmount = true;
             const std::string sprite = BoostSprite(pricetype, &showAmount);
             if (engine::UISprite* s = iconBoost.Get()) {
-                if (!sprite.empty())
+                // The boost icons live in the tables' atlas, the aid kit and grenade in the main one.
+                if (!sprite.empty()) {
                     s->spriteName(sprite);
+                    KUtil::CheckAtlatHaveSprite(*s, true);
+                }
                 s->MakePixelPerfect();
                 s->transform()->localScale(engine::Vector3(0.5f, 0.5f, 1.0f));
             }

@@ -6,12 +6,17 @@
 
 #include "app/ScreenCheck.h"
 
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Atlas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "tests/engine/ui/UITestScene.h"
 
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,6 +209,34 @@ TEST(ScreenCheck, WhatADimmingLayerHidesIsNoOverlapNorACoveredButton)
     ASSERT_EQ(faults.size(), 2u) << Listed(faults);
     EXPECT_EQ(faults[0].kind, Kind::TextOverText);
     EXPECT_EQ(faults[1].kind, Kind::DialogNotDimmed);
+}
+
+// A downloaded bundle's atlas names its runtime texture: its sprites are there while the texture
+// lives and holds pixels, and missing once it is gone.
+TEST(ScreenCheck, AnAtlasOnARuntimeTextureIsThereWhileTheTextureLives)
+{
+    DialogScene scene;
+    std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::Create("bundle");
+    ASSERT_TRUE(texture->LoadPixels(2, 2, std::vector<uint8_t>(16, 255)));
+    const nlohmann::json manifest = {{"kind", "Atlas"},
+                                     {"name", "Glove_Tactical"},
+                                     {"texture", texture->path()},
+                                     {"width", 2},
+                                     {"height", 2},
+                                     {"sprites", {{{"name", "Glove_Tactical"}, {"width", 2}, {"height", 2}}}}};
+    std::string error;
+    const std::optional<engine::Atlas> atlas = engine::Atlas::FromJson(manifest, "Bundles/Glove_Tactical", error);
+    ASSERT_TRUE(atlas) << error;
+    scene.ok->atlas(std::make_shared<const engine::Atlas>(*atlas));
+    scene.ok->spriteName("Glove_Tactical");
+    std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+
+    texture.reset();
+    faults = scene.Check();
+    ASSERT_EQ(faults.size(), 1u) << Listed(faults);
+    EXPECT_EQ(faults[0].kind, Kind::MissingSprite);
+    EXPECT_EQ(faults[0].path, "UI Root/Notice/OK");
 }
 
 // The watch checks a set of screens once it has stood still for a while, and each set once.

@@ -185,9 +185,11 @@ void EventGunTrialGachaBox::UpdateShowHide()
         UpdateBtnOpenStatus();
     const bool timer = hasTime && !canTime && !canKill;
     Active(goTimer, timer);
+    // With a price the timer stands above the "OR" that leads to the open button, else in the
+    // button's place.
     if (timer)
         if (engine::GameObject* go = goTimer.Get())
-            go->transform()->localPosition(engine::Vector3{0.0f, hasGold || hasTicket ? -110.0f : -185.0f, 0.0f});
+            go->transform()->localPosition(engine::Vector3{0.0f, hasGold || hasTicket ? -90.0f : -185.0f, 0.0f});
     Active(goMission, hasKill);
     if (hasKill) {
         const int32_t required = GetRequiredZombies();
@@ -238,6 +240,9 @@ void EventGunTrialGachaBox::UpdateBtnOpenStatus()
             if (!atlas.empty())
                 icon->atlas(atlas);
             icon->spriteName(gold ? "Icon_Gold1" : "monkeyTicket_f3");
+            // Before the event's own atlas has come, the ticket is the one the game ships.
+            if (atlas.empty())
+                KUtil::CheckAtlatHaveSprite(*icon, true);
             icon->width(gold ? 58 : 80);
             icon->height(gold ? 33 : 45);
             icon->transform()->localScale(gold ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{0.6f, 0.6f, 1.0f});

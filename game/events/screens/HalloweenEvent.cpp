@@ -324,12 +324,16 @@ void HalloweenEvent::ShowEvent()
     SetText(lbGoldenPrice.Get(), std::to_string(LazyEventController::GetTokensCost(static_cast<int32_t>(kGolden))));
     SetText(lbSilverBoxName.Get(), KUtil::GetString(100008));
     SetText(lbGoldenBoxName.Get(), KUtil::GetString(100009));
-    SetText(lbSilverDes.Get(),
-            KUtil::FormatComposite(KUtil::GetString(5276), {std::to_string(MAX_TIME_OPEN_SILVER_BOX),
-                                                            "[29EB73]" + KUtil::GetString(100010) + "[-]"}));
-    SetText(lbGoldenDes.Get(),
-            KUtil::FormatComposite(KUtil::GetString(5276), {std::to_string(MAX_TIME_OPEN_GOLDEN_BOX),
-                                                            "[FAFA77]" + KUtil::GetString(100010) + "[-]"}));
+    // A crate the event's table does not hold (its data not in yet) has no count of openings to
+    // a big win: it says nothing rather than "Every -1 openings".
+    const auto everyOpenings = [](int32_t openings, const char* colour) {
+        return openings > 0 ? KUtil::FormatComposite(KUtil::GetString(5276),
+                                                     {std::to_string(openings),
+                                                      std::string(colour) + KUtil::GetString(100010) + "[-]"})
+                            : std::string();
+    };
+    SetText(lbSilverDes.Get(), everyOpenings(MAX_TIME_OPEN_SILVER_BOX, "[29EB73]"));
+    SetText(lbGoldenDes.Get(), everyOpenings(MAX_TIME_OPEN_GOLDEN_BOX, "[FAFA77]"));
     UpdateInfo();
     const std::string atlas = event_screens::EventAtlas();
     if (atlas.empty())

@@ -67,6 +67,36 @@ TEST(Texture2D, BytesThatDoNotDecodeLeaveTheTextureAsItWas)
     }
 }
 
+TEST(Texture2D, TakesDecodedPixelsOfTheSizeItIsGivenOnly)
+{
+    std::shared_ptr<Texture2D> texture = Texture2D::Create();
+    ASSERT_TRUE(texture->LoadPixels(2, 2, kCorners));
+    EXPECT_EQ(texture->width(), 2);
+    ASSERT_NE(Texture2D::Find(texture->path()), nullptr);
+    EXPECT_EQ(Texture2D::Find(texture->path())->pixels, kCorners);
+
+    const std::vector<uint8_t> one(4, 200);
+    const struct
+    {
+        const char* what;
+        int width, height;
+        std::vector<uint8_t> rgba;
+    } refused[] = {
+        {"a byte short", 2, 2, std::vector<uint8_t>(kCorners.begin(), kCorners.end() - 1)},
+        {"a byte over", 1, 1, std::vector<uint8_t>(5, 0)},
+        {"no width", 0, 1, {}},
+        {"a negative side", -1, -1, one},
+        {"too tall", 1, Texture2D::kMaxSide + 1, std::vector<uint8_t>((Texture2D::kMaxSide + 1) * 4)},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(texture->LoadPixels(c.width, c.height, c.rgba)) << c.what;
+        EXPECT_EQ(Texture2D::Find(texture->path())->pixels, kCorners) << c.what;
+    }
+    EXPECT_TRUE(texture->LoadPixels(1, Texture2D::kMaxSide, std::vector<uint8_t>(Texture2D::kMaxSide * 4)))
+        << "the biggest side there may be";
+    EXPECT_EQ(texture->height(), Texture2D::kMaxSide);
+}
+
 TEST(Sprite, CutsAPartOfItsTextureAndRefusesOneOutsideIt)
 {
     std::shared_ptr<Texture2D> texture = Texture2D::Create();

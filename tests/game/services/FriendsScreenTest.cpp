@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "engine/device/DeviceSettings.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
 #include "game/profile/FacebookFriendList.h"
 #include "game/services/FacebookEventManager.h"
+#include "game/services/FriendItem.h"
+#include "game/services/FriendItemEvent.h"
 #include "game/services/GuiFBEvent.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
@@ -82,6 +86,30 @@ TEST_F(FriendsScreenTest, LoggedOutTheScreenOpensEmptyThenTheLogInFillsItAndPays
     mine.OnBtnLoginFBClick();
     t.Run(1.0);
     EXPECT_EQ(t.system->payMoney(), gold + 10);
+}
+
+// Opening the screen switches on everything under it: the boards' row templates stay hidden (they
+// would lie over the rows and take their taps), and each friend's row shows the picture the
+// social network sent for that friend, not a sprite no atlas holds.
+TEST_F(FriendsScreenTest, TheRowsShowTheirFriendsPicturesAndTheTemplatesStayHidden)
+{
+    t.system->FBAddFriendBtnClick();
+    GuiFBEvent& screen = Screen();
+    FriendItemEvent& mine = *screen.myFriendBoard;
+    mine.OnBtnLoginFBClick();
+    t.Run(1.0);
+    t.system->FBAddFriendBtnClick();
+    social->LoadAllAvatars();
+    t.Run(5.0);
+    for (FriendItemEvent* board : {&mine, screen.invitableFriendBoard.Get()})
+        EXPECT_FALSE(board->templateItem->activeSelf()) << board->gameObject()->name();
+    ASSERT_EQ(mine.listFriendItem.size(), 3u);
+    for (const engine::Ref<FriendItem>& row : mine.listFriendItem) {
+        const engine::UISprite& avatar = *row->friendAvatar;
+        ASSERT_NE(avatar.picture(), nullptr) << row->friendName->text();
+        EXPECT_EQ(avatar.picture()->width, 1) << "the headless network's 1 x 1 picture";
+        EXPECT_TRUE(engine::Texture2D::Find(avatar.picture()->texture)) << row->friendName->text();
+    }
 }
 
 TEST_F(FriendsScreenTest, TheClaimPaysTheReachedMarkerOnceAndNoMarkerNotReached)

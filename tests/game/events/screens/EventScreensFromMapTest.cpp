@@ -105,6 +105,12 @@ TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheReveal
     // The golden crate's loop of -1 counts no openings: its reveal starts at once, its count stays
     // plain, and no opening rolls with the big-win shares: these draws win the plain shares' cash
     // 3000 and gold 10 (the big-win shares would give 8000 and 25).
+    // Nor does its description count openings to a big win; the silver crate's does.
+    EXPECT_EQ(box->lbGoldenDes->text(), "");
+    EXPECT_NE(box->lbSilverDes->text().find("Every " + std::to_string(HalloweenEvent::MAX_TIME_OPEN_SILVER_BOX) + " "),
+              std::string::npos)
+        << box->lbSilverDes->text();
+    EXPECT_GT(HalloweenEvent::MAX_TIME_OPEN_SILVER_BOX, 0);
     const int32_t gold = system->userData.payMoney;
     Draws({0, 0, 0, 0, 99, 99, 99, 99, /*amounts*/ 0, 0, /*shuffle*/ 0, 0});
     box->BuyGoldenBox();
