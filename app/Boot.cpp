@@ -174,7 +174,8 @@ void BootGame(EngineContext& context)
         watch.hooks.push_back(context.world.AddHook(engine::World::Phase::FrameStart, [&context, &watch] {
             watch.firstPlayer.Act([&context](const std::string& pressed) { context.Report("input " + pressed); });
         }));
-        watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0));
+        watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0),
+                                                            context.options.playerKind);
         PlanSettingsLooks(context.options.serverScenario);
         PlanSocialLooks(context.options.serverScenario);
         watch.progressShown = std::chrono::steady_clock::now();

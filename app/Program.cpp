@@ -260,8 +260,12 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     // game's timers see the time the frames simulate, however fast they run. The embedded
     // game server tells its time by it too, so both live in the time the run simulates.
     const engine::SystemClockSource system;
-    engine::ManualClockSource wallClock(engine::DateTime(system.UtcNowTicks()),
-                                        engine::TimeSpan(system.LocalUtcOffsetTicks()));
+    // --date starts it on another day.
+    const engine::DateTime start = options_.startDate ? engine::DateTime::FromCivil((*options_.startDate)[0],
+                                                                                    (*options_.startDate)[1],
+                                                                                    (*options_.startDate)[2], 10)
+                                                      : engine::DateTime(system.UtcNowTicks());
+    engine::ManualClockSource wallClock(start, engine::TimeSpan(system.LocalUtcOffsetTicks()));
     peer::LocalServerPeer embeddedPeer;
     std::string serverAuthority = options_.serverCa;
     if (!options_.server.empty()) {

@@ -168,8 +168,9 @@ void EffectPoolManager::DeSpawnEffByTime(engine::Transform* transform, float tim
 engine::Routine EffectPoolManager::DeSpawnByTime(engine::Ref<engine::Transform> transform, float time)
 {
     co_await engine::WaitSeconds(time);
-    engine::Transform* t = transform.Get();
-    if (t && t->gameObject()->activeInHierarchy())
+    // Its time is up even where a hidden screen holds it (a claimed quest's skull holes on the
+    // quest row): it goes back to the pool all the same, or it would stay out of it for good.
+    if (engine::Transform* t = transform.Get())
         DeSpawnEff(t);
 }
 
