@@ -168,9 +168,11 @@ void EffectPoolManager::DeSpawnEffByTime(engine::Transform* transform, float tim
 engine::Routine EffectPoolManager::DeSpawnByTime(engine::Ref<engine::Transform> transform, float time)
 {
     co_await engine::WaitSeconds(time);
-    // Its time is up even where a hidden screen holds it (a claimed quest's skull holes on the
-    // quest row): it goes back to the pool all the same, or it would stay out of it for good.
-    if (engine::Transform* t = transform.Get())
+    // One switched off meanwhile is left alone: whoever switched it off has it. One that is on
+    // but hidden by its parent (a claimed quest's skull holes on a closed quest row) goes back
+    // all the same, or it would stay out of the pool for good.
+    engine::Transform* t = transform.Get();
+    if (t && t->gameObject()->activeSelf())
         DeSpawnEff(t);
 }
 
