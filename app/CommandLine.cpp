@@ -146,6 +146,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                    "The unattended session's player: non-payer, small-spender or payer (default: drawn from the "
                    "seed, a non-payer most often)")
         ->type_name("KIND");
+    cli.add_option("--services", options.services,
+                   "How the social network, the games service and push answer: reliable, slow (each answer "
+                   "after 4 s) or unreliable (late, and failing now and then) (default reliable)")
+        ->type_name("NAME");
     cli.add_option("--ad-network", options.adNetwork,
                    fmt::format("How the ad network on this machine answers: {} (default reliable; unreliable "
                                "varies from one ad to the next)",
@@ -235,6 +239,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         options.playerKind != "payer")
         return fail(fmt::format("--player-kind: \"{}\" is not one of non-payer, small-spender, payer",
                                 PrintableText(options.playerKind)));
+    if (options.services != "reliable" && options.services != "slow" && options.services != "unreliable")
+        return fail(fmt::format("--services: \"{}\" is not one of reliable, slow, unreliable",
+                                PrintableText(options.services)));
     if (!platform::HeadlessAdMediation::NamedScript(options.adNetwork))
         return fail(fmt::format("--ad-network: \"{}\" is not one of {}", PrintableText(options.adNetwork),
                                 platform::HeadlessAdMediation::kScriptNames));

@@ -53,6 +53,10 @@ struct ProgramOptions
     // How the ad network on this machine answers (a script of the headless mediation: reliable,
     // no-fill, closes-early, fails-to-show, slow, unreliable).
     std::string adNetwork = "reliable";
+    // How the social network, the games service and push answer on this machine: reliable (on
+    // the next frame, as their scenarios say), slow (each answer after 4 s) or unreliable (after
+    // 1.5 s, the first log-in, share, invitation, sign-in and two id requests failing).
+    std::string services = "reliable";
     // The unattended session's kind of player (non-payer, small-spender, payer); empty: drawn from
     // the seed, a non-payer most often.
     std::string playerKind;

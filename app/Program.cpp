@@ -28,6 +28,7 @@
 #include "platform/ads/AdMediation.h"
 #include "platform/games/GamesService.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/notifications/PushService.h"
 #include "platform/social/SocialClient.h"
 #include "platform/store/Store.h"
 
@@ -128,7 +129,8 @@ namespace {
 // and scores, the store's paid and unfinished transactions, the notification plug-in's schedule (delivered to the desktop where it has a
 // notification service, else to the log and a file), and the social network's answers: those of
 // content/Social/Scenarios/ named as the server's scenario when there is one, else the default's.
-void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::string& serverScenario)
+void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::string& serverScenario,
+                           const std::string& services)
 {
     platform::HeadlessGamesService& games = platform::GamesService::Headless();
     games.Open((dataFolder / "games-service.json").string());
@@ -161,8 +163,26 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::s
         social = "Social/Scenarios/default";
         text = engine::Resources::LoadText(social);
     }
-    if (text && !platform::SocialClient::Headless().LoadScenario(*text, &error))
+    platform::HeadlessSocialClient& network = platform::SocialClient::Headless();
+    if (text && !network.LoadScenario(*text, &error))
         engine::Log::Warning("social: {}: {}", social, error);
+
+    // How the three answer this run: a slow one late, an unreliable one late and failing at first.
+    platform::HeadlessPushService& push = platform::PushService::Headless();
+    const double delay = services == "slow" ? 4.0 : services == "unreliable" ? 1.5 : 0.0;
+    network.SetAnswerDelay(delay);
+    games.SetAnswerDelay(delay);
+    push.SetAnswerDelay(delay);
+    games.script.signInTurns.clear();
+    push.idFailures = 0;
+    if (services == "unreliable") {
+        for (const char* kind : {"login", "share", "appRequest"}) {
+            std::vector<std::string>& turns = network.turns[kind];
+            turns.insert(turns.begin(), "error");
+        }
+        games.script.signInTurns = {platform::HeadlessGamesService::SignIn::Refuse};
+        push.idFailures = 2;
+    }
 }
 
 } // namespace
@@ -226,7 +246,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     options_.seed = seed;
 
     device.persistentDataPath = dataFolder.string();
-    InstallDeviceServices(dataFolder, options_.serverScenario);
+    InstallDeviceServices(dataFolder, options_.serverScenario, options_.services);
     // The ad network answers from its script before the game starts it.
     platform::AdMediation::Headless().SetScript(*platform::HeadlessAdMediation::NamedScript(options_.adNetwork));
 

@@ -23,6 +23,10 @@
 
 #include "engine/core/World.h"
 
+#include "platform/games/GamesService.h"
+#include "platform/notifications/PushService.h"
+#include "platform/social/SocialClient.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -296,6 +300,15 @@ void UnattendedSession::MetLines(const Report& report) const
         lines += fmt::format("{}{}", lines.empty() ? "" : ", ", kind);
     report(fmt::format("session: met {} mission kinds: {} (the battle lines' kinds: {})", player_.kindsPlayed().size(),
                        kinds.empty() ? "none" : kinds, lines.empty() ? "none" : lines));
+    // What the phone's services answered: the asks, and those that failed and were asked again.
+    const platform::HeadlessSocialClient& social = platform::SocialClient::Headless();
+    const platform::HeadlessGamesService& games = platform::GamesService::Headless();
+    const platform::HeadlessPushService& push = platform::PushService::Headless();
+    report(fmt::format("session: met the services: social log-ins {}, social errors {}, games service sign-ins {} "
+                       "({} refused), signed in {}, push id asks {}, push id {}",
+                       social.logins.size(), social.errorsGiven, games.authenticateCalls, games.refusedSignIns,
+                       games.IsAuthenticated() ? "yes" : "no", push.idRequests,
+                       system && !system->oneSignalId.empty() ? "known" : "unknown"));
 }
 
 void UnattendedSession::CloseLedger(const Report& report)

@@ -168,7 +168,7 @@ void ClaimReachedAwards(const MapLook::Report& report)
 constexpr MapLook kQuestClaims{"quests to claim", [](ControlMap2D& m) { m.OpenQuest(); }, &OpenQuestTab,
                                &TendClaims};
 constexpr MapLook kAwardClaims{"awards to claim", [](ControlMap2D& m) { m.OpenAchievement(); },
-                               &ClaimReachedAwards};
+                               &ClaimReachedAwards, &LeaveAwards};
 
 } // namespace
 

@@ -43,6 +43,9 @@ void EnterGiftCode(const MapLook::Report& report);
 void TakeFreeGold(const MapLook::Report& report);
 // The awards screen: claims every award whose level is reached.
 void ClaimAwards(const MapLook::Report& report);
+// The awards screen has no back button for the automatic player: once its claims are in, the
+// player leaves by the screen's own exit (true once it is closed).
+bool LeaveAwards(const MapLook::Report& report, double seconds);
 // The options screen: turns sound, music, the automatic ammunition, the notifications and the
 // damage numbers over and releases the sensitivity slider, then puts them back with its close
 // button.

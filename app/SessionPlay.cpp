@@ -424,7 +424,7 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
          Use(&GuiQuestEvent::QuestClick);
      }},
     {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
-    {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }, &ClaimAwards},
+    {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }, &ClaimAwards, &LeaveAwards},
     {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate, &TakeBoxRewards},
     {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }, &TryOptions},
     {"crossbow event", [](ControlMap2D& m) { m.OpenCrossBowEvent(); }, &PlayCrossbowWeeks, &TakeBoxRewards},

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 
 namespace platform {
 
@@ -16,7 +17,13 @@ AnswerQueue::~AnswerQueue()
 void AnswerQueue::Post(std::function<void()> answer)
 {
     engine::World* world = engine::World::Current();
-    pending_.push_back({world, std::move(answer)});
+    const double now = engine::FrameClock::Current().RealtimeSinceStartup();
+    pending_.push_back({world, now + delay_, std::move(answer)});
+    Wake(world);
+}
+
+void AnswerQueue::Wake(engine::World* world)
+{
     if (world)
         world->mainLoop().Post([weak = std::weak_ptr<AnswerQueue*>(self_)] {
             if (const std::shared_ptr<AnswerQueue*> queue = weak.lock(); queue && *queue)
@@ -28,8 +35,11 @@ size_t AnswerQueue::Step()
 {
     if (pending_.empty())
         return 0;
-    std::vector<Owed> due;
-    due.swap(pending_);
+    const double now = engine::FrameClock::Current().RealtimeSinceStartup();
+    std::vector<Owed> due, later;
+    for (Owed& owed : pending_)
+        (owed.due <= now ? due : later).push_back(std::move(owed));
+    pending_ = std::move(later);
     const void* current = engine::World::Current();
     size_t ran = 0;
     for (Owed& owed : due)
@@ -37,6 +47,9 @@ size_t AnswerQueue::Step()
             owed.answer();
             ++ran;
         }
+    // Those not yet due are looked at again on the next frame of their world.
+    if (!pending_.empty())
+        Wake(engine::World::Current());
     return ran;
 }
 

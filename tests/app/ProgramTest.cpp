@@ -37,7 +37,8 @@ TEST(CommandLine, ReadsEveryOption)
     ProgramOptions options;
     const auto result = Parse({"--frames", "120", "--dt", "0.02", "--seed", "18446744073709551615", "--data-dir",
                                "saves/x", "--input", "in.txt", "--log-level", "warning", "--ip-country", "VN",
-                               "--ad-network", "unreliable", "--date", "2028-02-29", "--player-kind", "small-spender"},
+                               "--ad-network", "unreliable", "--date", "2028-02-29", "--player-kind", "small-spender",
+                               "--services", "slow"},
                               options);
     ASSERT_EQ(result.action, CommandLineResult::Action::Run) << result.message;
     EXPECT_EQ(options.frames, 120);
@@ -50,6 +51,7 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(options.adNetwork, "unreliable");
     EXPECT_EQ(options.startDate, (std::array<int, 3>{2028, 2, 29}));
     EXPECT_EQ(options.playerKind, "small-spender");
+    EXPECT_EQ(options.services, "slow");
 
     ProgramOptions defaults;
     ASSERT_EQ(Parse({}, defaults).action, CommandLineResult::Action::Run);
@@ -65,6 +67,7 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_TRUE(defaults.ipCountry.empty());
     EXPECT_EQ(defaults.adNetwork, "reliable");
+    EXPECT_EQ(defaults.services, "reliable");
 
     ProgramOptions oneBattle;
     ASSERT_EQ(Parse({"--battles", "1", "--dt", "0.1"}, oneBattle).action, CommandLineResult::Action::Run);
@@ -127,6 +130,8 @@ TEST(CommandLine, BadArgumentsFailWithAMessageNamingTheOption)
         {"--ip-country", ""},
         {"--ad-network", "flaky"},
         {"--ad-network", ""},
+        {"--services", "flaky"},
+        {"--services", "Slow"},
         {"--whatever"},
         {"--frames"},
         {"stray"},
