@@ -103,6 +103,7 @@ TEST(BattleLeavesNothing, TheWorldMapAfterEachBattleHoldsNoneOfItsObjectsInPhysi
     options.sessionCapped = true;
     options.seed = 21;
     options.playerKind = "payer";
+    options.serverScenario = "quiet"; // a path that does not change with the day
     options.dataDir = folder.path().string();
     options.logLevel = engine::LogLevel::Off;
     options.offline = true;
