@@ -1,5 +1,6 @@
 #include "platform/AnswerQueue.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/World.h"
@@ -17,8 +18,11 @@ AnswerQueue::~AnswerQueue()
 void AnswerQueue::Post(std::function<void()> answer)
 {
     engine::World* world = engine::World::Current();
-    const double now = engine::FrameClock::Current().RealtimeSinceStartup();
-    pending_.push_back({world, now + delay_, std::move(answer)});
+    // Without a delay an answer is due at the next step whatever the clock says: a clock of
+    // another world (or none yet) must not hold it back.
+    const double due = delay_ > 0.0 ? engine::FrameClock::Current().RealtimeSinceStartup() + delay_
+                                    : -std::numeric_limits<double>::infinity();
+    pending_.push_back({world, due, std::move(answer)});
     Wake(world);
 }
 
