@@ -174,9 +174,10 @@ void BootGame(EngineContext& context)
         watch.hooks.push_back(context.world.AddHook(engine::World::Phase::FrameStart, [&context, &watch] {
             watch.firstPlayer.Act([&context](const std::string& pressed) { context.Report("input " + pressed); });
         }));
-        watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0));
-        PlanSettingsLooks(context.options.serverScenario);
-        PlanSocialLooks(context.options.serverScenario);
+        watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0),
+                                                            context.options.playerKind);
+        PlanSettingsLooks(context.options.serverScenario, context.options.services);
+        PlanSocialLooks(context.options.serverScenario, context.options.services);
         watch.progressShown = std::chrono::steady_clock::now();
         context.frameEnded.push_back([&context, &watch] {
             if (watch.session->Look([&context](const std::string& line) { context.Report(line); })) {

@@ -35,7 +35,7 @@ Blank lines and text after '#' are ignored; times may not go backwards; taps lie
 1280x720 screen; a script holds at most 4 MiB.
 Without --input the program plays a whole session unattended: it taps Play on the splash menu
 and accepts the data-policy notice, then the game's automatic player (both of its switches on)
-plays the tutorial and --battles N battles (default 3) from the world map, through their
+plays the tutorial and --battles N battles (default 10, a first day of play) from the world map, through their
 results and back. It prints one line per state change, scene load and screen shown, one line
 per wave (number, zombies left, health), one per battle (mission, kind, waves, kills, head-shot
 kills, head-shot hits, outcome, rewards granted, what the player used), one per grant and spend
@@ -86,7 +86,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                  "standpoint");
     cli.footer(kInputHelp);
 
-    std::string frameText, dtText, seedText, levelText, battlesText;
+    std::string frameText, dtText, seedText, levelText, battlesText, dateText;
     cli.add_option("--frames", frameText, fmt::format("Frames to run (default {})", options.frames))->type_name("N");
     cli.add_option("--dt", dtText, "Fixed frame time in seconds (default 1/60)")->type_name("SECONDS");
     cli.add_option("--seed", seedText, "Seed of every random draw (default: a fresh one, printed)")->type_name("N");
@@ -137,6 +137,18 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     cli.add_option("--server-scenario", options.serverScenario,
                    "What the embedded server peer answers: a scenario of content/Server/Scenarios (default: "
                    "default; live-event switches the timed event on, battle-pass a battle-pass event)")
+        ->type_name("NAME");
+    cli.add_option("--date", dateText,
+                   "Start the run on that day (YYYY-MM-DD, 10:00 UTC) instead of now: the game and its server "
+                   "meet that day's live operations")
+        ->type_name("DATE");
+    cli.add_option("--player-kind", options.playerKind,
+                   "The unattended session's player: non-payer, small-spender or payer (default: drawn from the "
+                   "seed, a non-payer most often)")
+        ->type_name("KIND");
+    cli.add_option("--services", options.services,
+                   "How the social network, the games service and push answer: reliable, slow (each answer "
+                   "after 4 s) or unreliable (late, and failing now and then) (default reliable)")
         ->type_name("NAME");
     cli.add_option("--ad-network", options.adNetwork,
                    fmt::format("How the ad network on this machine answers: {} (default reliable; unreliable "
@@ -206,6 +218,30 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
             std::string::npos)
         return fail(fmt::format("--server-scenario: \"{}\" is not a scenario name (letters, digits, _ and -)",
                                 options.serverScenario));
+    if (cli.count("--date")) {
+        int year = 0, month = 0, day = 0;
+        const bool shaped = dateText.size() == 10 && dateText[4] == '-' && dateText[7] == '-' &&
+                            std::all_of(dateText.begin(), dateText.end(),
+                                        [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+        if (shaped) {
+            year = std::stoi(dateText.substr(0, 4));
+            month = std::stoi(dateText.substr(5, 2));
+            day = std::stoi(dateText.substr(8, 2));
+        }
+        static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        if (!shaped || year < 2011 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] ||
+            (month == 2 && day == 29 && !leap))
+            return fail(fmt::format("--date: \"{}\" is not a day from 2011 on (YYYY-MM-DD)", PrintableText(dateText)));
+        options.startDate = std::array<int, 3>{year, month, day};
+    }
+    if (!options.playerKind.empty() && options.playerKind != "non-payer" && options.playerKind != "small-spender" &&
+        options.playerKind != "payer")
+        return fail(fmt::format("--player-kind: \"{}\" is not one of non-payer, small-spender, payer",
+                                PrintableText(options.playerKind)));
+    if (options.services != "reliable" && options.services != "slow" && options.services != "unreliable")
+        return fail(fmt::format("--services: \"{}\" is not one of reliable, slow, unreliable",
+                                PrintableText(options.services)));
     if (!platform::HeadlessAdMediation::NamedScript(options.adNetwork))
         return fail(fmt::format("--ad-network: \"{}\" is not one of {}", PrintableText(options.adNetwork),
                                 platform::HeadlessAdMediation::kScriptNames));

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ struct ProgramOptions
     // Without an input script the automatic player plays a whole session: the start-up, the
     // tutorial and this many battles from the world map (the run ends when the last one's
     // results have brought the player back to the map).
-    int32_t battles = 3;
+    int32_t battles = 10;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     // The outside services (the IP-country look-up) may be reached too; by default the game
     // reaches only its own game server.
@@ -52,6 +53,16 @@ struct ProgramOptions
     // How the ad network on this machine answers (a script of the headless mediation: reliable,
     // no-fill, closes-early, fails-to-show, slow, unreliable).
     std::string adNetwork = "reliable";
+    // How the social network, the games service and push answer on this machine: reliable (on
+    // the next frame, as their scenarios say), slow (each answer after 4 s) or unreliable (after
+    // 1.5 s, the first log-in, share, invitation, sign-in and two id requests failing).
+    std::string services = "reliable";
+    // The unattended session's kind of player (non-payer, small-spender, payer); empty: drawn from
+    // the seed, a non-payer most often.
+    std::string playerKind;
+    // --date: the wall clock starts on that day (10:00 UTC) instead of now, so that the run meets
+    // that day's live operations; none: the real date and time.
+    std::optional<std::array<int, 3>> startDate; // year, month, day
     // The screen's size in pixels (the device's screen; the window's first size).
     int screenWidth = 1280;
     int screenHeight = 720;

@@ -22,6 +22,10 @@ endif()
 if(AD_NETWORK)
     list(APPEND arguments --ad-network ${AD_NETWORK})
 endif()
+# The player these sessions were written for buys in the bank.
+if(NOT arguments MATCHES "--player-kind")
+    list(APPEND arguments --player-kind payer)
+endif()
 execute_process(COMMAND ${PROGRAM} ${arguments} --data-dir ${DATA} --server-scenario ${SCENARIO}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}\n${err}")

@@ -28,6 +28,7 @@
 #include "platform/ads/AdMediation.h"
 #include "platform/games/GamesService.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/notifications/PushService.h"
 #include "platform/social/SocialClient.h"
 #include "platform/store/Store.h"
 
@@ -131,7 +132,7 @@ namespace {
 // notification service, else to the log and a file), and the social network's answers: those of
 // content/Social/Scenarios/ named as the server's scenario when there is one, else the default's.
 void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::string& serverScenario,
-                           std::string_view savedAccount)
+                           std::string_view savedAccount, const std::string& services)
 {
     platform::HeadlessGamesService& games = platform::GamesService::Headless();
     games.Open((dataFolder / "games-service.json").string());
@@ -170,8 +171,26 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::s
         social = "Social/Scenarios/default";
         text = engine::Resources::LoadText(social);
     }
-    if (text && !platform::SocialClient::Headless().LoadScenario(*text, &error))
+    platform::HeadlessSocialClient& network = platform::SocialClient::Headless();
+    if (text && !network.LoadScenario(*text, &error))
         engine::Log::Warning("social: {}: {}", social, error);
+
+    // How the three answer this run: a slow one late, an unreliable one late and failing at first.
+    platform::HeadlessPushService& push = platform::PushService::Headless();
+    const double delay = services == "slow" ? 4.0 : services == "unreliable" ? 1.5 : 0.0;
+    network.SetAnswerDelay(delay);
+    games.SetAnswerDelay(delay);
+    push.SetAnswerDelay(delay);
+    games.script.signInTurns.clear();
+    push.idFailures = 0;
+    if (services == "unreliable") {
+        for (const char* kind : {"login", "share", "appRequest"}) {
+            std::vector<std::string>& turns = network.turns[kind];
+            turns.insert(turns.begin(), "error");
+        }
+        games.script.signInTurns = {platform::HeadlessGamesService::SignIn::Refuse};
+        push.idFailures = 2;
+    }
 }
 
 } // namespace
@@ -235,7 +254,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     options_.seed = seed;
 
     device.persistentDataPath = dataFolder.string();
-    InstallDeviceServices(dataFolder, options_.serverScenario, store->GetString("ggid"));
+    InstallDeviceServices(dataFolder, options_.serverScenario, store->GetString("ggid"), options_.services);
     // The ad network answers from its script before the game starts it.
     platform::AdMediation::Headless().SetScript(*platform::HeadlessAdMediation::NamedScript(options_.adNetwork));
 
@@ -269,8 +288,12 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     // game's timers see the time the frames simulate, however fast they run. The embedded
     // game server tells its time by it too, so both live in the time the run simulates.
     const engine::SystemClockSource system;
-    engine::ManualClockSource wallClock(engine::DateTime(system.UtcNowTicks()),
-                                        engine::TimeSpan(system.LocalUtcOffsetTicks()));
+    // --date starts it on another day.
+    const engine::DateTime start = options_.startDate ? engine::DateTime::FromCivil((*options_.startDate)[0],
+                                                                                    (*options_.startDate)[1],
+                                                                                    (*options_.startDate)[2], 10)
+                                                      : engine::DateTime(system.UtcNowTicks());
+    engine::ManualClockSource wallClock(start, engine::TimeSpan(system.LocalUtcOffsetTicks()));
     peer::LocalServerPeer embeddedPeer;
     std::string serverAuthority = options_.serverCa;
     if (!options_.server.empty()) {

@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/SessionClaims.h"
 #include "app/SessionNotices.h"
 #include "app/SessionOffers.h"
 #include "app/SessionOvernight.h"
@@ -22,9 +23,14 @@
 
 #include "engine/core/World.h"
 
+#include "platform/games/GamesService.h"
+#include "platform/notifications/PushService.h"
+#include "platform/social/SocialClient.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <random>
 
 namespace app {
 
@@ -103,8 +109,40 @@ bool Settled()
 
 } // namespace
 
-UnattendedSession::UnattendedSession(int32_t battles, uint64_t seed) : wanted_(battles), player_(seed)
+std::optional<UnattendedSession::PlayerKind> UnattendedSession::KindByName(std::string_view name)
 {
+    for (PlayerKind kind : {PlayerKind::NonPayer, PlayerKind::SmallSpender, PlayerKind::Payer})
+        if (name == Name(kind))
+            return kind;
+    return std::nullopt;
+}
+
+const char* UnattendedSession::Name(PlayerKind kind)
+{
+    switch (kind) {
+    case PlayerKind::SmallSpender:
+        return "small-spender";
+    case PlayerKind::Payer:
+        return "payer";
+    case PlayerKind::NonPayer:
+        break;
+    }
+    return "non-payer";
+}
+
+UnattendedSession::PlayerKind UnattendedSession::DrawKind(uint64_t seed)
+{
+    // A draw of its own, so that the player's other draws stay as the seed made them.
+    std::mt19937_64 draw(seed ^ 0x9e3779b97f4a7c15ull);
+    const double p = std::uniform_real_distribution<double>(0.0, 1.0)(draw);
+    return p < 0.6 ? PlayerKind::NonPayer : p < 0.85 ? PlayerKind::SmallSpender : PlayerKind::Payer;
+}
+
+UnattendedSession::UnattendedSession(int32_t battles, uint64_t seed, std::string_view kind)
+    : wanted_(battles), kind_(KindByName(kind).value_or(DrawKind(seed))), kindDrawn_(!KindByName(kind)),
+      player_(seed)
+{
+    ResetClaims();
     wallet_ = WalletNotice::Moved().Subscribe([this](const WalletNotice::Move& move) { Moved(move, report_); });
 }
 
@@ -180,6 +218,11 @@ void UnattendedSession::Begin()
         battle.boss = row->bossID != 0;
     battle.kind = KindName(*system, battle.boss);
     battle.tutorial = !system->IsFirstTutorialDone();
+    if (!battle.tutorial) {
+        kindsMet_.insert(battle.kind);
+        if (const std::string event = RunningTimedEvent(); !event.empty())
+            ++Claims().eventBattles[event];
+    }
     current_ = battle;
     wave_ = -1;
     resultsMoved_ = {};
@@ -224,10 +267,48 @@ void UnattendedSession::End(const Report& report)
         gold_ += battle.goldGranted;
         if (fought_ < wanted_) {
             shop_.Visit();
-            bank_.Visit();
+            // A non-payer never opens the bank to pay; a small spender once.
+            if (kind_ == PlayerKind::Payer || (kind_ == PlayerKind::SmallSpender && !bankAsked_)) {
+                bank_.Visit();
+                bankAsked_ = true;
+            }
         }
     }
     current_.reset();
+}
+
+void UnattendedSession::MetLines(const Report& report) const
+{
+    const KSystem* system = KSystem::instance();
+    const ClaimTally& claims = Claims();
+    report(fmt::format("session: met rank {} (from rank {}, skulls {}), rank quests claimed {}, rank-ups {}, daily "
+                       "tasks claimed {} (the day's big reward {}), awards claimed {}",
+                       system ? system->level() : 0, rankAtStart_, system ? system->currSkull() : 0,
+                       claims.questsClaimed, system ? std::max(system->level() - rankAtStart_, 0) : 0,
+                       claims.tasksClaimed, claims.bigRewards, claims.awardsClaimed));
+    report(fmt::format("session: met the timed event's tasks claimed {}, its crates opened {}", claims.eventTasksClaimed,
+                       claims.cratesOpened));
+    std::string events;
+    for (const auto& [event, battles] : claims.eventBattles)
+        events += fmt::format("{}{} in {} battles", events.empty() ? "" : ", ", event, battles);
+    report(fmt::format("session: met timed events: {}", events.empty() ? std::string("none running") : events));
+    std::string kinds;
+    for (const auto& [kind, times] : player_.kindsPlayed())
+        kinds += fmt::format("{}{}", kinds.empty() ? "" : ", ", kind);
+    std::string lines;
+    for (const std::string& kind : kindsMet_)
+        lines += fmt::format("{}{}", lines.empty() ? "" : ", ", kind);
+    report(fmt::format("session: met {} mission kinds: {} (the battle lines' kinds: {})", player_.kindsPlayed().size(),
+                       kinds.empty() ? "none" : kinds, lines.empty() ? "none" : lines));
+    // What the phone's services answered: the asks, and those that failed and were asked again.
+    const platform::HeadlessSocialClient& social = platform::SocialClient::Headless();
+    const platform::HeadlessGamesService& games = platform::GamesService::Headless();
+    const platform::HeadlessPushService& push = platform::PushService::Headless();
+    report(fmt::format("session: met the services: social log-ins {}, social errors {}, games service sign-ins {} "
+                       "({} refused), signed in {}, push id asks {}, push id {}",
+                       social.logins.size(), social.errorsGiven, games.authenticateCalls, games.refusedSignIns,
+                       games.IsAuthenticated() ? "yes" : "no", push.idRequests,
+                       system && !system->oneSignalId.empty() ? "known" : "unknown"));
 }
 
 void UnattendedSession::CloseLedger(const Report& report)
@@ -281,6 +362,8 @@ bool UnattendedSession::Look(const Report& report)
         } else {
             switchedOn_ = true;
             report("session: the automatic player drives the screens and fights");
+            report(fmt::format("session: the player is a {}{}", Name(kind_),
+                               kindDrawn_ ? " (drawn from the seed)" : " (--player-kind)"));
             // From here on every empty hook the game asks for is counted by name.
             hooks::ClearEmptyCalls();
             hooks::Counting(true);
@@ -296,6 +379,7 @@ bool UnattendedSession::Look(const Report& report)
     const bool tutorialDone = system->IsFirstTutorialDone();
     if (!tutorialAtStart_ && state == GameState::GAME_STATE_MAP) {
         tutorialAtStart_ = tutorialDone;
+        rankAtStart_ = system->level();
         ledger_.Open(Holds(*system));
         report(fmt::format("session: on the world map with cash {} gold {} diamonds {}, skulls {}, rank {}",
                            system->userData.gameMoney, system->userData.payMoney, system->userData.diamond,
@@ -310,6 +394,14 @@ bool UnattendedSession::Look(const Report& report)
     }
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
+    if (closing_) {
+        if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {
+            AnswerMapDialogs(report);
+            if (!player_.LookAround(report))
+                Finish(report);
+        }
+        return done_;
+    }
     if (!current_) {
         if (state == GameState::GAME_STATE_MAP) {
             TendServerCopy(report);
@@ -387,21 +479,31 @@ bool UnattendedSession::Look(const Report& report)
     }
     if (state == GameState::GAME_STATE_MAP && Settled()) {
         End(report);
+        // After the last battle the player stays on the map for what it has to claim.
         if (fought_ >= wanted_) {
-            report(Totals());
-            report(fmt::format("session: shots fired {}, the player holds cash {} gold {} diamonds {}, skulls {}, rank {}",
-                               system->autoPlay()->firePresses, system->userData.gameMoney, system->userData.payMoney,
-                               system->userData.diamond, system->currSkull(), system->level()));
-            std::string kinds;
-            for (const auto& [kind, times] : player_.kindsPlayed())
-                kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", kind, times);
-            report(fmt::format("session: missions chosen by kind: {}", kinds.empty() ? "none" : kinds));
-            CloseLedger(report);
-            done_ = true;
-            ReportEmptyHooks(report);
+            closing_ = true;
+            player_.LastVisit();
         }
     }
     return done_;
+}
+
+void UnattendedSession::Finish(const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    report(Totals());
+    if (system)
+        report(fmt::format("session: shots fired {}, the player holds cash {} gold {} diamonds {}, skulls {}, rank {}",
+                           system->autoPlay()->firePresses, system->userData.gameMoney, system->userData.payMoney,
+                           system->userData.diamond, system->currSkull(), system->level()));
+    std::string kinds;
+    for (const auto& [kind, times] : player_.kindsPlayed())
+        kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", kind, times);
+    report(fmt::format("session: missions chosen by kind: {}", kinds.empty() ? "none" : kinds));
+    MetLines(report);
+    CloseLedger(report);
+    done_ = true;
+    ReportEmptyHooks(report);
 }
 
 } // namespace app

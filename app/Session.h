@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,22 @@ class UnattendedSession
 public:
     using Report = std::function<void(const std::string&)>;
 
-    explicit UnattendedSession(int32_t battles, uint64_t seed = 0);
+    // Who plays: a non-payer never buys with real money, a small spender buys one pack in the
+    // bank once, a payer buys there again once the server's offers make it a spender.
+    enum class PlayerKind
+    {
+        NonPayer,
+        SmallSpender,
+        Payer,
+    };
+    // The kind of that name (non-payer, small-spender, payer); none for another text.
+    static std::optional<PlayerKind> KindByName(std::string_view name);
+    static const char* Name(PlayerKind kind);
+    // The kind a seed draws: a non-payer six times in ten, a small spender a quarter, a payer the rest.
+    static PlayerKind DrawKind(uint64_t seed);
+
+    // `kind` empty: the kind is drawn from the seed.
+    explicit UnattendedSession(int32_t battles, uint64_t seed = 0, std::string_view kind = {});
 
     // Once per frame, after the frame: switches the bot on when the game is up, follows the
     // battles and reports them. True once the session is over.
@@ -77,9 +94,19 @@ private:
     void End(const Report& report);
     void Moved(const WalletNotice::Move& move, const Report& report);
     void CloseLedger(const Report& report);
+    // The closing lines of what the run met: the rank, the claims, the timed events, the kinds.
+    void MetLines(const Report& report) const;
+    // The closing lines, once the last stay on the map is over.
+    void Finish(const Report& report);
     std::string Where() const;
 
     int32_t wanted_;
+    PlayerKind kind_;
+    bool kindDrawn_;
+    bool bankAsked_ = false;
+    bool closing_ = false; // the last battle is over: the player claims what it holds, then the run ends
+    int32_t rankAtStart_ = 0;
+    std::set<std::string> kindsMet_; // the battle lines' kinds
     int32_t fought_ = 0;
     int32_t won_ = 0;
     int64_t kills_ = 0, headShotKills_ = 0, headShots_ = 0, cash_ = 0, gold_ = 0;

@@ -827,6 +827,18 @@ void ClaimAwards(const MapLook::Report& report)
     report(fmt::format("session: the awards screen: {} awards claimed", claimed));
 }
 
+bool LeaveAwards(const MapLook::Report& /*report*/, double seconds)
+{
+    GuiAchievementEvent* awards = engine::FindObjectOfType<GuiAchievementEvent>(false);
+    if (!awards || !awards->gameObject()->activeInHierarchy())
+        return true;
+    // A moment for the claimed rows' flights first, as a player watches them.
+    if (seconds < 1.0)
+        return false;
+    awards->OnBtnExitClick();
+    return true;
+}
+
 void TryOptions(const MapLook::Report& report)
 {
     OptionController* options = Shown<OptionController>();

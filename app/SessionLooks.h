@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 class ControlMap2D;
 
@@ -24,6 +25,9 @@ struct MapLook
     bool (*tend)(const Report&, double seconds) = nullptr;
 };
 
+// The map's plain screen of that name ("timed event", "crossbow event"), or none.
+const MapLook* PlainMapLook(std::string_view name);
+
 // The looks that come after the map's plain screens: the rank, the weapon shop's guns and skins,
 // the bank's items, extras and promotions, the customer support from the options, the gun sale
 // of the popup queue and the timed event's golden crate.
@@ -39,6 +43,9 @@ void EnterGiftCode(const MapLook::Report& report);
 void TakeFreeGold(const MapLook::Report& report);
 // The awards screen: claims every award whose level is reached.
 void ClaimAwards(const MapLook::Report& report);
+// The awards screen has no back button for the automatic player: once its claims are in, the
+// player leaves by the screen's own exit (true once it is closed).
+bool LeaveAwards(const MapLook::Report& report, double seconds);
 // The options screen: turns sound, music, the automatic ammunition, the notifications and the
 // damage numbers over and releases the sensitivity slider, then puts them back with its close
 // button.
@@ -48,6 +55,9 @@ void TryOptions(const MapLook::Report& report);
 // spent on tiers, every reward of the reached tiers collected, the next tier bought for diamonds
 // when the player holds its price (and its rewards collected), a normal box opened when one is held.
 void PlayBattlePass(const MapLook::Report& report);
+// The quest screen's daily tab: every task that is done claimed for its cash and gold, then the
+// big reward once enough are.
+void ClaimDailyTasks(const MapLook::Report& report);
 // The quest screen's event tab: claims the event tasks that are done, for their tokens.
 void ClaimEventTasks(const MapLook::Report& report);
 

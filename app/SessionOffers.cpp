@@ -1,5 +1,6 @@
 #include "app/SessionOffers.h"
 #include "app/SessionOnce.h"
+#include "app/SessionClaims.h"
 
 #include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
@@ -67,10 +68,10 @@ std::string Text(const engine::Ref<engine::UILabel>& label)
     return l ? l->text() : std::string("?");
 }
 
+} // namespace
+
 // ---- The daily tasks
 
-// The quest screen's daily tab: every task that is done claimed for its cash and gold, then the
-// big reward once enough are.
 void ClaimDailyTasks(const MapLook::Report& report)
 {
     GuiQuestEvent* quests = Shown<GuiQuestEvent>();
@@ -95,6 +96,8 @@ void ClaimDailyTasks(const MapLook::Report& report)
             continue;
         const DailyQuestData task = tasks[static_cast<size_t>(row->dataIndex)];
         row->ClaimRewardClick();
+        if (tasks[static_cast<size_t>(row->dataIndex)].status != static_cast<int32_t>(DailyQuestStatus::DONE))
+            ++Claims().tasksClaimed;
         report(fmt::format("session: the daily tasks: claims task {} for {} cash and {} gold; the player holds {}",
                            task.questType, task.rewardMoney, task.rewardGold, Wallet()));
     }
@@ -102,8 +105,12 @@ void ClaimDailyTasks(const MapLook::Report& report)
     if (tab && DailyQuestManager::CanClaimBigReward()) {
         report("session: the daily tasks: claims the day's big reward");
         tab->ClaimAllClick();
+        if (!DailyQuestManager::CanClaimBigReward())
+            ++Claims().bigRewards;
     }
 }
+
+namespace {
 
 // ---- The gift wheel's paid spins
 

@@ -2,6 +2,7 @@
 
 #include "DeveloperBuild.h"
 
+#include "app/SessionClaims.h"
 #include "app/SessionEvents.h"
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
@@ -409,6 +410,8 @@ void OpenEventCrate(const MapLook::Report& report)
     }
     screen->BuySilverBox();
     if (system->lazyEventTokens() < before)
+        ++Claims().cratesOpened;
+    if (system->lazyEventTokens() < before)
         report(fmt::format("session: opens the timed event's silver crate for {} tokens, tokens left {}",
                            before - system->lazyEventTokens(), system->lazyEventTokens()));
 }
@@ -421,7 +424,7 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
          Use(&GuiQuestEvent::QuestClick);
      }},
     {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
-    {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }, &ClaimAwards},
+    {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }, &ClaimAwards, &LeaveAwards},
     {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate, &TakeBoxRewards},
     {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }, &TryOptions},
     {"crossbow event", [](ControlMap2D& m) { m.OpenCrossBowEvent(); }, &PlayCrossbowWeeks, &TakeBoxRewards},
@@ -438,6 +441,18 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
 }};
 // The screens a stay on the map between two battles looks into.
 constexpr int32_t kLooksPerVisit = 3;
+
+} // namespace
+
+const MapLook* PlainMapLook(std::string_view name)
+{
+    for (const MapLook& look : kMapScreens)
+        if (name == look.name)
+            return &look;
+    return nullptr;
+}
+
+namespace {
 
 // The n-th look: the map's plain screens, then the further ones and the offers' ones, round and round.
 const MapLook& LookAt(size_t n)
@@ -561,13 +576,19 @@ bool SessionPlayer::LookAround(const Report& report)
         return true;
     }
     // The next look waits for the map to be idle again (a screen closing, a popup).
-    if (looksDue_ <= 0)
+    // What the profile holds to claim comes first, on every stay on the map.
+    const bool claims = ClaimsDue(visits_);
+    if (looksDue_ <= 0 && !claims)
         return false;
     if (!MapIdle(*system))
         return true;
-    // A social look the profile's state calls for comes first, beside the visit's own looks, and
-    // the settings' look when the session's server calls for it.
-    const MapLook* social = DueSocialLook();
+    // Then a social look the profile's state calls for, beside the visit's own looks, and the
+    // settings' look when the session's server calls for it.
+    const MapLook* social = claims ? DueClaimsLook(visits_) : nullptr;
+    if (!social && looksDue_ <= 0)
+        return false;
+    if (!social)
+        social = DueSocialLook();
     if (!social)
         social = DueSettingsLook();
     if (!social)
@@ -869,6 +890,7 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     servantsUntil_ = -1.0;
     servantsLooked_ = false;
     looksDue_ = tutorial ? 0 : kLooksPerVisit;
+    ++visits_;
     if (!tutorial) {
         SocialBattleStarts();
         SettingsBattleStarts();

@@ -66,6 +66,12 @@ public:
     // one each visit (quests, the gift wheel, awards, the events...); the automatic player closes
     // it with its back button. True while such a look keeps the map busy.
     bool LookAround(const Report& report);
+    // After the last battle: the stay on the map that follows holds only what is due to claim.
+    void LastVisit()
+    {
+        looksDue_ = 0;
+        ++visits_;
+    }
     // With developer tools the map shows the developer panel unfolded, over the map's top left
     // corner: the player folds it before it taps anything on the map. True once its buttons are
     // out of the way (at once without the panel).
@@ -151,6 +157,7 @@ private:
     bool tended_ = true;            // its later part is done
     std::optional<WalletNotice::Paying> paying_; // names the look's grants and spends
     int32_t looksDue_ = 1; // the looks left before this visit's choice
+    int32_t visits_ = 0;   // the stays on the map, counted by the battles that ended them
     bool looking_ = false, spun_ = false;
     std::set<std::string> lookOpened_; // the screens the look opened that are still open
     engine::Subscription screens_;

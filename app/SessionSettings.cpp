@@ -270,9 +270,9 @@ const MapLook* DueSettingsLook()
     return &kSettingsLooks[0];
 }
 
-void PlanSettingsLooks(std::string_view serverScenario)
+void PlanSettingsLooks(std::string_view serverScenario, std::string_view services)
 {
-    gPlanned = serverScenario == "rank-event";
+    gPlanned = serverScenario == "rank-event" || services == "unreliable";
     gTried = false;
     gBattles = 0;
     gLook = {};

@@ -17,7 +17,9 @@ namespace app {
 const MapLook* DueSettingsLook();
 // A battle other than the tutorial's starts.
 void SettingsBattleStarts();
-// A new session on the server scenario named: the settings look is not yet tried.
-void PlanSettingsLooks(std::string_view serverScenario);
+// A new session on the server scenario named: the settings look is not yet tried. It is tried
+// under the rank-event server, and where the services are unreliable (the games service's first
+// sign-in is refused: the options sign in again).
+void PlanSettingsLooks(std::string_view serverScenario, std::string_view services = "reliable");
 
 } // namespace app

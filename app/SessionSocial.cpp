@@ -422,9 +422,9 @@ void SeedSocialLooks(uint64_t seed)
     gRestoring.reset();
 }
 
-void PlanSocialLooks(std::string_view serverScenario)
+void PlanSocialLooks(std::string_view serverScenario, std::string_view services)
 {
-    gPlanned = serverScenario == "another-device";
+    gPlanned = serverScenario == "another-device" || services == "unreliable";
 }
 
 std::optional<RestoredCopy> TakeRestoredCopy()

@@ -40,8 +40,9 @@ void SeedSocialLooks(uint64_t seed);
 // (content/Social/Scenarios/another-device.json), the friends screen comes again after a failed
 // log-in, on a later visit, up to three tries in all, and once logged in the awards screen's
 // challenge to friends is shared on three later visits, one a visit (the share fails, is
-// cancelled on its sheet, goes out), each answer read off the game's box.
-void PlanSocialLooks(std::string_view serverScenario);
+// cancelled on its sheet, goes out), each answer read off the game's box. So too where the
+// services are unreliable (--services unreliable).
+void PlanSocialLooks(std::string_view serverScenario, std::string_view services = "reliable");
 
 // What a restored server copy changed in the wallet (cash, gold, diamonds), once: the session
 // puts it in its ledger, since the game replaced the balances without a currency operation.

@@ -335,28 +335,26 @@ void LocalServerPeer::OnFrame(const httplib::Request& request, httplib::Response
     const CommandEntry* command = FindCommand(seen.command);
     std::optional<std::vector<ReplyEntry>> fixed;
     Fault fault;
+    // The scenario as its calendar answers on the server's day.
+    const std::string serverTime = ServerTimeText();
+    Scenario scenario;
     {
         std::lock_guard lock(mutex_);
-        if (const Route* route = scenario_.Find(seen.route)) {
-            fixed = route->reply;
-            fault = route->fault;
-        }
+        scenario = scenario_.At(serverTime);
+    }
+    if (const Route* route = scenario.Find(seen.route)) {
+        fixed = route->reply;
+        fault = route->fault;
     }
     if (!command && !fixed) {
         refuse("unknown command");
         return;
     }
     FBEncode reply;
-    const std::string serverTime = ServerTimeText();
     if (fixed) {
         for (const ReplyEntry& entry : *fixed)
             Write(reply, entry, serverTime);
     } else {
-        Scenario scenario;
-        {
-            std::lock_guard lock(mutex_);
-            scenario = scenario_;
-        }
         CommandContext context{scenario, store_, serverTime, accountKey_, {}};
         if (!command->handler(decoded, reply, context)) {
             refuse(context.refusal.empty() ? "refused by the command" : context.refusal);
@@ -400,12 +398,21 @@ void LocalServerPeer::OnFile(const httplib::Request&, httplib::Response& respons
     seen.route = route;
     std::optional<std::string> body;
     Fault fault;
+    const std::string serverTime = ServerTimeText();
     {
         std::lock_guard lock(mutex_);
+        // The calendar's period hands out its own event definition.
+        const CalendarPeriod* period = scenario_.PeriodAt(serverTime);
+        const std::string* periodFile = nullptr;
+        if (period)
+            if (auto it = period->bundleFiles.find(route); it != period->bundleFiles.end())
+                periodFile = &it->second;
         if (route == "status") {
             body = scenario_.status;
         } else if (auto it = scenario_.files.find(route); it != scenario_.files.end()) {
             body = it->second;
+        } else if (periodFile) {
+            body = ReadBundleFile(bundleFolder_, *periodFile);
         } else if (auto other = scenario_.bundleFiles.find(route); other != scenario_.bundleFiles.end()) {
             body = ReadBundleFile(bundleFolder_, other->second);
         } else {

@@ -75,6 +75,19 @@ struct RedeemCode
     std::string name;
 };
 
+// One period of a scenario's live-operations calendar: from one day of the year to another (both
+// in, by the server's clock; a period may run over the new year), every year. While it runs its
+// routes and bundle files stand over the scenario's own, and its texts' "$periodStart" and
+// "$periodEnd" read as the server's time texts of its first day and of the day after its last
+// ("yyyy/MM/dd 00:00:00"), "$periodStartDay" and "$periodEndDay" as those days ("dd/MM/yyyy").
+struct CalendarPeriod
+{
+    std::string name;
+    int32_t fromMonth = 1, fromDay = 1, toMonth = 12, toDay = 31;
+    std::map<std::string, std::string, std::less<>> bundleFiles;
+    std::map<std::string, Route, std::less<>> routes;
+};
+
 // A test scenario: what the peer answers (see docs/architecture.md for the file's form).
 struct Scenario
 {
@@ -98,7 +111,16 @@ struct Scenario
     // a resource path, read when the scenario is).
     std::vector<uint8_t> profileCopy;
 
+    // The live-operations calendar, in order; the first period that holds the day runs.
+    std::vector<CalendarPeriod> calendar;
+
     const Route* Find(std::string_view route) const;
+
+    // The calendar's period on that server time ("yyyy/MM/dd HH:mm:ss"), or none.
+    const CalendarPeriod* PeriodAt(std::string_view serverTime) const;
+    // The scenario as it answers at that server time: the running period's routes and bundle
+    // files over its own, their period texts as dates. Itself without a calendar.
+    Scenario At(std::string_view serverTime) const;
 
     // Parses a scenario file's text; false with `error` naming the place otherwise.
     static bool Parse(std::string_view json, Scenario& out, std::string& error);

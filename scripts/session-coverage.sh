@@ -55,8 +55,19 @@
 # build/coverage/session-ads-<network>.log.
 # SESSIONS runs that many sessions at once (default 1, one after another; the counters add up
 # either way, and each session's lines are printed once it is over).
+#
+# MODE=default plays instead the run a person gets who starts the program with no options: one
+# session, a new player, the default server scenario (its calendar runs the day's timed event, by
+# DATE when given as YYYY-MM-DD, else today's), BATTLES battles (default: the program's own, a first
+# day of play) and SEED (default 21), with frames of DT seconds (default 0.1, as the other sessions;
+# the program's own is 1/60), then the table; its output is build/coverage/session-default.log.
 set -euo pipefail
-battles=${1:-14}
+mode=${MODE:-wide}
+if [ "$mode" = default ]; then
+    battles=${1:-}
+else
+    battles=${1:-14}
+fi
 seed=${2:-21}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/coverage"
@@ -125,6 +136,17 @@ sessions() {
         play "session-sync-$sync$3.log" "$1" "$sync" "" " (another device's copy)"
     fi
 }
+if [ "$mode" = default ]; then
+    data=$(mktemp -d)
+    run=0
+    "$build/app/standpoint" ${battles:+--battles "$battles"} --seed "$seed" --dt "${DT:-0.1}" --data-dir "$data" \
+        --log-level warning ${DATE:+--date "$DATE"} >"$build/session-default.log" 2>&1 || run=$?
+    rm -rf "$data"
+    grep -E '^(session|ledger|error)' "$build/session-default.log" | tail -n 16 || true
+    echo "session: exit status $run, the default run${battles:+ of $battles battles}, seed $seed"
+    python3 "$root/scripts/coverage_table.py" "$build" "$root"
+    exit "$run"
+fi
 sessions "$seed" "${OFFERS_SEED-23}" ""
 # The same sessions once more for each seed of EXTRA_SEEDS (default "22 26"; empty: none), the offers
 # session with the seed plus 2: other seeds' paths meet what the first one's miss.

@@ -152,15 +152,17 @@ def looks():
 # zombies, 1 kills (object -1 any event zombie, else a zombie type), 2 other tasks completed, 3
 # destroyed objects (1 fuel tank, 2 nitrogen tank, 3 event object), 4 casino gold (object: the least
 # payout), 5 multi-kills, 6 hats shot off.
+# The box event's tasks pay tokens at a rate that opens the silver crate (100 tokens) within a
+# day's play: two or three of a day's tasks.
 TASKS = [
-    (1, 200101, -1, 30, 20, "Event: kill {0} zombies"),
-    (0, 200102, -1, 10, 15, "Event: score {0} headshots on event zombies"),
-    (1, 200103, 1, 10, 10, "Event: kill {0} walkers"),
-    (3, 200104, 1, 2, 15, "Event: blow up {0} fuel tanks"),
-    (4, 200105, 10, 1, 10, "Event: win {0} gold or more in one casino prize"),
-    (5, 200106, -1, 3, 20, "Event: get {0} multi-kills"),
-    (6, 200107, -1, 5, 15, "Event: shoot the hats off {0} zombies"),
-    (2, 200108, -1, 3, 30, "Event: complete {0} other event quests"),
+    (1, 200101, -1, 30, 50, "Event: kill {0} zombies"),
+    (0, 200102, -1, 10, 40, "Event: score {0} headshots on event zombies"),
+    (1, 200103, 1, 10, 25, "Event: kill {0} walkers"),
+    (3, 200104, 1, 2, 40, "Event: blow up {0} fuel tanks"),
+    (4, 200105, 10, 1, 25, "Event: win {0} gold or more in one casino prize"),
+    (5, 200106, -1, 3, 50, "Event: get {0} multi-kills"),
+    (6, 200107, -1, 5, 40, "Event: shoot the hats off {0} zombies"),
+    (2, 200108, -1, 3, 75, "Event: complete {0} other event quests"),
 ]
 
 # Texts of the event screens the tables above name.

@@ -12,6 +12,9 @@ WEAPON_ANIM = "content/Config/AllItem/ConfigWeaponAnimation.txt"
 UPGRADE = "content/Config/AllItem/ConfigUpgradeWeapon.txt"
 
 # id, model folder; the order of the weapon table.
+# The guns whose skins the game reads from a folder of another name than the gun's model.
+SKIN_FOLDERS = {"Laser": "M73A2"}
+
 GUNS = [
     (1, "MP5"), (2, "M1911"), (3, "Magnum"), (4, "P90"), (5, "FlameThrower"), (7, "XM1014"),
     (8, "Minigun"), (9, "M3S90"), (10, "AK47"), (11, "M249"), (12, "AC12"), (13, "MGL"),
@@ -266,8 +269,11 @@ def main():
         {"type": "Eff_BulletBurst_Skin"}]})
 
     # Each gun's default skin glow (skin 0), and the AS50's, which a gun without its own falls back to.
+    # The skins live under the folder the game's gun-to-skin-folder table names, which for the laser
+    # gun is its model's name.
     for folder in sorted({f for _, f in GUNS} | {"AS50"}):
-        write_json(f"content/Guns/{folder}/Skins/CifiEffects/0.json", skin_glow(folder))
+        skins = SKIN_FOLDERS.get(folder, folder)
+        write_json(f"content/Guns/{skins}/Skins/CifiEffects/0.json", skin_glow(folder))
 
 
 if __name__ == "__main__":

@@ -168,8 +168,11 @@ void EffectPoolManager::DeSpawnEffByTime(engine::Transform* transform, float tim
 engine::Routine EffectPoolManager::DeSpawnByTime(engine::Ref<engine::Transform> transform, float time)
 {
     co_await engine::WaitSeconds(time);
+    // One switched off meanwhile is left alone: whoever switched it off has it. One that is on
+    // but hidden by its parent (a claimed quest's skull holes on a closed quest row) goes back
+    // all the same, or it would stay out of the pool for good.
     engine::Transform* t = transform.Get();
-    if (t && t->gameObject()->activeInHierarchy())
+    if (t && t->gameObject()->activeSelf())
         DeSpawnEff(t);
 }
 

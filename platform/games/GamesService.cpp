@@ -142,10 +142,16 @@ void HeadlessGamesService::Authenticate(Done done)
 {
     ++authenticateCalls;
     engine::Log::Info("games service: sign-in asked");
-    switch (script.signIn) {
+    SignIn answer = script.signIn;
+    if (!script.signInTurns.empty()) {
+        answer = script.signInTurns.front();
+        script.signInTurns.erase(script.signInTurns.begin());
+    }
+    switch (answer) {
     case SignIn::NeverAnswers:
         return;
     case SignIn::Refuse:
+        ++refusedSignIns;
         answers_.Post([this, done = std::move(done)] {
             player_.reset();
             if (done)
@@ -154,8 +160,8 @@ void HeadlessGamesService::Authenticate(Done done)
         return;
     case SignIn::Accept:
     case SignIn::AcceptWithoutId:
-        answers_.Post([this, done = std::move(done)] {
-            player_ = PlayerFor(script.signIn == SignIn::Accept ? script.accountId : std::string());
+        answers_.Post([this, answer, done = std::move(done)] {
+            player_ = PlayerFor(answer == SignIn::Accept ? script.accountId : std::string());
             engine::Log::Info("games service: signed in{}", player_->id.empty() ? " without an account" : "");
             if (done)
                 done(true);
@@ -183,6 +189,7 @@ void HeadlessGamesService::Reset()
     answers_.Clear();
     script = Script{};
     authenticateCalls = 0;
+    refusedSignIns = 0;
     shownScreens.clear();
 }
 

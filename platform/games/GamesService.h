@@ -90,6 +90,9 @@ public:
         bool failReports = false;
         // How long a handed-out account token stays valid; 0 or less hands out expired ones.
         int64_t tokenSeconds = 3600;
+        // The answers of the next sign-ins, one each in turn, before `signIn` answers the rest
+        // (a service that fails now and then).
+        std::vector<SignIn> signInTurns;
     };
 
     HeadlessGamesService();
@@ -132,8 +135,12 @@ public:
     // The best score of an account on a leaderboard.
     std::optional<int64_t> BestScore(const std::string& leaderboardId, const std::string& accountId) const;
 
+    // Seconds every answer takes from now on (a slow service); 0: the next frame.
+    void SetAnswerDelay(double seconds) { answers_.SetDelay(seconds); }
+
     Script script;
     int32_t authenticateCalls = 0;
+    int32_t refusedSignIns = 0; // sign-ins answered with a refusal
     std::vector<std::string> shownScreens;
 
 private:

@@ -34,7 +34,7 @@ public:
 };
 
 // The push service on this machine: after `EndInit` it knows the installation as `userId` and
-// answers the id requests on the next frame. `Open` plays a notification the player opened.
+// answers the id requests on the next frame (or after its delay). `Open` plays a notification the player opened.
 class HeadlessPushService : public IPushService
 {
 public:
@@ -61,7 +61,13 @@ public:
         ++idRequests;
         if (!done)
             return;
-        answers_.Post([this, done = std::move(done)] { done(UserId(), started ? "push-token" : ""); });
+        // A service still registering the installation answers without its ids.
+        const bool unknown = idFailures > 0;
+        if (unknown)
+            --idFailures;
+        answers_.Post([this, unknown, done = std::move(done)] {
+            done(unknown ? std::string() : UserId(), started && !unknown ? "push-token" : "");
+        });
     }
     // Plays a notification arriving while the game runs, or one the player opened.
     void Receive(const PushNotificationInfo& info)
@@ -80,18 +86,24 @@ public:
         started = false;
         displayOption = -1;
         idRequests = 0;
+        idFailures = 0;
         received_ = opened_ = {};
         permission_ = {};
         subscription_ = {};
         answers_.Clear();
     }
     size_t Step() { return answers_.Step(); }
+    // Seconds every answer takes from now on (a slow service); 0: the next frame.
+    void SetAnswerDelay(double seconds) { answers_.SetDelay(seconds); }
 
     std::string appId;
     std::string userId = "8d1c0f57-2b7e-4f0a-9a55-3f1c2e6b7d90";
     bool started = false;
     int displayOption = -1;
     int idRequests = 0;
+    // The next id requests that are answered without ids, as by a service that has not yet
+    // registered the installation.
+    int idFailures = 0;
 
 private:
     std::function<void(const PushNotificationInfo&)> received_, opened_;

@@ -140,6 +140,7 @@ void HeadlessSocialClient::Reset()
 {
     HeadlessSocialClient fresh;
     turns.clear();
+    errorsGiven = 0;
     login = fresh.login;
     publish = fresh.publish;
     appRequest = fresh.appRequest;
@@ -169,6 +170,8 @@ std::string HeadlessSocialClient::NextAnswer(const std::string& kind, const std:
         return otherwise;
     std::string answer = list->second.front();
     list->second.erase(list->second.begin());
+    if (answer == "error")
+        ++errorsGiven;
     return answer;
 }
 

@@ -130,6 +130,8 @@ public:
     bool LoadScenarioFile(const std::string& path, std::string* error = nullptr);
     void Reset();
     size_t Step() { return answers_.Step(); }
+    // Seconds every answer takes from now on (a slow network); 0: the next frame.
+    void SetAnswerDelay(double seconds) { answers_.SetDelay(seconds); }
 
     void Init(std::function<void()> onInitComplete) override;
     void ActivateApp() override { ++activations; }
@@ -176,6 +178,7 @@ public:
     std::vector<SocialShareLink> shares;
     std::vector<std::string> downloads;
     std::vector<Event> events;
+    int32_t errorsGiven = 0; // asks the turns answered with "error"
 
 private:
     // The answer of the next ask of that kind: the next of its turns, else `otherwise`.

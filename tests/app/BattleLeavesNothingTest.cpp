@@ -102,6 +102,8 @@ TEST(BattleLeavesNothing, TheWorldMapAfterEachBattleHoldsNoneOfItsObjectsInPhysi
     options.frames = ProgramOptions::SessionFrameCap(options.battles, kFrame);
     options.sessionCapped = true;
     options.seed = 21;
+    options.playerKind = "payer";
+    options.serverScenario = "quiet"; // a path that does not change with the day
     options.dataDir = folder.path().string();
     options.logLevel = engine::LogLevel::Off;
     options.offline = true;

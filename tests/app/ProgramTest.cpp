@@ -37,7 +37,8 @@ TEST(CommandLine, ReadsEveryOption)
     ProgramOptions options;
     const auto result = Parse({"--frames", "120", "--dt", "0.02", "--seed", "18446744073709551615", "--data-dir",
                                "saves/x", "--input", "in.txt", "--log-level", "warning", "--ip-country", "VN",
-                               "--ad-network", "unreliable"},
+                               "--ad-network", "unreliable", "--date", "2028-02-29", "--player-kind", "small-spender",
+                               "--services", "slow"},
                               options);
     ASSERT_EQ(result.action, CommandLineResult::Action::Run) << result.message;
     EXPECT_EQ(options.frames, 120);
@@ -48,17 +49,25 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(options.logLevel, engine::LogLevel::Warning);
     EXPECT_EQ(options.ipCountry, "VN");
     EXPECT_EQ(options.adNetwork, "unreliable");
+    EXPECT_EQ(options.startDate, (std::array<int, 3>{2028, 2, 29}));
+    EXPECT_EQ(options.playerKind, "small-spender");
+    EXPECT_EQ(options.services, "slow");
 
     ProgramOptions defaults;
     ASSERT_EQ(Parse({}, defaults).action, CommandLineResult::Action::Run);
-    // An unattended session: ten simulated minutes for the tutorial and for each of 3 battles.
-    EXPECT_EQ(defaults.frames, 4 * 600 * 60);
+    // An unattended session of a first day's 10 battles: ten simulated minutes for the tutorial
+    // and for each battle.
+    EXPECT_EQ(defaults.battles, 10);
+    EXPECT_EQ(defaults.frames, 11 * 600 * 60);
+    EXPECT_FALSE(defaults.startDate.has_value());
+    EXPECT_TRUE(defaults.playerKind.empty());
     EXPECT_TRUE(defaults.sessionCapped);
     EXPECT_FALSE(options.sessionCapped); // --frames gave the cap
     EXPECT_DOUBLE_EQ(defaults.frameSeconds, 1.0 / 60.0);
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_TRUE(defaults.ipCountry.empty());
     EXPECT_EQ(defaults.adNetwork, "reliable");
+    EXPECT_EQ(defaults.services, "reliable");
 
     ProgramOptions oneBattle;
     ASSERT_EQ(Parse({"--battles", "1", "--dt", "0.1"}, oneBattle).action, CommandLineResult::Action::Run);
@@ -121,6 +130,8 @@ TEST(CommandLine, BadArgumentsFailWithAMessageNamingTheOption)
         {"--ip-country", ""},
         {"--ad-network", "flaky"},
         {"--ad-network", ""},
+        {"--services", "flaky"},
+        {"--services", "Slow"},
         {"--whatever"},
         {"--frames"},
         {"stray"},

@@ -21,6 +21,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace app {
@@ -83,6 +84,8 @@ RunSeen RunSession(const std::filesystem::path& folder, int32_t battles, uint64_
     options.frames = ProgramOptions::SessionFrameCap(battles, kFrame);
     options.sessionCapped = true;
     options.seed = seed;
+    options.playerKind = "payer";
+    options.serverScenario = "quiet";
     options.dataDir = folder.string();
     options.logLevel = engine::LogLevel::Off;
     RunSeen seen;
@@ -188,9 +191,10 @@ TEST(ProgressKept, EachOfThreeRunsStartsWithWhatTheRunBeforeEndedWith)
         }
         EXPECT_EQ(now.startMissions, before.endMissions) << "run " << run + 1;
     }
-    // The rank a player has after the tutorial is kept: the first run's battles were won.
+    // The rank the runs' claimed quests reached is kept: the last run starts above rank 1.
     const std::size_t level = IndexOf("level");
-    EXPECT_EQ(runs.back().startFields[level], FieldValue(int32_t{1}));
+    ASSERT_TRUE(std::holds_alternative<int32_t>(runs.back().startFields[level]));
+    EXPECT_GE(std::get<int32_t>(runs.back().startFields[level]), 2);
 }
 
 // A saved profile one value of which does not read: a number that is not one in a key of the

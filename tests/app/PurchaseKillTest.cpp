@@ -132,7 +132,11 @@ TEST_P(PurchaseKilled, TheRestartFindsThePurchaseGrantedExactlyOnce)
     const KillCase& c = GetParam();
     TempFolder folder;
     const std::filesystem::path data = folder.path() / "data";
-    const std::vector<std::string> session = {"--seed", "1", "--battles", "3", "--data-dir", data.string()};
+    // A payer, who buys in the bank after its first battle, on the server without timed events, so
+    // that the path does not change with the day the test runs on.
+    const std::vector<std::string> session = {"--seed",        "1",     "--battles",         "3",
+                                              "--player-kind", "payer", "--server-scenario", "quiet",
+                                              "--data-dir",    data.string()};
     const ProgramRun first = RunProgram(session, c.killAt);
     ASSERT_TRUE(first.killed) << "no purchase line in:\n" << first.output;
     const std::string transaction = TransactionIn(first.output, c.killAt);

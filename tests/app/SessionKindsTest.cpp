@@ -94,6 +94,7 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     const std::filesystem::path folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
     ProgramOptions options;
     options.seed = 41;
+    options.playerKind = "payer";
     options.battles = 9;
     options.serverScenario = "live-event";
     options.battlesAsked = true;

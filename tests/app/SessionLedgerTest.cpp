@@ -91,6 +91,8 @@ protected:
     {
         ProgramOptions options;
         options.seed = 11;
+        options.playerKind = "payer";
+        options.serverScenario = "quiet";
         options.battles = 1;
         options.battlesAsked = true;
         options.frameSeconds = 0.1;

@@ -48,3 +48,26 @@ TEST(PushClient, AnUnansweredAskTimesOutAndALateAnswerStillGivesTheId)
     t.Run(OneSignalController::kAskTimeoutSeconds * 2);
     EXPECT_EQ(service.idRequests, 2);
 }
+
+TEST(PushClient, ASlowServiceThatDoesNotYetKnowTheInstallationIsAskedAgainUntilItDoes)
+{
+    platform::HeadlessPushService service;
+    service.StartInit("app");
+    service.EndInit();
+    service.SetAnswerDelay(1.5);
+    service.idFailures = 2;
+    platform::ScopedCurrentService<platform::PushService> current(service);
+    KSystemTestWorld t;
+    t.world.CreateObject("Push")->AddComponent<OneSignalController>();
+    t.Frame();
+    ASSERT_EQ(service.idRequests, 1);
+    // The answer is late: no second ask meanwhile, and no id before it comes.
+    t.Run(1.3);
+    EXPECT_EQ(service.idRequests, 1);
+    // Two answers without an id, each asked again; the third brings it.
+    t.Run(5.0);
+    EXPECT_EQ(service.idRequests, 3);
+    EXPECT_EQ(t.system->oneSignalId, service.userId);
+    t.Run(5.0);
+    EXPECT_EQ(service.idRequests, 3);
+}

@@ -8,6 +8,8 @@
 #include "platform/games/AccountToken.h"
 #include "platform/games/GamesService.h"
 
+#include "engine/time/Time.h"
+
 namespace {
 
 using SignIn = platform::HeadlessGamesService::SignIn;
@@ -75,6 +77,33 @@ TEST_F(GamesServiceTest, SignInAnswersOnALaterStepAsTheScenarioSays)
     never.Authenticate([&answered](bool) { answered = true; });
     never.Step();
     EXPECT_FALSE(answered);
+}
+
+TEST_F(GamesServiceTest, ASlowServiceAnswersAfterItsDelayAndItsTurnsRefuseFirst)
+{
+    engine::FrameClock clock;
+    engine::FrameClock* previous = engine::FrameClock::SetCurrent(&clock);
+    platform::HeadlessGamesService service;
+    service.SetSigningKey("k");
+    service.SetAnswerDelay(4.0);
+    service.script.signInTurns = {SignIn::Refuse};
+    std::vector<bool> answers;
+    service.Authenticate([&answers](bool ok) { answers.push_back(ok); });
+    clock.BeginFrame(3.9);
+    service.Step();
+    EXPECT_TRUE(answers.empty()) << "not before its delay";
+    clock.BeginFrame(0.2);
+    service.Step();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(service.refusedSignIns, 1);
+    // The turn is used up: the next sign-in is the script's own, accepted.
+    service.Authenticate([&answers](bool ok) { answers.push_back(ok); });
+    clock.BeginFrame(4.0);
+    service.Step();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(service.IsAuthenticated());
+    EXPECT_EQ(service.refusedSignIns, 1);
+    engine::FrameClock::SetCurrent(previous);
 }
 
 TEST_F(GamesServiceTest, AchievementsAndTheBestScoreOfEachAccountLastAcrossRuns)

@@ -76,14 +76,20 @@ TEST_F(EffectPoolManagerTest, ATimedGiveBackLeavesAnObjectSwitchedOffMeanwhileAl
 {
     engine::GameObject* early = effects->SpawnEff(kIron);
     engine::GameObject* late = effects->SpawnEff(kIron);
+    engine::GameObject* hidden = effects->SpawnEff(kIron);
+    engine::GameObject* row = world.CreateObject("QuestRow");
+    hidden->transform()->SetParent(row->transform());
     effects->DeSpawnEffByTime(early->transform(), 0.5f);
     effects->DeSpawnEffByTime(late->transform(), 0.5f);
+    effects->DeSpawnEffByTime(hidden->transform(), 0.5f);
     late->SetActive(false);
+    row->SetActive(false); // on itself, only its parent hides it
     RunFor(0.3);
     EXPECT_TRUE(Pool().IsSpawned(early));
     RunFor(0.3);
     EXPECT_FALSE(Pool().IsSpawned(early));
     EXPECT_TRUE(Pool().IsSpawned(late));
+    EXPECT_FALSE(Pool().IsSpawned(hidden));
 }
 
 TEST_F(EffectPoolManagerTest, AZombieKeepsItsHealthBarWhileItIsOn)

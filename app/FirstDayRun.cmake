@@ -1,0 +1,36 @@
+# cmake -DPROGRAM=... -DDATA=folder -DARGS=... -DRANK=2 -DKINDS=5 -P FirstDayRun.cmake: a new
+# player's unattended session on the default server, whose calendar runs the day's timed event. The
+# run must climb to rank RANK or beyond by claiming its rank quests, claim a daily task, fight
+# battles while the day's timed event runs and meet KINDS mission kinds or more.
+string(REPLACE "|" ";" arguments "${ARGS}")
+file(REMOVE_RECURSE "${DATA}")
+execute_process(COMMAND ${PROGRAM} --data-dir ${DATA} ${arguments}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "exit status ${status}\n${out}\n${err}")
+endif()
+string(REGEX MATCH "session: the player is a ([a-z-]+)" kind "${out}")
+if(kind STREQUAL "")
+    message(FATAL_ERROR "no line names the player's kind\n${out}")
+endif()
+string(REGEX MATCH "session: met rank ([0-9]+) \\(from rank ([0-9]+)[^\n]*rank quests claimed ([0-9]+), rank-ups ([0-9]+), daily tasks claimed ([0-9]+)"
+       met "${out}")
+if(met STREQUAL "")
+    message(FATAL_ERROR "no closing line of what the run met\n${out}")
+endif()
+set(rank ${CMAKE_MATCH_1})
+set(quests ${CMAKE_MATCH_3})
+set(tasks ${CMAKE_MATCH_5})
+if(rank LESS ${RANK} OR quests EQUAL 0)
+    message(FATAL_ERROR "rank ${rank} after ${quests} rank quests claimed, wanted rank ${RANK}\n${out}")
+endif()
+if(tasks EQUAL 0)
+    message(FATAL_ERROR "no daily task claimed\n${met}")
+endif()
+if(NOT out MATCHES "session: met timed events: [a-z ]+ [0-9]+ in [1-9][0-9]* battles")
+    message(FATAL_ERROR "no battle fought while a timed event ran\n${out}")
+endif()
+string(REGEX MATCH "session: met ([0-9]+) mission kinds" kinds "${out}")
+if(CMAKE_MATCH_1 LESS ${KINDS})
+    message(FATAL_ERROR "${CMAKE_MATCH_1} mission kinds met, wanted ${KINDS}\n${out}")
+endif()
