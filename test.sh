@@ -17,5 +17,9 @@ FUZZ_TIME=${FUZZ_TIME:-15} scripts/fuzz.sh
 jobs=$(nproc 2>/dev/null || echo 4)
 ctest --test-dir "build/$preset" --output-on-failure -j "$jobs" "$@"
 if [ "$#" -eq 0 ]; then
-    JOBS=$jobs scripts/shuffled-tests.sh "build/$preset"
+    # CI shuffles with one known seed, so that its verdict is the same on every run of the same
+    # commit; SHUFFLE_SEED picks another (a run outside CI draws one).
+    seed=${SHUFFLE_SEED:-}
+    [ -z "$seed" ] && [ "${CI:-}" = "true" ] && seed=1
+    JOBS=$jobs scripts/shuffled-tests.sh "build/$preset" $seed
 fi
