@@ -415,7 +415,12 @@ void OpenEventCrate(const MapLook::Report& report)
         report(fmt::format("session: opens the timed event's silver crate for {} tokens, tokens left {}",
                            before - system->lazyEventTokens(), system->lazyEventTokens()));
 }
+// The day's timed event, the options and the gift wheel come first: a visit of three looks meets
+// them before the screens that the claims' looks visit again.
 constexpr std::array<MapScreen, 16> kMapScreens = {{
+    {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate, &TakeBoxRewards},
+    {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }, &TryOptions},
+    {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
     {"quests", [](ControlMap2D& m) { m.OpenQuest(); },
      [](const MapLook::Report& report) {
          Use(&GuiQuestEvent::DailyClick);
@@ -423,10 +428,7 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
          ClaimEventTasks(report);
          Use(&GuiQuestEvent::QuestClick);
      }},
-    {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
     {"awards", [](ControlMap2D& m) { m.OpenAchievement(); }, &ClaimAwards, &LeaveAwards},
-    {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate, &TakeBoxRewards},
-    {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }, &TryOptions},
     {"crossbow event", [](ControlMap2D& m) { m.OpenCrossBowEvent(); }, &PlayCrossbowWeeks, &TakeBoxRewards},
     {"bank's gold", [](ControlMap2D& m) { m.AddMoreClickGold(); }},
     {"leaderboard", [](ControlMap2D& m) { m.LeaderBoard(); }},
