@@ -3,7 +3,7 @@
 # that only passes in a fresh process (it leans on what an earlier test left, or leaves something
 # behind) fails here. CTest runs each test in a process of its own and never sees that.
 #
-#   scripts/shuffled-tests.sh BUILD_DIR [SEED]
+#   [SHUFFLE_SKIP="program ..."] scripts/shuffled-tests.sh BUILD_DIR [SEED]
 #
 # The seed (printed; random when not given) is GoogleTest's --gtest_random_seed, so a failing
 # order can be run again with the same seed. A program with many tests is cut into shards that
@@ -14,12 +14,14 @@ seed=${2:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 cd "$(dirname "$0")/.."
 
-programs=$(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
-import json, sys, collections
+# SHUFFLE_SKIP names programs (space-separated) left out of the shuffled runs.
+programs=$(ctest --test-dir "$build" --show-only=json-v1 | SHUFFLE_SKIP="${SHUFFLE_SKIP:-}" python3 -c '
+import json, os, sys, collections
+skip = set(os.environ["SHUFFLE_SKIP"].split())
 count = collections.Counter()
 for test in json.load(sys.stdin)["tests"]:
     command = test.get("command") or []
-    if command and command[0].endswith("_tests"):
+    if command and command[0].endswith("_tests") and os.path.basename(command[0]) not in skip:
         count[command[0]] += 1
 for program, tests in sorted(count.items()):
     print(program, tests)
