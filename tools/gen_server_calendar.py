@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Writes the live-operations calendar of the local server's default scenario
+(content/Server/Scenarios/default.json, its "calendar" list; the rest of the file is kept).
+
+The year runs in periods of about ten days, the same three each month: the box event halloween2026
+with its boss challenge (days 1-10), the rank event stpatrick2027 (11-20) and the battle pass
+spring2027 with the server's sale popup (21 to the month's end). Beside each, the crossbow
+mini-event 5 runs two of its weeks, 1 and 2 then 3 and 4 in turn. February's last period ends on
+the 29th so that a leap year's last day has its event too.
+
+Run from the repository root: python3 tools/gen_server_calendar.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PATH = os.path.join(ROOT, "content", "Server", "Scenarios", "default.json")
+
+MONTH_DAYS = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+
+# (name, first day, last day or None for the month's end, event code, bundle name or None, popup)
+EVENTS = [
+    ("box event halloween2026 with the boss challenge", 1, 10, 1017, None, False),
+    ("rank event stpatrick2027", 11, 20, 1019, "stpatrick2027", False),
+    ("battle pass spring2027", 21, None, 1018, "spring2027", True),
+]
+
+# The sale popup the battle pass brings: on every platform and in every country, shown for ten
+# days, its button going to the shop's event page.
+POPUP = {"key": 11, "message": [{"key": 2, "string": "ALL"}, {"key": 3, "string": "ALL"},
+                                {"key": 4, "long": 864000000}, {"key": 8, "string": "GOTOSHOP"},
+                                {"key": 9, "string": "event"}]}
+
+
+def crossbow_week(week):
+    return "$periodStartDay;$periodEndDay;%d;%d;ALL;ALL;ALL;NO;NONE;_default" % (week, week)
+
+
+def period(month, index, event):
+    name, first, last, code, bundle, popup = event
+    weeks = (1, 2) if index % 2 == 0 else (3, 4)
+    reply = [
+        {"key": 0, "int": 1},
+        {"key": 4, "string": "$serverTime"},
+        {"key": code, "message": [{"key": 5, "string": "$periodStart"}, {"key": 6, "string": "$periodEnd"},
+                                  {"key": 37, "string": "ALL"}, {"key": 38, "string": "ALL"}]},
+        {"key": 1515, "message": [{"key": 0, "int": 2},
+                                  {"key": 1, "string": crossbow_week(weeks[0])},
+                                  {"key": 2, "string": crossbow_week(weeks[1])}]},
+    ]
+    if popup:
+        reply.append(POPUP)
+    entry = {
+        "name": "%s, crossbow weeks %d and %d" % (name, weeks[0], weeks[1]),
+        "from": "%02d/%02d" % (first, month),
+        "to": "%02d/%02d" % (last or MONTH_DAYS[month - 1], month),
+    }
+    if bundle:
+        entry["bundleFiles"] = {"/StaticCDN/1.0.0/gameConst_v2.kxobj": "/StaticCDN/%s/gameConst_v2.kxobj" % bundle}
+    entry["routes"] = {"101": {"reply": reply}}
+    return entry
+
+
+def calendar():
+    periods = []
+    for month in range(1, 13):
+        for event in EVENTS:
+            periods.append(period(month, len(periods), event))
+    return periods
+
+
+def main():
+    with open(PATH, encoding="utf-8") as source:
+        scenario = json.load(source)
+    scenario["calendar"] = "@CALENDAR@"
+    text = json.dumps(scenario, indent=2, ensure_ascii=False)
+    lines = ",\n".join("    " + json.dumps(entry, ensure_ascii=False) for entry in calendar())
+    text = text.replace('"@CALENDAR@"', "[\n" + lines + "\n  ]")
+    with open(PATH, "w", encoding="utf-8") as out:
+        out.write(text + "\n")
+
+
+if __name__ == "__main__":
+    main()
