@@ -12,10 +12,10 @@ Run from the repository root: python3 tools/gen_bank_ui.py, then /usr/bin/python
 """
 import json
 import os
+from text_table import put_texts
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 UI_LAYER = 5
-LANGUAGES = 15
 PAY = "Config/Recommend/Payment/"
 
 TEXTS = {
@@ -331,12 +331,7 @@ def basic_rows():
 
 
 def texts():
-    path = "Config/ConfigResourceString.txt"
-    lines = read_lines(path)
-    ids = {str(t) for t in TEXTS}
-    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in ids]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
-    write(path, "\n".join(keep) + "\n")
+    put_texts(TEXTS)
 
 
 def main():

@@ -7,9 +7,8 @@ texts. Paths inside a template are from its root; "./" paths are from the compon
 import os
 
 from gen_quest_ui import CAMERA, ROOT, button, glove_detail, label, node, panel, slider, sprite, dimming_blocker, touch_blocker, write
+from text_table import put_texts
 
-TEXTS_FILE = os.path.join(os.path.dirname(__file__), "..", "content", "Config", "ConfigResourceString.txt")
-LANGUAGES = 15
 TEXTS = {
     5273: "Ends in {0}",
     5277: "HOW TO PLAY",
@@ -37,15 +36,7 @@ BP = os.path.join(ROOT, "BattlePass")
 
 
 def texts():
-    with open(TEXTS_FILE, encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    # A text already in the table is rewritten where it stands (other generators add theirs after
-    # it); a new one goes at the end.
-    rows = {str(t): "\t".join([str(t)] + [text] * LANGUAGES) for t, text in TEXTS.items()}
-    keep = [lines[0]] + [rows.pop(l.split("\t")[0], l) for l in lines[1:] if l]
-    keep += [rows[str(t)] for t in sorted(TEXTS) if str(t) in rows]
-    with open(TEXTS_FILE, "w", encoding="utf-8") as f:
-        f.write("\n".join(keep) + "\n")
+    put_texts(TEXTS)
 
 
 def collider(w, h):

@@ -7,9 +7,9 @@ Run from the repository root: python3 tools/gen_cloud_ui.py
 """
 import json
 import os
+from text_table import put_texts
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-LANGUAGES = 15
 
 TEXTS = {
     5210: "Your saved game was loaded from the server. The game will now restart.",
@@ -53,13 +53,7 @@ def write_json(rel, data):
 
 
 def texts():
-    rel = "Config/ConfigResourceString.txt"
-    with open(path(rel), encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    ids = {str(t) for t in TEXTS}
-    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in ids]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
-    write(rel, "\n".join(keep) + "\n")
+    put_texts(TEXTS)
 
 
 def node(name, x=0, y=0, components=None, children=None, active=True):

@@ -392,10 +392,7 @@ def main():
             for step in cells[2:]:
                 if step.strip():
                     write_json(f"content/{cells[1]}{step}.json", pooled_template(step, 2.0))
-    # The floating health bar over a zombie (its fill is the part of hit points left).
-    write_json("content/Prefab/UI/HPBarZB.json", {
-        "name": "HPBarZB", "layer": 5,
-        "children": [{"name": "Bar", "layer": 5, "components": [{"type": "UISprite", "fields": {}}]}]})
+    # (The floating health bar over a zombie, Prefab/UI/HPBarZB, is the HUD's: tools/gen_hud.py.)
     write_json("content/Prefab/UI/HoleBulletEff.json", {
         "name": "HoleBulletEff", "layer": 5,
         "components": [{"type": "HoleBulletEff", "fields": {"hole1": "Hole", "alive": 0.5, "radius": 0.1}}],

@@ -12,8 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, tween, write  # noqa: E402
-from gen_store_content import LANGUAGES, path  # noqa: E402
-from gen_store_content import write as write_text  # noqa: E402
+from text_table import put_texts  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -28,13 +27,7 @@ ROWS = 4
 
 
 def texts():
-    rel = "Config/ConfigResourceString.txt"
-    with open(path(rel), encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    ids = {str(t) for t in TEXTS}
-    keep = [lines[0]] + [line for line in lines[1:] if line and line.split("\t")[0] not in ids]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
-    write_text(rel, "\n".join(keep) + "\n")
+    put_texts(TEXTS)
 
 
 def scale_tween(duration=0.3):

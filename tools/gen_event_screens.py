@@ -14,9 +14,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, tween, write  # noqa: E402
-from gen_store_content import LANGUAGES, load_json, path, write_json  # noqa: E402
-from gen_store_content import write as write_text  # noqa: E402
+from gen_store_content import load_json, write_json  # noqa: E402
 from gen_event_content import EVENTS, read_table, table  # noqa: E402
+from text_table import put_texts  # noqa: E402
+from scene_edit import put_in_place  # noqa: E402
 
 EVENT = os.path.join(ROOT, "Event")
 
@@ -54,15 +55,7 @@ RANK_REWARDS = [(1, 0, 1000), (2, 1, 10), (2, 5, 3), (3, 0, 5000), (3, 2, 3), (4
 
 
 def texts():
-    rel = "Config/ConfigResourceString.txt"
-    with open(path(rel), encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    # A text already in the table is rewritten where it stands (other generators add theirs after
-    # it); a new one goes at the end.
-    rows = {str(t): "\t".join([str(t)] + [text] * LANGUAGES) for t, text in TEXTS.items()}
-    keep = [lines[0]] + [rows.pop(line.split("\t")[0], line) for line in lines[1:] if line]
-    keep += [rows[str(t)] for t in sorted(TEXTS) if str(t) in rows]
-    write_text(rel, "\n".join(keep) + "\n")
+    put_texts(TEXTS)
     cdn = os.path.join(EVENTS, "ConfigResourceString_CDN.txt")
     header, rows = read_table(cdn)
     kept = [row for row in rows if int(row[0]) not in EVENT_TEXTS]
@@ -396,15 +389,9 @@ def splash():
                 comp["fields"]["frankensteinEvent"] = "GuiManager/_UICamera/FrankensteinEvent"
         for child in obj.get("children", []):
             if child.get("name") == "_UICamera":
-                # Each screen keeps its place in the camera's list; one not yet there goes last.
-                kids = child.setdefault("children", [])
                 for name in ("StPatrickEvent", "FrankensteinEvent"):
-                    entry = {"name": name, "template": "Prefab/UI/GuiManager/_UICamera/" + name}
-                    at = next((i for i, c in enumerate(kids) if c.get("name") == name), None)
-                    if at is None:
-                        kids.append(entry)
-                    else:
-                        kids[at] = entry
+                    put_in_place(child.setdefault("children", []),
+                                 {"name": name, "template": "Prefab/UI/GuiManager/_UICamera/" + name})
     write_json(rel, data, indent=2)
 
 

@@ -7,6 +7,7 @@ Run from the repository root: python3 tools/gen_map_content.py
 """
 import json
 import os
+from text_table import put_texts
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 UI_LAYER = 5
@@ -590,7 +591,6 @@ KIND_BATTLES = [
      5, 3600, 19, 27, 90, 8835, "The Sailor throws containers like stones. Break his armour, then him!"),
 ]
 KIND_MISSION_ROW_BASE = 1000
-LANGUAGES = 15
 
 
 def kind_battles():
@@ -621,12 +621,7 @@ def kind_battles():
     texts = {b[7]: b[8] for b in KIND_BATTLES if b[8]}
     texts.update(MAP_TEXTS)
     texts.update(PAUSE_TEXTS)
-    path = os.path.join(ROOT, "Config/ConfigResourceString.txt")
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in {str(t) for t in texts}]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(texts.items())]
-    write("Config/ConfigResourceString.txt", "\n".join(keep) + "\n")
+    put_texts(texts)
 
 
 # The sniper battles that hold victims (ConfigVictimOnMap names them by battle id, as the battle

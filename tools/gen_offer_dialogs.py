@@ -12,16 +12,16 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, sprite, dimming_blocker, touch_blocker, tween, write  # noqa: E402
-from gen_store_content import LANGUAGES, load_json, path, set_column, write_json  # noqa: E402
+from gen_store_content import load_json, path, set_column, write_json  # noqa: E402
 from gen_store_content import write as write_text  # noqa: E402
+from text_table import put_texts  # noqa: E402
+from scene_edit import put_in_place  # noqa: E402
 
-# The offer screens' texts (one placeholder each where they take one).
+# The offer screens' texts (one placeholder each where they take one). The daily and limited packs'
+# lines (5164 to 5166) and the daily pack's days left (5170) are the bank's texts, which the pack
+# cards share: tools/gen_bank_ui.py writes them.
 TEXTS = {
     5106: "Ends in",
-    5164: "+{0} Daily",
-    5165: "Only {0} left",
-    5166: "{0} in {1} days",
-    5170: "You can buy this pack again in {0} days.",
     5173: "Received {0}",
     5174: "Day {0}",
     5650: "{0}% OFF",
@@ -32,13 +32,7 @@ TEXTS = {
 
 
 def texts():
-    rel = "Config/ConfigResourceString.txt"
-    with open(path(rel), encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    ids = {str(t) for t in TEXTS}
-    keep = [lines[0]] + [line for line in lines[1:] if line and line.split("\t")[0] not in ids]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
-    write_text(rel, "\n".join(keep) + "\n")
+    put_texts(TEXTS)
 
 # The starter offers' packs are sold as the catalogue's starter-pack products (their positions in
 # game/store/PurchaseItems.h), so that a bought card grants its pack.
@@ -426,9 +420,8 @@ def splash():
             continue
         for child in obj.get("children", []):
             if child.get("name") == "_UICamera":
-                kids = [c for c in child.get("children", []) if c.get("name") != "ShowAdAtLose"]
-                kids.append({"name": "ShowAdAtLose", "template": "Prefab/UI/GuiManager/_UICamera/ShowAdAtLose"})
-                child["children"] = kids
+                put_in_place(child.setdefault("children", []),
+                             {"name": "ShowAdAtLose", "template": "Prefab/UI/GuiManager/_UICamera/ShowAdAtLose"})
     write_json(rel, data, indent=2)
 
 

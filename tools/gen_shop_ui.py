@@ -13,10 +13,11 @@ Run from the repository root: python3 tools/gen_shop_ui.py
 """
 import json
 import os
+from text_table import put_texts
+from scene_edit import put_in_place
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 UI_LAYER = 5
-LANGUAGES = 15
 
 # The shop's texts: the confirmation title and questions, and the piece gun's notices.
 TEXTS = {
@@ -643,13 +644,7 @@ def sale_prices():
 
 
 def texts():
-    path = os.path.join(ROOT, "Config/ConfigResourceString.txt")
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    ids = {str(t) for t in TEXTS}
-    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in ids]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
-    write("Config/ConfigResourceString.txt", "\n".join(keep) + "\n")
+    put_texts(TEXTS)
 
 
 def glove_detail():
@@ -696,9 +691,8 @@ def place_hand_skin_info():
             continue
         for child in o.get("children", []):
             if child.get("name") == "_UICamera":
-                kids = [c for c in child.get("children", []) if c.get("name") != "GuiHandSkinInfo"]
-                kids.append({"name": "GuiHandSkinInfo", "template": "Prefab/UI/GuiManager/_UICamera/GuiHandSkinInfo"})
-                child["children"] = kids
+                put_in_place(child.setdefault("children", []),
+                             {"name": "GuiHandSkinInfo", "template": "Prefab/UI/GuiManager/_UICamera/GuiHandSkinInfo"})
     with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
         json.dump(data, f, indent=2)
         f.write("\n")

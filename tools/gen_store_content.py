@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The store's content: the texts of its messages, the store product (payment index) of each bank
 row that sells gold, cash or diamonds, the product each offer pack of the bank's, the trigger and
-the permanent tables sells, the pack card's buy button, and the store controller in the start-up
+the permanent tables sells, and the store controller in the start-up
 scene (kept across loads, so that a purchase the store reports while a battle loads is still heard).
 
 Products are positions of the game's catalogue (game/store/PurchaseItems.h): 1 to 5 the gold packs,
@@ -12,9 +12,10 @@ Run from the repository root: python3 tools/gen_store_content.py
 """
 import json
 import os
+from text_table import put_texts
+from scene_edit import put_in_place
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-LANGUAGES = 15
 
 TEXTS = {
     5636: "Thank you! Your purchase was successful.",
@@ -57,13 +58,7 @@ def set_column(rel, column, values):
 
 
 def texts():
-    rel = "Config/ConfigResourceString.txt"
-    with open(path(rel), encoding="utf-8") as f:
-        lines = f.read().splitlines()
-    ids = {str(t) for t in TEXTS}
-    keep = [lines[0]] + [l for l in lines[1:] if l and l.split("\t")[0] not in ids]
-    keep += ["\t".join([str(t)] + [text] * LANGUAGES) for t, text in sorted(TEXTS.items())]
-    write(rel, "\n".join(keep) + "\n")
+    put_texts(TEXTS)
 
 
 def load_json(rel):
@@ -77,41 +72,13 @@ def write_json(rel, data, indent=1):
     write(rel, json.dumps(data, indent=indent, ensure_ascii=False) + ending)
 
 
-def card():
-    rel = "Prefab/UI/Offers/PromoPackCard.json"
-    data = load_json(rel)
-    data["components"] = [c for c in data.get("components", []) if c["type"] != "PromoPackObject"]
-    data["components"].append({"type": "PromoPackObject", "fields": {}})
-    data["children"] = [c for c in data["children"] if c["name"] != "BtnBuy"]
-    data["children"].append({
-        "name": "BtnBuy",
-        "layer": 5,
-        "transform": {"position": [0, -170, 0]},
-        "components": [
-            {"type": "UISprite", "fields": {"spriteName": "btn_green", "width": 220, "height": 64, "depth": 8,
-                                            "atlas": "Atlas/UI1", "type": 1}},
-            {"type": "UIBoxCollider", "fields": {"size": [220, 64, 0]}},
-            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "BtnBuyPack"}]}},
-        ],
-    })
-    # The price is written on the button.
-    for child in data["children"]:
-        if child["name"] == "Price":
-            for c in child["components"]:
-                if c["type"] == "UILabel":
-                    c["fields"]["depth"] = 12
-    write_json(rel, data)
-
-
 def splash():
     rel = "Scenes/Splash.json"
     data = load_json(rel)
     for obj in data["objects"]:
         if obj.get("name") == "Payment":
             obj["keepAcrossLoads"] = True
-            comps = [c for c in obj.get("components", []) if c["type"] != "PaymentController"]
-            comps.append({"type": "PaymentController", "fields": {}})
-            obj["components"] = comps
+            put_in_place(obj.setdefault("components", []), {"type": "PaymentController", "fields": {}}, key="type")
     write_json(rel, data, indent=2)
 
 
@@ -120,7 +87,6 @@ def main():
     set_column("Config/Recommend/Payment/ConfigBasicGamePack.txt", "paymentIdx", BANK_PAYMENT)
     for rel, values in PACK_PRODUCTS.items():
         set_column(rel, "purchaseId", values)
-    card()
     splash()
 
 
