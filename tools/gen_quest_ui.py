@@ -146,7 +146,10 @@ def tab(name, pos, method, badge, extra=None):
     return node(name + "Tab", pos, children=children)
 
 
-def task_tab(kind, component, item_template, extra_fields=None, extra_children=None):
+def task_tab(kind, component, item_template, x=0, refresh=(160, 260, 0), extra_fields=None, extra_children=None):
+    """A task tab: its list of rows in a window four rows high, the footer under it with the big
+    reward, and the developer's refresh button on the tabs' row. The list and the footer stand at
+    x across the tab."""
     fields = {"_TemplateItem": item_template, "_Count": 8, "TaskGrid": "./Scroll/Grid",
               "lbAllReward": "./Footer/AllReward", "btnClaimAll": "./Footer/BtnClaimAll",
               "lbbtnClaimText": "./Footer/BtnClaimAll/Label", "lbComplete": "./Footer/Complete",
@@ -155,19 +158,26 @@ def task_tab(kind, component, item_template, extra_fields=None, extra_children=N
         fields["lbbtnClaimCount"] = "./Footer/BtnClaimAll/Count"
     if extra_fields:
         fields.update(extra_fields)
-    claim_all = button("BtnClaimAll", (360, 0, 0), "ClaimAllClick", "CLAIM", 180, 56, kind + "Panel/" + kind + "Tab")
-    claim_all["children"].append(node("Count", (0, -20, 0), [label("15", 16, 60, 34)]))
+    claim_all = button("BtnClaimAll", (280, 0, 0), "ClaimAllClick", "CLAIM", 180, 56, kind + "Panel/" + kind + "Tab")
+    # The caption above the gold it pays, both inside the button.
+    claim_all["children"][0]["transform"]["position"] = [0, 8, 0]
+    claim_all["children"].append(node("Count", (0, -14, 0), [label("15", 16, 60, 34)]))
+    # Rows stand 117 apart from the grid's top row down; the window shows four of them, the rows
+    # scrolled past are clipped. Scrolling moves the window's object from the tab's origin, so the
+    # grid stands in it where the list begins.
     children = [
-        node("Scroll", (0, 120, 0), [{"type": "UIPanel", "fields": {"depth": 45}},
-                                     {"type": "UIScrollView", "fields": {}}],
-             [node("Grid", (0, 0, 0))]),
-        node("Footer", (0, -290, 0), children=[
-            node("AllReward", (-200, 0, 0), [label("", 18, 420)]),
-            node("Complete", (-200, 0, 0), [label("", 18, 420)], active=False),
+        node("Scroll", (0, 0, 0), [{"type": "UIPanel", "fields": {"depth": 45, "clipping": 2,
+                                                                  "baseClipRegion": [x, -76, 780, 464]}},
+                                   {"type": "UIScrollView", "fields": {}}],
+             [node("Grid", (x, 100, 0))]),
+        # The goal's line, and under it the line of the big reward taken: the daily tab shows both.
+        node("Footer", (x, -340, 0), children=[
+            node("AllReward", (-200, 12, 0), [label("", 18, 420)]),
+            node("Complete", (-200, -14, 0), [label("", 18, 420)], active=False),
             node("InProcess", (120, 0, 0), [sprite("progress_mark", 40, 40, 31)]),
             claim_all,
         ]),
-        button("BtnRefresh", (520, 300, 0), "RefreshClick", "REFRESH", 140, 40, kind + "Panel/" + kind + "Tab"),
+        button("BtnRefresh", refresh, "RefreshClick", "REFRESH", 140, 40, kind + "Panel/" + kind + "Tab"),
     ]
     if extra_children:
         children.extend(extra_children)
@@ -222,14 +232,15 @@ def quest_screen():
             node("Text2", (0, -20, 0), [label("", 18, 600)]),
         ]),
     ])
-    event_tab = task_tab("Event", "GuiEventTaskEvent", "Prefab/UI/Quest/EventTaskItem",
+    # The event tab's list stands left of the event's boxes and its go button.
+    event_tab = task_tab("Event", "GuiEventTaskEvent", "Prefab/UI/Quest/EventTaskItem", -110, (340, 260, 0),
                          {"silverbox": "./Boxes/Silver", "goldenbox": "./Boxes/Golden"},
-                         [node("Boxes", (400, -200, 0), children=[
+                         [node("Boxes", (420, 60, 0), children=[
                              node("Silver", (-60, 0, 0), [sprite("box_silver", 80, 80, 33)]),
                              node("Golden", (60, 0, 0), [sprite("box_golden", 80, 80, 33)])]),
-                          button("BtnGoEvent", (400, -120, 0), "GOClick", "GO", 140, 50,
+                          button("BtnGoEvent", (420, -20, 0), "GOClick", "GO", 140, 50,
                                  "EventPanel/EventTab")])
-    event_panel = node("EventPanel", (180, 40, 0), active=False, children=[event_tab])
+    event_panel = node("EventPanel", (0, 40, 0), active=False, children=[event_tab])
     tabs = node("Tabs", (0, 300, 0), children=[
         tab("Main", (-400, 0, 0), "QuestClick", False),
         tab("Daily", (-180, 0, 0), "DailyClick", True),
