@@ -205,10 +205,12 @@ def quest_screen():
         "dailyQuestReward": "DailyPanel/DailyTab/Footer", "dailyQuestTemp": "DailyPanel/DailyTab/Scroll",
         "eventQuestReward": "EventPanel/EventTab/Footer", "eventQuestTemp": "EventPanel/EventTab/Scroll",
     }
-    skull_bar = slider("SkullBar", (0, 150, 0), 420, 26)
+    skull_bar = slider("SkullBar", (0, 150, 0), 360, 26)
     skull_bar["components"].append(tween("TweenScale", 101, 0.3, 0.0, [0, 1, 1], [1, 1, 1]))
-    info = node("InfoPanel", (-380, 40, 0), children=[
-        node("Back", (0, 0, 0), [sprite("panel_rank", 460, 520, 20)]),
+    # The rank panel stands under the tabs' row, clear of the tabs and the event tab's caption, and
+    # left of the quests' rows.
+    info = node("InfoPanel", (-380, -10, 0), children=[
+        node("Back", (0, 0, 0), [sprite("panel_rank", 400, 520, 20)]),
         node("NumRank", (0, 230, 0), [label("1", 40, 120)]),
         node("NameRank", (0, 190, 0), [label("", 24, 420)]),
         skull_bar,
@@ -224,7 +226,7 @@ def quest_screen():
                  [reward_cell(i) for i in range(4)]),
         ]),
     ])
-    quest_panel = node("QuestPanel", (180, 40, 0), children=[node("Grid", (0, 160, 0))])
+    quest_panel = node("QuestPanel", (200, 40, 0), children=[node("Grid", (0, 150, 0))])
     daily_panel = node("DailyPanel", (180, 40, 0), active=False, children=[
         task_tab("Daily", "GuiDailyTaskEvent", "Prefab/UI/Quest/DailyTaskItem"),
         node("Lock", (0, 0, 0), active=False, children=[
