@@ -146,7 +146,7 @@ def tab(name, pos, method, badge, extra=None):
     return node(name + "Tab", pos, children=children)
 
 
-def task_tab(kind, component, item_template, x=0, refresh=(160, 260, 0), extra_fields=None, extra_children=None):
+def task_tab(kind, component, item_template, x=0, refresh=(70, 260, 0), extra_fields=None, extra_children=None):
     """A task tab: its list of rows in a window four rows high, the footer under it with the big
     reward, and the developer's refresh button on the tabs' row. The list and the footer stand at
     x across the tab."""
@@ -235,7 +235,7 @@ def quest_screen():
         ]),
     ])
     # The event tab's list stands left of the event's boxes and its go button.
-    event_tab = task_tab("Event", "GuiEventTaskEvent", "Prefab/UI/Quest/EventTaskItem", -110, (340, 260, 0),
+    event_tab = task_tab("Event", "GuiEventTaskEvent", "Prefab/UI/Quest/EventTaskItem", -110, (250, 260, 0),
                          {"silverbox": "./Boxes/Silver", "goldenbox": "./Boxes/Golden"},
                          [node("Boxes", (420, 60, 0), children=[
                              node("Silver", (-60, 0, 0), [sprite("box_silver", 80, 80, 33)]),
@@ -271,7 +271,9 @@ def quest_screen():
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         tabs, info, quest_panel, daily_panel, event_panel, tip, step3,
         button("BtnBack", (560, 300, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True),
-        button("BtnCheatRank", (560, 220, 0), "OnBtnCheatRankClick", "RANK+", 120, 40, ""),
+        # The developer buttons stand on the tabs' row, right of the tabs: this one and the task tabs'
+        # refresh.
+        button("BtnCheatRank", (410, 300, 0), "OnBtnCheatRankClick", "RANK+", 120, 40, ""),
     ])
 
 
