@@ -146,7 +146,10 @@ def tab(name, pos, method, badge, extra=None):
     return node(name + "Tab", pos, children=children)
 
 
-def task_tab(kind, component, item_template, extra_fields=None, extra_children=None):
+def task_tab(kind, component, item_template, x=0, refresh=(70, 260, 0), extra_fields=None, extra_children=None):
+    """A task tab: its list of rows in a window four rows high, the footer under it with the big
+    reward, and the developer's refresh button on the tabs' row. The list and the footer stand at
+    x across the tab."""
     fields = {"_TemplateItem": item_template, "_Count": 8, "TaskGrid": "./Scroll/Grid",
               "lbAllReward": "./Footer/AllReward", "btnClaimAll": "./Footer/BtnClaimAll",
               "lbbtnClaimText": "./Footer/BtnClaimAll/Label", "lbComplete": "./Footer/Complete",
@@ -155,19 +158,26 @@ def task_tab(kind, component, item_template, extra_fields=None, extra_children=N
         fields["lbbtnClaimCount"] = "./Footer/BtnClaimAll/Count"
     if extra_fields:
         fields.update(extra_fields)
-    claim_all = button("BtnClaimAll", (360, 0, 0), "ClaimAllClick", "CLAIM", 180, 56, kind + "Panel/" + kind + "Tab")
-    claim_all["children"].append(node("Count", (0, -20, 0), [label("15", 16, 60, 34)]))
+    claim_all = button("BtnClaimAll", (280, 0, 0), "ClaimAllClick", "CLAIM", 180, 56, kind + "Panel/" + kind + "Tab")
+    # The caption above the gold it pays, both inside the button.
+    claim_all["children"][0]["transform"]["position"] = [0, 8, 0]
+    claim_all["children"].append(node("Count", (0, -14, 0), [label("15", 16, 60, 34)]))
+    # Rows stand 117 apart from the grid's top row down; the window shows four of them, the rows
+    # scrolled past are clipped. Scrolling moves the window's object from the tab's origin, so the
+    # grid stands in it where the list begins.
     children = [
-        node("Scroll", (0, 120, 0), [{"type": "UIPanel", "fields": {"depth": 45}},
-                                     {"type": "UIScrollView", "fields": {}}],
-             [node("Grid", (0, 0, 0))]),
-        node("Footer", (0, -290, 0), children=[
-            node("AllReward", (-200, 0, 0), [label("", 18, 420)]),
-            node("Complete", (-200, 0, 0), [label("", 18, 420)], active=False),
+        node("Scroll", (0, 0, 0), [{"type": "UIPanel", "fields": {"depth": 45, "clipping": 2,
+                                                                  "baseClipRegion": [x, -76, 780, 464]}},
+                                   {"type": "UIScrollView", "fields": {}}],
+             [node("Grid", (x, 100, 0))]),
+        # The goal's line, and under it the line of the big reward taken: the daily tab shows both.
+        node("Footer", (x, -340, 0), children=[
+            node("AllReward", (-200, 12, 0), [label("", 18, 420)]),
+            node("Complete", (-200, -14, 0), [label("", 18, 420)], active=False),
             node("InProcess", (120, 0, 0), [sprite("progress_mark", 40, 40, 31)]),
             claim_all,
         ]),
-        button("BtnRefresh", (520, 300, 0), "RefreshClick", "REFRESH", 140, 40, kind + "Panel/" + kind + "Tab"),
+        button("BtnRefresh", refresh, "RefreshClick", "REFRESH", 140, 40, kind + "Panel/" + kind + "Tab"),
     ]
     if extra_children:
         children.extend(extra_children)
@@ -195,10 +205,12 @@ def quest_screen():
         "dailyQuestReward": "DailyPanel/DailyTab/Footer", "dailyQuestTemp": "DailyPanel/DailyTab/Scroll",
         "eventQuestReward": "EventPanel/EventTab/Footer", "eventQuestTemp": "EventPanel/EventTab/Scroll",
     }
-    skull_bar = slider("SkullBar", (0, 150, 0), 420, 26)
+    skull_bar = slider("SkullBar", (0, 150, 0), 360, 26)
     skull_bar["components"].append(tween("TweenScale", 101, 0.3, 0.0, [0, 1, 1], [1, 1, 1]))
-    info = node("InfoPanel", (-380, 40, 0), children=[
-        node("Back", (0, 0, 0), [sprite("panel_rank", 460, 520, 20)]),
+    # The rank panel stands under the tabs' row, clear of the tabs and the event tab's caption, and
+    # left of the quests' rows.
+    info = node("InfoPanel", (-380, -10, 0), children=[
+        node("Back", (0, 0, 0), [sprite("panel_rank", 400, 520, 20)]),
         node("NumRank", (0, 230, 0), [label("1", 40, 120)]),
         node("NameRank", (0, 190, 0), [label("", 24, 420)]),
         skull_bar,
@@ -214,7 +226,7 @@ def quest_screen():
                  [reward_cell(i) for i in range(4)]),
         ]),
     ])
-    quest_panel = node("QuestPanel", (180, 40, 0), children=[node("Grid", (0, 160, 0))])
+    quest_panel = node("QuestPanel", (200, 40, 0), children=[node("Grid", (0, 150, 0))])
     daily_panel = node("DailyPanel", (180, 40, 0), active=False, children=[
         task_tab("Daily", "GuiDailyTaskEvent", "Prefab/UI/Quest/DailyTaskItem"),
         node("Lock", (0, 0, 0), active=False, children=[
@@ -222,14 +234,15 @@ def quest_screen():
             node("Text2", (0, -20, 0), [label("", 18, 600)]),
         ]),
     ])
-    event_tab = task_tab("Event", "GuiEventTaskEvent", "Prefab/UI/Quest/EventTaskItem",
+    # The event tab's list stands left of the event's boxes and its go button.
+    event_tab = task_tab("Event", "GuiEventTaskEvent", "Prefab/UI/Quest/EventTaskItem", -110, (250, 260, 0),
                          {"silverbox": "./Boxes/Silver", "goldenbox": "./Boxes/Golden"},
-                         [node("Boxes", (400, -200, 0), children=[
+                         [node("Boxes", (420, 60, 0), children=[
                              node("Silver", (-60, 0, 0), [sprite("box_silver", 80, 80, 33)]),
                              node("Golden", (60, 0, 0), [sprite("box_golden", 80, 80, 33)])]),
-                          button("BtnGoEvent", (400, -120, 0), "GOClick", "GO", 140, 50,
+                          button("BtnGoEvent", (420, -20, 0), "GOClick", "GO", 140, 50,
                                  "EventPanel/EventTab")])
-    event_panel = node("EventPanel", (180, 40, 0), active=False, children=[event_tab])
+    event_panel = node("EventPanel", (0, 40, 0), active=False, children=[event_tab])
     tabs = node("Tabs", (0, 300, 0), children=[
         tab("Main", (-400, 0, 0), "QuestClick", False),
         tab("Daily", (-180, 0, 0), "DailyClick", True),
@@ -258,7 +271,9 @@ def quest_screen():
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         tabs, info, quest_panel, daily_panel, event_panel, tip, step3,
         button("BtnBack", (560, 300, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True),
-        button("BtnCheatRank", (560, 220, 0), "OnBtnCheatRankClick", "RANK+", 120, 40, ""),
+        # The developer buttons stand on the tabs' row, right of the tabs: this one and the task tabs'
+        # refresh.
+        button("BtnCheatRank", (410, 300, 0), "OnBtnCheatRankClick", "RANK+", 120, 40, ""),
     ])
 
 

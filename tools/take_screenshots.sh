@@ -13,9 +13,11 @@
 #      recommended pack, the endless and challenge points);
 #   6. the seasoned player under the battle-pass server: the battle pass (the event's button);
 #   7. the seasoned player by tools/screenshots-loss.input: a battle it loses,
-#      with the revive dialog, the rewarded video's count-down and the lost battle's results.
+#      with the revive dialog, the rewarded video's count-down and the lost battle's results;
+#   8. the seasoned player under the live-event server by tools/screenshots-quests.input: the
+#      quest screen's rank, daily and event tabs.
 # The sessions are seeded and every frame is as long as the last, so the same build takes the same
-# pictures. Sessions 4 to 7 run side by side with 1 to 3. Usage: tools/take_screenshots.sh [path of
+# pictures. Sessions 4 to 8 run side by side with 1 to 3. Usage: tools/take_screenshots.sh [path of
 # standpoint] (default build/ci/app/standpoint; build/bench/app/standpoint takes them far sooner).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,6 +43,7 @@ seasoned screens --dt 0.05 --frames 1520 --input tools/screenshots-screens.input
 # needs a build fast enough to fight it through.
 seasoned pass --dt 0.05 --frames 1200 --server-scenario battle-pass --input tools/screenshots-screens.input &
 seasoned loss --dt 0.05 --frames 3000 --input tools/screenshots-loss.input &
+seasoned quests --dt 0.05 --frames 660 --server-scenario live-event --input tools/screenshots-quests.input &
 
 run --dt 0.05 --battles 1 --data-dir "$work/data" --screenshot-every 0.5 "$work/first" > "$work/first.log" 2>&1
 cp -r "$work/data" "$work/again-data"
@@ -75,5 +78,7 @@ pick bank 81 bank-diamonds
 pick bank 93 shop-gun
 pick bank 100 shop-skins
 pick screens 64 achievements
-pick screens 104 quests
+pick quests 47 quests
+pick quests 53 quests-daily
+pick quests 59 quests-event
 ls -l "$out"

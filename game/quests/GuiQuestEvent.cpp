@@ -581,9 +581,12 @@ void GuiQuestEvent::DestroyIcon1(engine::GameObject* gobj, bool showlevelup)
         SaveGame(*system);
 }
 
+// A tap on a tab waits for a running effect. The screen's own opening picks its tab all the
+// same: it came on whole, and skipping the pick would leave every tab's panels showing at once.
 void GuiQuestEvent::QuestClickDetail(bool isTrackingClick)
 {
-    if (RunningEffect())
+    const bool effect = RunningEffect();
+    if (effect && isTrackingClick)
         return;
     if (isTrackingClick)
         TrackingManager::LogFBUIQuestClick("QuestArea", true);
@@ -594,12 +597,13 @@ void GuiQuestEvent::QuestClickDetail(bool isTrackingClick)
     EnableTab(goQuestTabs, 0, false);
     EnableTab(goQuestTabs, 1, true);
     EnableTab(goQuestTabs, 2, EventTabOpen());
-    CheckLevelUp();
+    if (!effect)
+        CheckLevelUp();
 }
 
 void GuiQuestEvent::DailyClickDetail(bool isTrackingClick)
 {
-    if (RunningEffect())
+    if (isTrackingClick && RunningEffect())
         return;
     if (isTrackingClick)
         TrackingManager::LogFBUIQuestClick("QuestArea", false);
@@ -622,7 +626,7 @@ void GuiQuestEvent::DailyClickDetail(bool isTrackingClick)
 
 void GuiQuestEvent::EventClickDetail(bool isTrackingClick)
 {
-    if (RunningEffect())
+    if (isTrackingClick && RunningEffect())
         return;
     if (isTrackingClick)
         TrackingManager::LogFBUIQuestClick("EventArea", false);

@@ -11,7 +11,11 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/quests/GuiTaskTabs.h"
+#include "game/quests/progress/DailyQuestManager.h"
 #include "tests/engine/ui/UITestScene.h"
+#include "tests/game/map/MapBoot.h"
 
 #include <functional>
 #include <memory>
@@ -271,4 +275,58 @@ TEST(ScreenCheck, TheWatchChecksEachSettledSetOfScreensOnce)
     EXPECT_EQ(watch.screensChecked(), 2);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("missing picture UI Root/Notice/OK"), std::string::npos) << lines[0];
+}
+
+// The quest screen of the real map on each of its tabs with full task lists (done tasks and
+// tasks under way, eight of each kind) and the developer's buttons showing: it passes the check,
+// with its lists at the top and scrolled to their last rows.
+class QuestScreenCheck : public MapBoot
+{
+protected:
+    std::string QuestFaults()
+    {
+        Step(30); // the opening's tweens and the rows' fades
+        std::string text;
+        for (const app::ScreenFault& f : app::CheckScreen())
+            if (f.screen == "0GuiQuest")
+                text += f.ToString() + "\n";
+        return text;
+    }
+};
+
+TEST_F(QuestScreenCheck, EachTabWithFullListsPassesTheCheck)
+{
+    BootToMap();
+    PutOffTheOffer();
+    system->isUseCheat = true;
+    system->userData.level = 12;
+    const auto status = [](int32_t i) {
+        return static_cast<int32_t>(i % 2 ? DailyQuestStatus::NEW : DailyQuestStatus::DONE);
+    };
+    system->userData.dailyQuestData.clear();
+    system->userData.eventQuestData.clear();
+    for (int32_t i = 0; i < 8; ++i) {
+        system->userData.dailyQuestData.push_back(DailyQuestData::createDailyQuestData(
+            static_cast<int32_t>(DailyQuestType::KillZombies), 7247, -1, 5, i % 2 ? 1 : 5, 0, 1000 * i, 0, 1,
+            status(i)));
+        system->userData.eventQuestData.push_back(
+            EventQuestData::createEventQuestData(1, 7247, -1, 4, i % 2 ? 2 : 4, 0, 10 * i, 0, 1, status(i)));
+    }
+    GuiQuestEvent* screen = GuiQuestEvent::Get();
+    ASSERT_NE(screen, nullptr);
+
+    screen->ShowQuest(static_cast<int32_t>(QuestSubTab::Main));
+    EXPECT_EQ(QuestFaults(), "") << "the rank tab";
+
+    screen->DailyClickDetail(false);
+    ASSERT_TRUE(screen->goDailyPanel->activeSelf());
+    EXPECT_EQ(QuestFaults(), "") << "the daily tab";
+    screen->dailytask->MoveToUnclaimedQuest(7);
+    EXPECT_EQ(QuestFaults(), "") << "the daily tab scrolled to its last rows";
+
+    screen->EventClickDetail(false);
+    ASSERT_TRUE(screen->goEventPanel->activeSelf());
+    EXPECT_EQ(QuestFaults(), "") << "the event tab";
+    screen->eventtask->MoveToUnclaimedQuest(7);
+    EXPECT_EQ(QuestFaults(), "") << "the event tab scrolled to its last rows";
 }

@@ -257,6 +257,49 @@ TEST_F(QuestScreens, AFullSkullBarFliesIntoTheRankIconAndMovesTheRankUp)
     EXPECT_EQ(icon->shownLevel, rank + 1);
 }
 
+// The screen shown again while a done quest's row plays its claim (as the rank-up popup's close
+// does): it comes on whole, yet shows the rank tab's panels only; a tab tapped meanwhile waits for
+// the effect, and the daily tab opened after it shows each task with one button.
+TEST_F(QuestScreens, TheScreenShownAgainDuringARowsEffectShowsOnlyTheRankTab)
+{
+    BootToMap();
+    system->userData.level = 6;
+    auto task = [](DailyQuestType type, int32_t done, DailyQuestStatus status) {
+        return DailyQuestData::createDailyQuestData(static_cast<int32_t>(type), 7247, -1, 5, done, 0, 100, 2, 1,
+                                                    static_cast<int32_t>(status));
+    };
+    system->userData.dailyQuestData = {task(DailyQuestType::KillZombies, 1, DailyQuestStatus::NEW),
+                                       task(DailyQuestType::Headshot, 5, DailyQuestStatus::DONE)};
+    FirstQuest().currCounter = FirstQuest().counterObjective;
+    TapMap("MainMenu/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return screen->RunningEffect(); }, 30 * 5));
+
+    screen->ShowQuest(static_cast<int32_t>(QuestSubTab::Main));
+    EXPECT_TRUE(screen->goInfoPanel->activeSelf());
+    EXPECT_TRUE(screen->goQuestPanel->activeSelf());
+    EXPECT_FALSE(screen->goDailyPanel->activeSelf());
+    EXPECT_FALSE(screen->goEventPanel->activeSelf());
+    screen->DailyClick();
+    EXPECT_FALSE(screen->goDailyPanel->activeSelf()) << "a tab tapped during the effect waits";
+
+    ASSERT_TRUE(StepUntil([&] { return Settled(); }, 30 * 15));
+    screen->DailyClick();
+    EXPECT_TRUE(screen->goDailyPanel->activeSelf());
+    EXPECT_FALSE(screen->goQuestPanel->activeSelf());
+    GuiDailyTaskEvent* tab = screen->dailytask.Get();
+    ASSERT_NE(tab, nullptr);
+    for (size_t i = 0; i < tab->listDailyTaskItem.size(); ++i) {
+        GuiDailyTaskItem* row = tab->listDailyTaskItem[i].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->gameObject()->activeSelf(), i < 2) << "row " << i;
+        if (i < 2) {
+            EXPECT_NE(row->btnGo->activeSelf(), row->btnClaim->gameObject()->activeSelf()) << "row " << i;
+        }
+    }
+}
+
 TEST_F(QuestScreens, ASkipPaysTheQuestsGoldAndTheRowClaimsItWhileAStaleOrMissingQuestPaysNothing)
 {
     BootToMap();
