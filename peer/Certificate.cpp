@@ -49,7 +49,7 @@ constexpr int kKeptDaysLeft = 1;
 // Whether the pair in the files is one this peer made and can use for another day.
 bool StillServes(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile)
 {
-    struct stat keyStat{};
+    struct stat keyStat = {};
     if (::stat(keyFile.c_str(), &keyStat) != 0 || !S_ISREG(keyStat.st_mode) || (keyStat.st_mode & 077) != 0 ||
         keyStat.st_uid != ::geteuid())
         return false;
@@ -71,8 +71,8 @@ bool StillServes(const std::filesystem::path& certificateFile, const std::filesy
 
 } // namespace
 
-bool KeepOrMakeSelfSignedCertificate(const std::filesystem::path& certificateFile,
-                                     const std::filesystem::path& keyFile, std::string& error)
+bool KeepOrMakeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                                     std::string& error)
 {
     if (StillServes(certificateFile, keyFile))
         return true;

@@ -17,7 +17,7 @@ bool MakeSelfSignedCertificate(const std::filesystem::path& certificateFile, con
 // valid now and for at least another day. Otherwise (or when there are none) a fresh pair, as
 // MakeSelfSignedCertificate. Making a key costs milliseconds of every start-up; keeping it
 // costs a returning player none.
-bool KeepOrMakeSelfSignedCertificate(const std::filesystem::path& certificateFile,
-                                     const std::filesystem::path& keyFile, std::string& error);
+bool KeepOrMakeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                                     std::string& error);
 
 } // namespace peer

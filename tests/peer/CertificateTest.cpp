@@ -28,9 +28,9 @@ std::string ReadAll(const fs::path& file)
 
 struct PeerFiles : ::testing::Test
 {
-    fs::path folder = fs::path(::testing::TempDir()) /
-                      ("standpoint-peer-certificate-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder =
+        fs::path(::testing::TempDir()) / ("standpoint-peer-certificate-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path certificate = folder / "peer-certificate.pem";
     fs::path key = folder / "peer-key.pem";
 
@@ -83,7 +83,7 @@ TEST_F(PeerFiles, AStartUpKeepsThePairItMadeBeforeWhileItServes)
     const std::string firstCertificate = ReadAll(certificate);
     const std::string firstKey = ReadAll(key);
     ASSERT_FALSE(firstCertificate.empty());
-    struct stat keyStat{};
+    struct stat keyStat = {};
     ASSERT_EQ(::stat(key.c_str(), &keyStat), 0);
     EXPECT_EQ(keyStat.st_mode & 0777, 0600u);
 
@@ -111,7 +111,8 @@ TEST_F(PeerFiles, APairThatNoLongerServesIsMadeAgain)
         void (*spoil)(PeerFiles&);
     };
     const Case cases[] = {
-        {"a key others may read", [](PeerFiles& f) { fs::permissions(f.key, fs::perms::others_read, fs::perm_options::add); }},
+        {"a key others may read",
+         [](PeerFiles& f) { fs::permissions(f.key, fs::perms::others_read, fs::perm_options::add); }},
         {"no certificate", [](PeerFiles& f) { fs::remove(f.certificate); }},
         {"no key", [](PeerFiles& f) { fs::remove(f.key); }},
         {"a certificate cut short",
@@ -137,7 +138,7 @@ TEST_F(PeerFiles, APairThatNoLongerServesIsMadeAgain)
         const std::string after = ReadAll(certificate);
         EXPECT_FALSE(after.empty());
         EXPECT_NE(after, before);
-        struct stat keyStat{};
+        struct stat keyStat = {};
         ASSERT_EQ(::stat(key.c_str(), &keyStat), 0);
         EXPECT_EQ(keyStat.st_mode & 0777, 0600u);
         // What was made serves the next start-up as it is.
