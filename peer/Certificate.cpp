@@ -6,9 +6,11 @@
 #include <openssl/x509v3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace peer {
@@ -41,7 +43,41 @@ bool AddExtension(X509* cert, int nid, const char* value)
     return added;
 }
 
+// The days a kept certificate must still be valid for: no session outlives it.
+constexpr int kKeptDaysLeft = 1;
+
+// Whether the pair in the files is one this peer made and can use for another day.
+bool StillServes(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile)
+{
+    struct stat keyStat = {};
+    if (::stat(keyFile.c_str(), &keyStat) != 0 || !S_ISREG(keyStat.st_mode) || (keyStat.st_mode & 077) != 0 ||
+        keyStat.st_uid != ::geteuid())
+        return false;
+    std::unique_ptr<std::FILE, FileClose> keyIn(std::fopen(keyFile.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileClose> certIn(std::fopen(certificateFile.c_str(), "rb"));
+    if (!keyIn || !certIn)
+        return false;
+    std::unique_ptr<EVP_PKEY, KeyFree> key(PEM_read_PrivateKey(keyIn.get(), nullptr, nullptr, nullptr));
+    std::unique_ptr<X509, CertFree> cert(PEM_read_X509(certIn.get(), nullptr, nullptr, nullptr));
+    if (!key || !cert)
+        return false;
+    std::time_t now = std::time(nullptr);
+    std::time_t dayAhead = now + kKeptDaysLeft * 24 * 3600;
+    return X509_check_private_key(cert.get(), key.get()) == 1 && X509_verify(cert.get(), key.get()) == 1 &&
+           X509_check_ip_asc(cert.get(), "127.0.0.1", 0) == 1 &&
+           X509_cmp_time(X509_get0_notBefore(cert.get()), &now) < 0 &&
+           X509_cmp_time(X509_get0_notAfter(cert.get()), &dayAhead) > 0;
+}
+
 } // namespace
+
+bool KeepOrMakeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                                     std::string& error)
+{
+    if (StillServes(certificateFile, keyFile))
+        return true;
+    return MakeSelfSignedCertificate(certificateFile, keyFile, error);
+}
 
 bool MakeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
                                std::string& error)

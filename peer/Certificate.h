@@ -12,4 +12,12 @@ namespace peer {
 bool MakeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
                                std::string& error);
 
+// The certificate and key a peer made before in these files, when they still serve: both read,
+// the key the certificate's own and owner-only, the certificate signed by it, for 127.0.0.1,
+// valid now and for at least another day. Otherwise (or when there are none) a fresh pair, as
+// MakeSelfSignedCertificate. Making a key costs milliseconds of every start-up; keeping it
+// costs a returning player none.
+bool KeepOrMakeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                                     std::string& error);
+
 } // namespace peer

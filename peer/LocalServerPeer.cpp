@@ -151,7 +151,7 @@ bool LocalServerPeer::Start(const PeerOptions& options, std::string& error)
     accountKey_ = options.accountKey.empty() ? DefaultAccountKey() : options.accountKey;
     certificateFile_ = options.dataFolder / "peer-certificate.pem";
     keyFile_ = options.dataFolder / "peer-key.pem";
-    if (!MakeSelfSignedCertificate(certificateFile_, keyFile_, error))
+    if (!KeepOrMakeSelfSignedCertificate(certificateFile_, keyFile_, error))
         return false;
     if (!store_.Open(options.memoryStore ? ":memory:" : (options.dataFolder / "peer.db").string(), error))
         return false;

@@ -30,7 +30,8 @@ namespace peer {
 
 struct PeerOptions
 {
-    // Where the certificate, its key and the store are made (created when missing).
+    // Where the certificate, its key and the store are kept (made when missing; the certificate
+    // and key again when they no longer serve).
     std::filesystem::path dataFolder;
     // The scenario file's text; empty: the peer's own answers for everything.
     std::string scenarioText;

@@ -591,9 +591,12 @@ private:
     int64_t played_ = 0;
 };
 
-double BootToMap(const Folder& folder)
+double BootToMap(const Folder& folder, bool withServer = false)
 {
     app::ProgramOptions options = SessionOptions(60 * 60, 1.0 / 60.0, 1, folder);
+    // With the local server peer started inside the program, as a player's default run: its
+    // certificate, the TLS set-ups and every answer the start-up waits for are timed too.
+    options.offline = !withServer;
     platform::HeadlessMoviePlayer films;
     platform::ScopedMoviePlayer useFilms(films);
     std::FILE* out = std::fopen("/dev/null", "w");
@@ -624,6 +627,23 @@ void BM_BootToMap(benchmark::State& state)
     state.counters["returning_s"] = Quantile(returning, 50);
 }
 BENCHMARK(BM_BootToMap)->Unit(benchmark::kSecond)->Iterations(5);
+
+void BM_BootToMapWithServer(benchmark::State& state)
+{
+    std::vector<double> fresh, returning;
+    for (auto _ : state) {
+        Folder folder;
+        fresh.push_back(BootToMap(folder, true));
+        returning.push_back(BootToMap(folder, true));
+        if (fresh.back() < 0.0 || returning.back() < 0.0) {
+            state.SkipWithError("the start-up did not reach the map");
+            return;
+        }
+    }
+    state.counters["fresh_ms"] = Quantile(fresh, 50) * 1000.0;
+    state.counters["returning_ms"] = Quantile(returning, 50) * 1000.0;
+}
+BENCHMARK(BM_BootToMapWithServer)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -78,20 +78,44 @@ std::map<std::string, CacheEntry, std::less<>>& Cache()
     return cache;
 }
 
-// The length the manifest gives the path, if any.
-std::optional<float> ManifestLength(std::string_view path)
+// The manifest of lengths, read and checked once for each place resources come from: every
+// clip without a file of its own looks its length up there, and the loading of the sounds asks
+// for a hundred of them in a row. Nothing when there is no manifest or it is not one.
+struct LengthsManifest
 {
+    uint64_t generation = 0;
+    bool read = false;
+    std::optional<nlohmann::json> clips;
+};
+
+const std::optional<nlohmann::json>& LengthsManifestClips()
+{
+    static LengthsManifest kept;
+    const uint64_t generation = Resources::Generation();
+    if (kept.read && kept.generation == generation)
+        return kept.clips;
+    kept = LengthsManifest{generation, true, std::nullopt};
     auto text = Resources::Load(kLengthsPath, Resources::kJsonEndings);
     if (!text)
-        return std::nullopt;
-    const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+        return kept.clips;
+    nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
     if (!manifest.is_object() || manifest.value("kind", "") != "AudioLengths" || !manifest.contains("clips") ||
         !manifest["clips"].is_object()) {
         Log::Error("audio: {} is not a manifest of clip lengths", kLengthsPath);
-        return std::nullopt;
+        return kept.clips;
     }
-    auto it = manifest["clips"].find(std::string(path));
-    if (it == manifest["clips"].end())
+    kept.clips = std::move(manifest["clips"]);
+    return kept.clips;
+}
+
+// The length the manifest gives the path, if any.
+std::optional<float> ManifestLength(std::string_view path)
+{
+    const std::optional<nlohmann::json>& clips = LengthsManifestClips();
+    if (!clips)
+        return std::nullopt;
+    auto it = clips->find(std::string(path));
+    if (it == clips->end())
         return std::nullopt;
     if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0.0) {
         Log::Error("audio: {}: the length of {} must be a number of seconds, 0 or more", kLengthsPath, path);

@@ -133,7 +133,10 @@ void CurlMultiTransport::Start(HttpTransfer& transfer)
     ok = ok && curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, easy->errorText) == CURLE_OK;
-    ok = ok && curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK;
+    // Compressed answers, but not brotli: a server compresses each answer as it goes out, and
+    // brotli at its usual (highest) quality costs the server milliseconds for a few kilobytes,
+    // which the game then waits out; gzip costs it a tenth of that.
+    ok = ok && curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK;
     // Peers and host names are always checked; the settings may name the authorities to trust.
     ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -60,11 +59,19 @@ bool IsRegularFile(const std::filesystem::path& file)
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
+    std::FILE* in = std::fopen(file.c_str(), "rb");
     if (!in)
         return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    // In blocks, straight into the text: the start-up reads hundreds of files, and a character
+    // at a time through a stream costs it milliseconds.
+    std::string text;
+    char block[16384];
+    size_t read = 0;
+    while ((read = std::fread(block, 1, sizeof(block), in)) > 0)
+        text.append(block, read);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed)
         return std::nullopt;
     return text;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Core.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -196,6 +197,33 @@ TEST(AudioClip, ReadsShippedWavFilesAndTheManifestOfLengths)
     std::string error;
     EXPECT_FALSE(AudioClip::Decode("RIFF\x10\0\0\0WAVEjunk", "Bad", error));
     EXPECT_FALSE(error.empty());
+}
+
+// A downloaded bundle stand-in holding one manifest of lengths.
+struct LengthsBundle : engine::IResourceProvider
+{
+    std::string text;
+    explicit LengthsBundle(std::string t) : text(std::move(t)) {}
+    std::optional<std::string> Find(std::string_view fileName) override
+    {
+        return fileName == "Lengths" ? std::optional<std::string>(text) : std::nullopt;
+    }
+};
+
+TEST(AudioClip, ABundlesManifestOfLengthsReplacesTheOneReadBefore)
+{
+    ASSERT_NE(AudioClip::Load("Audio/Music_InMap"), nullptr);
+    EXPECT_EQ(AudioClip::Load("Audio/Bundle_Only"), nullptr);
+    auto bundle = std::make_shared<LengthsBundle>(R"({"kind": "AudioLengths", "clips": {"Audio/Bundle_Only": 2.5}})");
+    engine::Resources::AddProvider(bundle);
+    auto fromBundle = AudioClip::Load("Audio/Bundle_Only");
+    ASSERT_NE(fromBundle, nullptr);
+    EXPECT_FLOAT_EQ(fromBundle->length(), 2.5f);
+    EXPECT_EQ(AudioClip::Load("Audio/Music_InMap"), nullptr); // the bundle's manifest does not name it
+    engine::Resources::RemoveProvider(bundle.get());
+    EXPECT_EQ(AudioClip::Load("Audio/Bundle_Only"), nullptr);
+    ASSERT_NE(AudioClip::Load("Audio/Music_InMap"), nullptr);
+    EXPECT_FLOAT_EQ(AudioClip::Load("Audio/Music_InMap")->length(), 92.0f);
 }
 
 } // namespace
