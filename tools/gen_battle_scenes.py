@@ -395,13 +395,15 @@ def sprite_of(name, sprite_name, width, height, position=(0.0, 0.0, 0.0)):
 def quest_line(i):
     """A rank quest of the pause panel (GuiQuestItemSimple): its text, its count, a bar while it is
     under way and a mark once it is done."""
-    line = label(f"Quest{i}", "", (0.0, 120.0 - 60.0 * i, 0.0))
+    # The text takes the panel's width left of its count, on one line or two, and shrinks to them.
+    line = label(f"Quest{i}", "", (-50.0, 120.0 - 60.0 * i, 0.0))
+    line["components"][0]["fields"].update({"width": 420, "height": 36})
     path = f"Quests/Quest{i}"
     line["components"].append({"type": "GuiQuestItemSimple", "fields": {
         "lbDes": path, "lbprogress": path + "/Count", "goFinished": path + "/Done", "Progress": path + "/Bar"}})
     line["children"] = [
-        label("Count", "", (220.0, 0.0, 0.0)),
-        {"name": "Done", "layer": 5, "active": False, "transform": {"position": [250.0, 0.0, 0.0]},
+        label("Count", "", (250.0, 0.0, 0.0)),
+        {"name": "Done", "layer": 5, "active": False, "transform": {"position": [305.0, 0.0, 0.0]},
          "components": [{"type": "UISprite", "fields": {"spriteName": "icon_check", "width": 30, "height": 30}}]},
         {"name": "Bar", "layer": 5, "active": False, "transform": {"position": [0.0, -22.0, 0.0]},
          "components": [{"type": "UISprite", "fields": {"spriteName": "bar_bg", "width": 300, "height": 10}},
