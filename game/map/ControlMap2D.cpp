@@ -451,9 +451,6 @@ void ControlMap2D::LoadingSceneStart()
     if (gui && gui->IsLazyScreenBuilt(LazyScreen::controlMission))
         if (ControlMission* panel = controlMission(); panel && panel->gameObject()->activeSelf())
             panel->HideMe();
-    // The map's video offer is the map's own: it does not follow the player into a battle.
-    if (GuiWatchVideo2* offer = GuiWatchVideo2::Existing(); offer && offer->IsShowing())
-        offer->ClosePopup();
     Hide();
 }
 
