@@ -414,6 +414,13 @@ def quest_line(i):
     return line
 
 
+def version_line(name, x):
+    """The build's version or stamp, on one line inside the pause panel's bottom edge."""
+    line = label(name, "", (x, -275.0, 0.0))
+    line["components"][0]["fields"].update({"width": 280, "height": 24})
+    return line
+
+
 def screen(name, components, children, depth):
     return {"name": name, "layer": 5,
             "components": [{"type": "UIPanel", "fields": {"depth": depth}}] + components,
@@ -437,7 +444,7 @@ def battle_templates():
          "children": [{"name": "Panel", "layer": 5, "transform": {"position": [0.0, -40.0, 0.0]}, "components": [
              {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 520, "depth": -5}}]},
              label("Title", "PAUSED", (0.0, 180.0, 0.0))]},
-        label("Version", "", (-300.0, -250.0, 0.0)), label("Build", "", (300.0, -250.0, 0.0)),
+        version_line("Version", -150.0), version_line("Build", 150.0),
         {"name": "Quests", "layer": 5, "children": [quest_line(i) for i in range(3)]},
         button("BtnResume", "OnResumeClick", (0.0, -60.0, 0.0)),
         button("BtnSetting", "OnSettingCLick", (0.0, -130.0, 0.0)),
