@@ -44,7 +44,10 @@ def reward(name, pos, icon):
 
 def watch_video():
     base = "BaseDialog/"
-    root = node("WatchVideo2", components=[{"type": "GuiWatchVideo2", "fields": {
+    # A panel of its own: an offer left open on the map is switched off with the map's screens
+    # for a battle and comes back with them.
+    root = node("WatchVideo2", components=[{"type": "UIPanel", "fields": {"depth": 50}},
+                                           {"type": "GuiWatchVideo2", "fields": {
         "_BaseDialog": "BaseDialog",
         "LabelYes": base + "BtnYes/Label",
         "LabelNo": base + "BtnNo/Label",

@@ -1171,6 +1171,14 @@ def T_plain(colour):
     return TP(colour, shade(colour, 1.6), 48, 16)
 
 
+def veil(colour, radius=12):
+    """A translucent rounded cover that dims what lies under it (a locked reward)."""
+    def draw(ctx, w, h):
+        rrect(ctx, 1, 1, w - 2, h - 2, radius)
+        ctx.set_source_rgba(*colour); ctx.fill()
+    return draw
+
+
 def T_frame(colour, width=3):
     """A sliced empty frame: an outline round a row or a chosen cell."""
     return Sprite(TABLE_ICONS, 64, 64, frame_only(colour, width, 12), 20)
@@ -1284,6 +1292,8 @@ SPRITES.update({
     "bp_tier_bg": TP(BLUE_DARK, rgb("9fb3c8")), "bp_tier_outline": T_frame(rgb("9fb3c8")),
     "bp_highlight": T(100, 40, glow(rgb("fff6a0"))), "bp_item_bg": TP(rgb("26303c"), rgb("8a97a8")),
     "bp_item_current": T_frame(GOLD, 4), "bp_item_current_glow": T(80, 80, glow(GOLD)),
+    # over a tier's reward while the tier is not reached: the reward shows through it, dimmed
+    "bp_item_disable": Sprite(TABLE_ICONS, 64, 64, veil(rgb("0c0f14", 0.62)), 20),
     "bp_pack_bg": TP(rgb("3a2a4a"), GOLD), "bp_select": T_frame(WHITE, 4), "eff_glow": T(100, 100, glow(rgb("fff6a0"))),
     "btn_1btnupgrade": T_plain(GOLD), "btn_2btnmoretier": T_plain(BLUE), "btn_3btncollectall": T_plain(GREEN),
     "btn_btnclaimfree": T_plain(GREEN), "btn_btnclaimpass": T_plain(GOLD), "btn_btnreceive": T_plain(GREEN),

@@ -395,13 +395,15 @@ def sprite_of(name, sprite_name, width, height, position=(0.0, 0.0, 0.0)):
 def quest_line(i):
     """A rank quest of the pause panel (GuiQuestItemSimple): its text, its count, a bar while it is
     under way and a mark once it is done."""
-    line = label(f"Quest{i}", "", (0.0, 120.0 - 60.0 * i, 0.0))
+    # The text takes the panel's width left of its count, on one line or two, and shrinks to them.
+    line = label(f"Quest{i}", "", (-50.0, 120.0 - 60.0 * i, 0.0))
+    line["components"][0]["fields"].update({"width": 420, "height": 36})
     path = f"Quests/Quest{i}"
     line["components"].append({"type": "GuiQuestItemSimple", "fields": {
         "lbDes": path, "lbprogress": path + "/Count", "goFinished": path + "/Done", "Progress": path + "/Bar"}})
     line["children"] = [
-        label("Count", "", (220.0, 0.0, 0.0)),
-        {"name": "Done", "layer": 5, "active": False, "transform": {"position": [250.0, 0.0, 0.0]},
+        label("Count", "", (250.0, 0.0, 0.0)),
+        {"name": "Done", "layer": 5, "active": False, "transform": {"position": [305.0, 0.0, 0.0]},
          "components": [{"type": "UISprite", "fields": {"spriteName": "icon_check", "width": 30, "height": 30}}]},
         {"name": "Bar", "layer": 5, "active": False, "transform": {"position": [0.0, -22.0, 0.0]},
          "components": [{"type": "UISprite", "fields": {"spriteName": "bar_bg", "width": 300, "height": 10}},
@@ -409,6 +411,13 @@ def quest_line(i):
          "children": [{"name": "Fg", "layer": 5, "components": [{"type": "UISprite", "fields": {
              "spriteName": "bar_fg", "width": 300, "height": 10, "type": 3}}]}]},
     ]
+    return line
+
+
+def version_line(name, x):
+    """The build's version or stamp, on one line inside the pause panel's bottom edge."""
+    line = label(name, "", (x, -275.0, 0.0))
+    line["components"][0]["fields"].update({"width": 280, "height": 24})
     return line
 
 
@@ -435,7 +444,7 @@ def battle_templates():
          "children": [{"name": "Panel", "layer": 5, "transform": {"position": [0.0, -40.0, 0.0]}, "components": [
              {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 520, "depth": -5}}]},
              label("Title", "PAUSED", (0.0, 180.0, 0.0))]},
-        label("Version", "", (-300.0, -250.0, 0.0)), label("Build", "", (300.0, -250.0, 0.0)),
+        version_line("Version", -150.0), version_line("Build", 150.0),
         {"name": "Quests", "layer": 5, "children": [quest_line(i) for i in range(3)]},
         button("BtnResume", "OnResumeClick", (0.0, -60.0, 0.0)),
         button("BtnSetting", "OnSettingCLick", (0.0, -130.0, 0.0)),

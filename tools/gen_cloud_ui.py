@@ -134,6 +134,10 @@ def sync_dialog():
                 "localWaiting": "Local/Waiting", "cloudWaiting": "Cloud/Waiting"}},
         ],
         "children": [
+            # The dialog answers before anything else goes on: it dims what is behind it and
+            # takes the taps that miss its buttons.
+            node("Dim", components=[sprite("black_overlay", 4000, 4000, 0),
+                                    {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
             node("Popup", components=[sprite("popup_bg", 820, 480, 1, True)]),
             label("Title", "SAVE / LOAD", 0, 200, 30, 400),
             local, cloud,

@@ -340,7 +340,10 @@ def big_map():
         with_components(button("5btnAddFriend", "btn_add_friend", target, "FBAddFriendBtnClick", [450, -300, 0],
                                60, 60, extra=[notice()]),
                         {"type": "TutorialNode2", "fields": {"idControl": 101, "isOnMap": True}}),
-        obj("BoostButtons", [{"type": "UIGrid", "fields": {"cellWidth": 70}}], position=[-450, -200, 0], children=[
+        # The boosts' buttons stand in a column at the left edge, clear of the points' row at the
+        # bottom of the map and of the event button.
+        obj("BoostButtons", [{"type": "UIGrid", "fields": {"arrangement": 1, "cellHeight": 70}}],
+            position=[-590, 110, 0], children=[
             obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/BoostButtons", (30, 30))])
             for name in ("InfiniteBullets", "NoReload", "Unbreakable", "DoubleCash")]),
         button("BtnQuickPlay", "btn_play", target, "QuickPlay", [150, -300, 0]),

@@ -274,9 +274,11 @@ void UnlockItemUI::ShowMe()
         return;
     SetText(numlb1, std::to_string(row->gameMoney));
     SetText(numlb2, std::to_string(row->payMoney));
+    // The rank's item picture lives in the table-icon atlas: the sprite takes the atlas holding it.
     if (engine::UISprite* sp = picsp3.Get()) {
         sp->spriteName(row->iconName);
-        sp->MakePixelPerfect();
+        if (KUtil::CheckAtlatHaveSprite(*sp, true))
+            sp->MakePixelPerfect();
     }
     SetText(numlb3, std::to_string(row->boostNum));
     // The rewards were granted when the rank changed (GrantRankRewards); a rank reached without

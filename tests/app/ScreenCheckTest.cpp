@@ -6,8 +6,12 @@
 
 #include "app/ScreenCheck.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Atlas.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -329,4 +333,41 @@ TEST_F(QuestScreenCheck, EachTabWithFullListsPassesTheCheck)
     EXPECT_EQ(QuestFaults(), "") << "the event tab";
     screen->eventtask->MoveToUnclaimedQuest(7);
     EXPECT_EQ(QuestFaults(), "") << "the event tab scrolled to its last rows";
+}
+
+// Shipped screens as their templates build them, with the texts the game puts in them: the pause
+// screen's three quests of the longest descriptions, and the save and load dialog opened over a
+// screen whose button lies under the dialog's cancel.
+TEST(ScreenCheck, ThePauseScreenAndTheSaveDialogAsShippedPass)
+{
+    DialogScene scene;
+    scene.dialog->SetActive(false);
+    {
+        auto source = engine::Template::Load("Prefab/Battle/PauseGameUI");
+        ASSERT_TRUE(source);
+        GameObject* pause = engine::Instantiate(source, scene.ui.root->transform());
+        ASSERT_NE(pause, nullptr);
+        const char* quests[] = {"Kill 20 Fat Daddy zombies with headshots",
+                                "Kill 2 or more zombies with one shot 3 times",
+                                "Kill 15 zombies while your health is low"};
+        for (int i = 0; i < 3; ++i) {
+            engine::Transform* row = pause->transform()->Find("Quests/Quest" + std::to_string(i));
+            ASSERT_NE(row, nullptr);
+            row->gameObject()->GetComponent<UILabel>()->text(quests[i]);
+            row->Find("Count")->gameObject()->GetComponent<UILabel>()->text("(0/10)");
+        }
+        const std::vector<app::ScreenFault> faults = scene.Check();
+        EXPECT_TRUE(faults.empty()) << Listed(faults);
+        pause->SetActive(false);
+    }
+    {
+        // A button half under the dialog's cancel, half below the dialog.
+        scene.Button(scene.map, "Spin", 0, -240, 200, 60, 1);
+        auto source = engine::Template::Load("Prefab/UI/SyncData");
+        ASSERT_TRUE(source);
+        GameObject* dialog = engine::Instantiate(source, scene.ui.root->transform());
+        ASSERT_NE(dialog, nullptr);
+        const std::vector<app::ScreenFault> faults = scene.Check();
+        EXPECT_TRUE(faults.empty()) << Listed(faults);
+    }
 }

@@ -31,6 +31,7 @@
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/services/GuiWatchVideo2.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/enemies/kinds/ZombieChief.h"
@@ -189,6 +190,35 @@ TEST_F(BattleFromMapTest, AMapDialogLeftOpenIsSwitchedOffForTheBattleAndBackOnTh
     EXPECT_TRUE(gui->autoEnableUIPanel->disable.size() >= 1u);
 
     // Abandoned from the pause screen, the map comes back with its dialog.
+    hud->IGMBtnOnClick();
+    Step();
+    PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
+    ASSERT_NE(pause, nullptr);
+    pause->OnExitClick();
+    KMessageBox::instance()->YesAction();
+    ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_MAP; }, 1500));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->enabled());
+}
+
+// The map's video offer left open as the battle is asked for goes off with the map's screens: the
+// battle's wave line is not drawn over it, and it stands again on the map.
+TEST_F(BattleFromMapTest, TheMapsVideoOfferLeftOpenIsSwitchedOffForTheBattle)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    ASSERT_NO_FATAL_FAILURE(StartFirstMission());
+    GuiWatchVideo2* offer = GuiWatchVideo2::Existing();
+    ASSERT_NE(offer, nullptr);
+    offer->ShowWatchVideoOffer();
+    Step();
+    ASSERT_TRUE(offer->IsShowing());
+    engine::UIPanel* panel = offer->gameObject()->GetComponent<engine::UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->enabled());
+    ASSERT_NO_FATAL_FAILURE(LoadSelectedBattle());
+    ASSERT_TRUE(PlayUntil([] { return !LoadingManager::instance()->currentLoading; }, 300));
+    EXPECT_FALSE(panel->enabled());
+
     hud->IGMBtnOnClick();
     Step();
     PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);

@@ -4,6 +4,8 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLevelUp.h"
 #include "game/ui/UnlockItemUI.h"
+#include "engine/resources/Atlas.h"
+#include "engine/ui/UISprite.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 namespace {
@@ -96,6 +98,23 @@ TEST_F(RankUp, APopupStoppedBeforeItShowsStillLeavesTheRewards)
     popup->gameObject()->SetActive(true);
     Rank(3);
     EXPECT_EQ(system->userData.gameMoney, 4500);
+}
+
+// The boost item a rank gives shows its own picture, which the table-icon atlas holds and the
+// popup's main atlas does not.
+TEST_F(RankUp, TheRanksItemShowsItsPicture)
+{
+    ui.gui->uiAtlas1 = "Atlas/UI1"; // the atlases the splash scene's screen manager names
+    ui.gui->uiAtlas5 = "Atlas/UI5";
+    Rank(2);
+    Seconds(1.1);
+    ASSERT_TRUE(popup->allGo->activeSelf());
+    engine::UISprite* pic = popup->picsp3.Get();
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->spriteName(), "icon_item_10"); // the rank-2 row's item
+    ASSERT_NE(pic->atlas(), nullptr);
+    EXPECT_EQ(pic->atlas()->name(), "UI5");
+    EXPECT_TRUE(pic->isValid());
 }
 
 TEST(RankUpCodes, RewardAndSectionCodes)
