@@ -21,12 +21,14 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UICamera.h"
 #include "game/analytics/AnalyticsFile.h"
+#include "game/core/KSystem.h"
 #include "game/events/LazyEventController.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/store/PaymentController.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "peer/LocalServerPeer.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/games/GamesService.h"
@@ -114,6 +116,17 @@ public:
 private:
     std::string hosts_[12];
 };
+
+// The game's once-a-run flags start again with each run, as in a new start of the program: a game
+// played before in the same process (a test's) may have left its tutorial running or its first
+// map's offers shown.
+void StartTheRunsFlags()
+{
+    KTutorialManager::ResetRun();
+    KSystem::after_initscene = false;
+    KSystem::showPromoPackCurSection = false;
+    KSystem::showNotiForPromoPack = true;
+}
 
 // Reports the scenes that were loaded or unloaded since the last look.
 class SceneWatch
@@ -259,6 +272,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         ~DeviceKept() { engine::Device::Current() = before; }
     } deviceKept;
     const ServerStateKept serverStateKept;
+    StartTheRunsFlags();
 
     std::string error;
     std::filesystem::path dataFolder;
