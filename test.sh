@@ -21,8 +21,5 @@ if [ "$#" -eq 0 ]; then
     # commit; SHUFFLE_SEED picks another (a run outside CI draws one).
     seed=${SHUFFLE_SEED:-}
     [ -z "$seed" ] && [ "${CI:-}" = "true" ] && seed=1
-    # The program's own sessions (standpoint_app_tests) still keep process-wide state from one
-    # run to the next: a damaged-profile run after another plays a battle more. Until that is
-    # mended they are left out here; CTest runs each of their tests in a process of its own.
-    SHUFFLE_SKIP=${SHUFFLE_SKIP-standpoint_app_tests} JOBS=$jobs scripts/shuffled-tests.sh "build/$preset" $seed
+    JOBS=$jobs scripts/shuffled-tests.sh "build/$preset" $seed
 fi

@@ -21,9 +21,14 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UICamera.h"
 #include "game/analytics/AnalyticsFile.h"
+#include "game/core/KSystem.h"
+#include "game/events/LazyEventController.h"
+#include "game/profile/EventStatics.h"
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/store/PaymentController.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "peer/LocalServerPeer.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/games/GamesService.h"
@@ -36,6 +41,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -69,6 +75,58 @@ struct ServicesInstalled
         engine::KeyValueStore::SetCurrent(nullptr);
     }
 };
+
+// What the game server told the run (its addresses, live settings and clock, the event it
+// serves) lives in the game's process-wide settings. A run puts them back as it found them when it
+// ends, so the next run in the same process (the tests play many) starts from the shipped ones,
+// as a new start of the program does.
+class ServerStateKept
+{
+public:
+    ServerStateKept()
+        : hosts_{NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, NetworkInfos::SERVER_LOGIC_PORT_FINAL,
+                 NetworkInfos::SERVER_MAIL_DOMAIN_FINAL,  NetworkInfos::SERVER_MAIL_PORT_FINAL,
+                 NetworkInfos::CDN_HOST,                  NetworkInfos::APPLICATION_ID,
+                 NetworkInfos::URL_SHORTENER_HOST,        NetworkInfos::URL_SHORTENER_KEY,
+                 NetworkInfos::URL_SHORTENER_PAGE,        NetworkInfos::DATETIME_3RDPARTY_WEBSERVICE,
+                 NetworkInfos::DATETIME_3RDPARTY_KEY,     NetworkInfos::TEXTURE_SERVER}
+    {}
+    ~ServerStateKept()
+    {
+        std::string* const hosts[] = {&NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, &NetworkInfos::SERVER_LOGIC_PORT_FINAL,
+                                      &NetworkInfos::SERVER_MAIL_DOMAIN_FINAL,  &NetworkInfos::SERVER_MAIL_PORT_FINAL,
+                                      &NetworkInfos::CDN_HOST,                  &NetworkInfos::APPLICATION_ID,
+                                      &NetworkInfos::URL_SHORTENER_HOST,        &NetworkInfos::URL_SHORTENER_KEY,
+                                      &NetworkInfos::URL_SHORTENER_PAGE,        &NetworkInfos::DATETIME_3RDPARTY_WEBSERVICE,
+                                      &NetworkInfos::DATETIME_3RDPARTY_KEY,     &NetworkInfos::TEXTURE_SERVER};
+        for (size_t i = 0; i < std::size(hosts); ++i)
+            *hosts[i] = std::move(hosts_[i]);
+        ServerConfigManager::ResetSettings();
+        ServerConfigManager::ResetServerTime();
+        // The served event's definition goes with them: the next run reads its own, or none.
+        EventStatics::Form = 1;
+        EventStatics::currentEventCodeName = "lazyevent";
+        EventStatics::currentEventCodeNumer = 0;
+        EventStatics::currentMonkeyEventCodeNumer = 0;
+        LazyEventController::ReInitAllStaticVariables();
+    }
+    ServerStateKept(const ServerStateKept&) = delete;
+    ServerStateKept& operator=(const ServerStateKept&) = delete;
+
+private:
+    std::string hosts_[12];
+};
+
+// The game's once-a-run flags start again with each run, as in a new start of the program: a game
+// played before in the same process (a test's) may have left its tutorial running or its first
+// map's offers shown.
+void StartTheRunsFlags()
+{
+    KTutorialManager::ResetRun();
+    KSystem::after_initscene = false;
+    KSystem::showPromoPackCurSection = false;
+    KSystem::showNotiForPromoPack = true;
+}
 
 // Reports the scenes that were loaded or unloaded since the last look.
 class SceneWatch
@@ -206,6 +264,15 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         ~LogLevelKept() { engine::Log::SetThreshold(before); }
     } logLevelKept;
     engine::Log::SetThreshold(options_.logLevel);
+    // So do the device's settings (its screen, data folder, connection), which the run and the
+    // game it plays set for themselves: the next run starts on the device the first one found.
+    struct DeviceKept
+    {
+        engine::DeviceSettings before = engine::Device::Current();
+        ~DeviceKept() { engine::Device::Current() = before; }
+    } deviceKept;
+    const ServerStateKept serverStateKept;
+    StartTheRunsFlags();
 
     std::string error;
     std::filesystem::path dataFolder;

@@ -78,44 +78,48 @@ std::map<std::string, CacheEntry, std::less<>>& Cache()
     return cache;
 }
 
-// The manifest of lengths, read and checked once for each place resources come from: every
-// clip without a file of its own looks its length up there, and the loading of the sounds asks
-// for a hundred of them in a row. Nothing when there is no manifest or it is not one.
+// The manifest of clip lengths, read and parsed once for each generation of the content (every
+// clip without a file of its own looks its length up in it).
 struct LengthsManifest
 {
-    uint64_t generation = 0;
     bool read = false;
-    std::optional<nlohmann::json> clips;
+    uint64_t generation = 0;
+    nlohmann::json clips; // null when there is no manifest or it is not one
 };
 
-const std::optional<nlohmann::json>& LengthsManifestClips()
+LengthsManifest& Lengths()
 {
-    static LengthsManifest kept;
-    const uint64_t generation = Resources::Generation();
-    if (kept.read && kept.generation == generation)
-        return kept.clips;
-    kept = LengthsManifest{generation, true, std::nullopt};
+    static LengthsManifest lengths;
+    return lengths;
+}
+
+const nlohmann::json& LengthsFor(uint64_t generation)
+{
+    LengthsManifest& lengths = Lengths();
+    if (lengths.read && lengths.generation == generation)
+        return lengths.clips;
+    lengths = LengthsManifest{true, generation, nullptr};
     auto text = Resources::Load(kLengthsPath, Resources::kJsonEndings);
     if (!text)
-        return kept.clips;
+        return lengths.clips;
     nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
     if (!manifest.is_object() || manifest.value("kind", "") != "AudioLengths" || !manifest.contains("clips") ||
         !manifest["clips"].is_object()) {
         Log::Error("audio: {} is not a manifest of clip lengths", kLengthsPath);
-        return kept.clips;
+        return lengths.clips;
     }
-    kept.clips = std::move(manifest["clips"]);
-    return kept.clips;
+    lengths.clips = std::move(manifest["clips"]);
+    return lengths.clips;
 }
 
 // The length the manifest gives the path, if any.
-std::optional<float> ManifestLength(std::string_view path)
+std::optional<float> ManifestLength(std::string_view path, uint64_t generation)
 {
-    const std::optional<nlohmann::json>& clips = LengthsManifestClips();
-    if (!clips)
+    const nlohmann::json& clips = LengthsFor(generation);
+    if (!clips.is_object())
         return std::nullopt;
-    auto it = clips->find(std::string(path));
-    if (it == clips->end())
+    auto it = clips.find(std::string(path));
+    if (it == clips.end())
         return std::nullopt;
     if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0.0) {
         Log::Error("audio: {}: the length of {} must be a number of seconds, 0 or more", kLengthsPath, path);
@@ -188,7 +192,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path)
             return nullptr;
         }
         clip = std::make_shared<const AudioClip>(std::move(*decoded));
-    } else if (auto length = ManifestLength(path)) {
+    } else if (auto length = ManifestLength(path, generation)) {
         clip = std::make_shared<const AudioClip>(OfLength(name, *length));
     } else {
         Log::Warning("audio: no clip at {}", path);
@@ -201,6 +205,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path)
 void AudioClip::ClearCache()
 {
     Cache().clear();
+    Lengths() = LengthsManifest{};
 }
 
 } // namespace engine

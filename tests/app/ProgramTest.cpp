@@ -5,6 +5,12 @@
 #include "app/InputScript.h"
 
 #include "engine/core/World.h"
+#include "engine/device/DeviceSettings.h"
+#include "game/core/KSystem.h"
+#include "game/profile/EventStatics.h"
+#include "game/server/NetworkInfos.h"
+#include "game/server/ServerConfigManager.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/kvstore/SqliteKeyValueStore.h"
 #include "engine/time/Clock.h"
@@ -412,6 +418,59 @@ TEST_F(ProgramRun, TimeAwayMovesTheWallClockBeforeTheNextFrameAndNotTheFrames)
                   engine::TimeSpan::FromSeconds(0.5 + away).Ticks());
         EXPECT_DOUBLE_EQ(seen[frame].second - seen[frame - 1].second, 0.5);
     }
+}
+
+// What one game in the process left behind (a tutorial running, its first map's offers shown,
+// the server's time, addresses and settings, the device's screen and connection) is not what the
+// next run starts from or what it leaves: a run starts as a new program does and hands back the
+// device and the server's settings as it found them.
+TEST_F(ProgramRun, ARunStartsFreshOfWhatAGameBeforeItLeftAndPutsBackWhatItSet)
+{
+    KTutorialManager::isTutorialPlay = true;
+    KTutorialManager::isActiveTutorial2 = true;
+    KSystem::after_initscene = true;
+    KSystem::showNotiForPromoPack = false;
+    engine::DeviceSettings& device = engine::Device::Current();
+    const engine::DeviceSettings before = device;
+    device.screenWidth = 999;
+    device.internetReachability = engine::InternetReachability::NotReachable;
+    const std::string host = NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL;
+
+    ProgramOptions options;
+    options.frames = 3;
+    options.seed = 1;
+    options.screenWidth = 1280;
+    options.dataDir = folder.string();
+    bool tutorial = true, initScene = true, promoNotice = false;
+    int screenWidth = 0;
+    int status = -1;
+    const std::string printed = Run(options, status, [&](EngineContext& context) {
+        tutorial = KTutorialManager::AnyActive();
+        initScene = KSystem::after_initscene;
+        promoNotice = KSystem::showNotiForPromoPack;
+        screenWidth = context.device.screenWidth;
+        // What a served game sets while it plays.
+        context.device.internetReachability = engine::InternetReachability::ViaLocalArea;
+        ServerConfigManager::HaveServerTime = true;
+        ServerConfigManager::battleRespawnPrice = 77;
+        EventStatics::Form = 4;
+    });
+    EXPECT_EQ(status, 0) << printed;
+    EXPECT_FALSE(tutorial);
+    EXPECT_FALSE(initScene);
+    EXPECT_TRUE(promoNotice);
+    EXPECT_EQ(screenWidth, 1280);
+
+    EXPECT_EQ(device.screenWidth, 999) << "the device as the run found it";
+    EXPECT_EQ(device.internetReachability, engine::InternetReachability::NotReachable);
+    EXPECT_EQ(NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, host) << "the embedded peer's address is the run's own";
+    EXPECT_FALSE(ServerConfigManager::HaveServerTime);
+    EXPECT_EQ(ServerConfigManager::battleRespawnPrice, 10);
+    EXPECT_EQ(EventStatics::Form, 1);
+    device = before;
+    KTutorialManager::ResetRun();
+    KSystem::after_initscene = false;
+    KSystem::showNotiForPromoPack = true;
 }
 
 // Without a script the program plays a first-time player from the first scene to the world map.

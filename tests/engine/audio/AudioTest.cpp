@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -224,6 +229,43 @@ TEST(AudioClip, ABundlesManifestOfLengthsReplacesTheOneReadBefore)
     EXPECT_EQ(AudioClip::Load("Audio/Bundle_Only"), nullptr);
     ASSERT_NE(AudioClip::Load("Audio/Music_InMap"), nullptr);
     EXPECT_FLOAT_EQ(AudioClip::Load("Audio/Music_InMap")->length(), 92.0f);
+}
+
+// The manifest is read once for a content root; another root's manifest gives its own lengths,
+// and a root without one gives none.
+TEST(AudioClip, TheManifestOfLengthsIsTheOneOfTheCurrentContentRoot)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(::testing::TempDir()) / ("audio-lengths-" + std::to_string(::getpid()));
+    const auto root = [&](const std::string& name, const std::string& manifest) {
+        const fs::path folder = base / name;
+        fs::create_directories(folder / "Audio");
+        if (!manifest.empty())
+            std::ofstream(folder / "Audio" / "Lengths.json") << manifest;
+        return folder;
+    };
+    const fs::path three = root("three", R"({"kind": "AudioLengths", "clips": {"Audio/Long": 3.0, "Audio/Bad": -1}})");
+    const fs::path five = root("five", R"({"kind": "AudioLengths", "clips": {"Audio/Long": 5.0}})");
+    const fs::path none = root("none", "");
+    {
+        engine::ScopedContentRoot content(three);
+        auto clip = AudioClip::Load("Audio/Long");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FLOAT_EQ(clip->length(), 3.0f);
+        EXPECT_EQ(AudioClip::Load("Audio/Bad"), nullptr) << "a negative length is refused";
+    }
+    {
+        engine::ScopedContentRoot content(five);
+        auto clip = AudioClip::Load("Audio/Long");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FLOAT_EQ(clip->length(), 5.0f);
+    }
+    {
+        engine::ScopedContentRoot content(none);
+        EXPECT_EQ(AudioClip::Load("Audio/Long"), nullptr);
+    }
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
 }
 
 } // namespace

@@ -79,7 +79,10 @@ protected:
         EventStatics::currentEventCodeNumer = 0;
         EventStatics::currentMonkeyEventCodeNumer = 0;
         LazyEventController::ReInitAllStaticVariables();
-        // The client lets go of its kept connections first: the peer's stop waits out an open one.
+        // The client lets go of its requests still running and of its kept connections first: the
+        // peer's stop waits out an open connection, and one whose request was never sent whole
+        // holds it for the server's whole read time-out.
+        http_.AbortAll();
         transport_.CloseIdleConnections();
         peer_.Stop();
         std::error_code ignored;
