@@ -290,7 +290,10 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
             return fought == bossesFought_.end() ? 0 : fought->second;
         }
         auto it = kindsPlayed_.find(c.kind);
-        return it == kindsPlayed_.end() ? 0 : it->second;
+        const int32_t times = it == kindsPlayed_.end() ? 0 : it->second;
+        // The campaign's own battles move the map on (its next missions, the endless arena from
+        // battle 9): the player plays two of them for one of each other kind.
+        return c.kind == "normal" ? times / 2 : times;
     };
     int32_t fewest = std::numeric_limits<int32_t>::max();
     for (const Candidate& c : candidates)
