@@ -39,8 +39,11 @@ bool gDailyDone = false, gEventTasksDone = false;
 int32_t gSkipping = 0;
 double gSkipAskedAt = 0;
 bool gSkipsDone = false;
+int32_t gSkipsThisLook = 0;
 // Gold the player keeps back from skips, for a revive in the next battle.
 constexpr int32_t kGoldKeptFromSkips = 20;
+// The skips of one look at the quests: the rest wait for a later stay on the map.
+constexpr int32_t kSkipsPerLook = 2;
 
 // The rank quests complete and not yet claimed, by id.
 std::set<int32_t> CompleteQuests(const KSystem& system)
@@ -54,11 +57,13 @@ std::set<int32_t> CompleteQuests(const KSystem& system)
 }
 
 // The unfinished rank quest the player would skip now: the cheapest whose price its gold pays with
-// some kept back; none when no skip is affordable.
+// some kept back; none when no skip is affordable. A player skips its way to the rank that opens
+// the daily tasks; the ranks after it come by play.
 const QuestRecord* QuestToSkip(const KSystem& system)
 {
     ConfigQuest* table = ConfigManager::instance().configQuest();
-    if (!table || !system.userData.questMissionData || system.isMaxRank)
+    if (!table || !system.userData.questMissionData || system.isMaxRank ||
+        system.level() >= KDefine::MAX_DAILY_MISSION_SHOW)
         return nullptr;
     const QuestRecord* cheapest = nullptr;
     for (const auto& [id, quest] : *system.userData.questMissionData) {
@@ -144,13 +149,14 @@ void OpenQuestTab(const MapLook::Report&)
     gEventTasksDone = false;
     gSkipping = 0;
     gSkipsDone = false;
+    gSkipsThisLook = 0;
     // The quest tab's rows take their appearance and claim what is complete as they come in.
     if (GuiQuestEvent* screen = Shown<GuiQuestEvent>())
         screen->QuestClick();
 }
 
-// A rank quest that stands in the way of the next rank is skipped for its gold, one at a time: the
-// row's skip button, then the dialog's yes once it shows. The quest is then complete and its row
+// A rank quest that stands in the way of the next rank is skipped for its gold, one at a time and
+// at most kSkipsPerLook a look: the row's skip button, then the dialog's yes once it shows. The quest is then complete and its row
 // claims it like the others. True while a skip is under way.
 bool SkipStuckQuest(GuiQuestEvent& screen, const MapLook::Report& report, double seconds)
 {
@@ -163,6 +169,10 @@ bool SkipStuckQuest(GuiQuestEvent& screen, const MapLook::Report& report, double
             const int32_t before = system->userData.payMoney;
             skip->OnBtnYes();
             if (system->userData.payMoney < before) {
+                gSkipsDone = ++gSkipsThisLook >= kSkipsPerLook;
+                // Complete now, the quest counts as claimed once its row has claimed it (at once or
+                // after its flight).
+                gUnclaimed.insert(gSkipping);
                 report(fmt::format("session: the rank quests: skips quest {} for {} gold", gSkipping,
                                    before - system->userData.payMoney));
             } else {

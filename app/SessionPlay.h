@@ -120,11 +120,12 @@ private:
     std::map<int32_t, int32_t> bossesFought_; // the campaign's bosses, by zombie id
     bool bossKinds_ = false; // the map has shown enough bosses for each to count on its own
     int32_t bossChosen_ = 0, bossBattle_ = 0; // the boss of the point being started, its battle
-    std::set<std::string> refused_; // kinds whose point offered no start, until the next rank
+    std::set<std::string> refused_; // kinds whose point offered no start, until the next rank or win
     std::map<std::string, double> retryAt_; // kinds whose entry is still fetching, until then
     bool sniperDone_ = false;       // the developer panel's sniper battle was tried
     bool sniperFromPanel_ = false;  // and its start is under way
     int32_t refusedAtLevel_ = -1;
+    int32_t refusedAtMission_ = -1; // the campaign's highest battle when the refusals began
     BattleActions actions_;
     BattleTools tools_; // the gun's own tools the HUD shows
     double fightFrom_ = -1;     // the battle's first frame of fighting
