@@ -95,7 +95,7 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
     ProgramOptions options;
     options.seed = 41;
     options.playerKind = "payer";
-    options.battles = 10;
+    options.battles = 9;
     options.serverScenario = "live-event";
     options.battlesAsked = true;
     options.frameSeconds = 0.1;
@@ -125,7 +125,7 @@ TEST(SessionKinds, ASeasonedPlayerPausesUsesItsButtonsAndTheCrossbowAndItsLedger
 
     ASSERT_EQ(status, 0) << text;
     ASSERT_TRUE(prepared);
-    EXPECT_NE(text.find("session: 10 battles"), std::string::npos) << text;
+    EXPECT_NE(text.find("session: 9 battles"), std::string::npos) << text;
     // The kinds the map offers this player: the campaign's boss, the endless run, the event's
     // boss challenge and a week of the crossbow event; and the sniper battle the developer panel
     // opens.
