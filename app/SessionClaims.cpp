@@ -87,7 +87,6 @@ bool DailyTasksDue(const KSystem& system)
     return DailyQuestManager::CanClaimBigReward();
 }
 
-// The box event's tasks that are done, on the quests' event tab.
 bool EventTasksDue();
 
 // The quest screen has something for the player: a rank quest to claim or to skip, a daily task,
@@ -156,8 +155,8 @@ void OpenQuestTab(const MapLook::Report&)
 }
 
 // A rank quest that stands in the way of the next rank is skipped for its gold, one at a time and
-// at most kSkipsPerLook a look: the row's skip button, then the dialog's yes once it shows. The quest is then complete and its row
-// claims it like the others. True while a skip is under way.
+// at most kSkipsPerLook a look: the row's skip button, then the dialog's yes once it shows. The
+// quest is then complete and its row claims it like the others. True while a skip is under way.
 bool SkipStuckQuest(GuiQuestEvent& screen, const MapLook::Report& report, double seconds)
 {
     KSystem* system = KSystem::instance();
