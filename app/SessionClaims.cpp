@@ -4,6 +4,8 @@
 
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigQuest.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/EventStatics.h"
@@ -13,6 +15,7 @@
 #include "game/quests/progress/KAchievementManager.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiQuestItem.h"
+#include "game/quests/GuiSkipQuest.h"
 #include "game/quests/QuestManager.h"
 #include "game/tutorial/AutoPlay.h"
 
@@ -31,6 +34,16 @@ int32_t gQuestsVisit = -1, gAwardsVisit = -1, gEventVisit = -1, gCrossbowVisit =
 std::set<int32_t> gUnclaimed;
 int32_t gRankAtOpen = 0;
 bool gDailyDone = false, gEventTasksDone = false;
+// The rank quest whose skip the player asked for (its dialog on the way), when; and whether the look
+// has skipped all it will.
+int32_t gSkipping = 0;
+double gSkipAskedAt = 0;
+bool gSkipsDone = false;
+int32_t gSkipsThisLook = 0;
+// Gold the player keeps back from skips, for a revive in the next battle.
+constexpr int32_t kGoldKeptFromSkips = 20;
+// The skips of one look at the quests: the rest wait for a later stay on the map.
+constexpr int32_t kSkipsPerLook = 2;
 
 // The rank quests complete and not yet claimed, by id.
 std::set<int32_t> CompleteQuests(const KSystem& system)
@@ -43,6 +56,27 @@ std::set<int32_t> CompleteQuests(const KSystem& system)
     return ids;
 }
 
+// The unfinished rank quest the player would skip now: the cheapest whose price its gold pays with
+// some kept back; none when no skip is affordable. A player skips its way to the rank that opens
+// the daily tasks; the ranks after it come by play.
+const QuestRecord* QuestToSkip(const KSystem& system)
+{
+    ConfigQuest* table = ConfigManager::instance().configQuest();
+    if (!table || !system.userData.questMissionData || system.isMaxRank ||
+        system.level() >= KDefine::MAX_DAILY_MISSION_SHOW)
+        return nullptr;
+    const QuestRecord* cheapest = nullptr;
+    for (const auto& [id, quest] : *system.userData.questMissionData) {
+        if (quest.rewarded || quest.counterObjective < 0 || quest.currCounter >= quest.counterObjective)
+            continue;
+        const QuestRecord* row = table->GetQuest(id);
+        if (row && row->costSkip > 0 && system.userData.payMoney >= row->costSkip + kGoldKeptFromSkips &&
+            (!cheapest || row->costSkip < cheapest->costSkip))
+            cheapest = row;
+    }
+    return cheapest;
+}
+
 bool DailyTasksDue(const KSystem& system)
 {
     if (system.level() < KDefine::MAX_DAILY_MISSION_SHOW)
@@ -51,6 +85,15 @@ bool DailyTasksDue(const KSystem& system)
         if (task.status == static_cast<int32_t>(DailyQuestStatus::DONE))
             return true;
     return DailyQuestManager::CanClaimBigReward();
+}
+
+bool EventTasksDue();
+
+// The quest screen has something for the player: a rank quest to claim or to skip, a daily task,
+// the box event's tasks.
+bool QuestLookDue(const KSystem& system)
+{
+    return !CompleteQuests(system).empty() || QuestToSkip(system) || DailyTasksDue(system) || EventTasksDue();
 }
 
 // The box event's tasks that are done, on the quests' event tab.
@@ -103,13 +146,68 @@ void OpenQuestTab(const MapLook::Report&)
     gRankAtOpen = system->levelQuestMission();
     gDailyDone = false;
     gEventTasksDone = false;
+    gSkipping = 0;
+    gSkipsDone = false;
+    gSkipsThisLook = 0;
     // The quest tab's rows take their appearance and claim what is complete as they come in.
     if (GuiQuestEvent* screen = Shown<GuiQuestEvent>())
         screen->QuestClick();
 }
 
-// Every frame of the look: the rows' claims and skull flights, the rank-up they bring, then the
-// daily tab. The automatic player's back button waits while there is more to claim.
+// A rank quest that stands in the way of the next rank is skipped for its gold, one at a time and
+// at most kSkipsPerLook a look: the row's skip button, then the dialog's yes once it shows. The
+// quest is then complete and its row claims it like the others. True while a skip is under way.
+bool SkipStuckQuest(GuiQuestEvent& screen, const MapLook::Report& report, double seconds)
+{
+    KSystem* system = KSystem::instance();
+    if (!system || gSkipsDone)
+        return false;
+    if (gSkipping != 0) {
+        GuiSkipQuestEvent* skip = Shown<GuiSkipQuestEvent>();
+        if (skip && skip->questRecord && skip->questRecord->questId == gSkipping) {
+            const int32_t before = system->userData.payMoney;
+            skip->OnBtnYes();
+            if (system->userData.payMoney < before) {
+                gSkipsDone = ++gSkipsThisLook >= kSkipsPerLook;
+                // Complete now, the quest counts as claimed once its row has claimed it (at once or
+                // after its flight).
+                gUnclaimed.insert(gSkipping);
+                report(fmt::format("session: the rank quests: skips quest {} for {} gold", gSkipping,
+                                   before - system->userData.payMoney));
+            } else {
+                // The game turned the skip down: the player leaves the rest for another day.
+                gSkipsDone = true;
+                if (Shown<GuiSkipQuestEvent>())
+                    skip->OnBtnNo();
+            }
+            gSkipping = 0;
+            return true;
+        }
+        if (seconds < gSkipAskedAt + 3.0)
+            return true;
+        gSkipping = 0;
+        gSkipsDone = true;
+        return false;
+    }
+    const QuestRecord* quest = QuestToSkip(*system);
+    if (!quest || seconds >= 15.0) {
+        gSkipsDone = true;
+        return false;
+    }
+    for (const engine::Ref<GuiQuestItem>& ref : screen.uiItems)
+        if (GuiQuestItem* row = ref.Get();
+            row && row->gameObject()->activeInHierarchy() && row->questId == quest->questId) {
+            row->OnBtnSkipClick();
+            gSkipping = quest->questId;
+            gSkipAskedAt = seconds;
+            return true;
+        }
+    gSkipsDone = true;
+    return false;
+}
+
+// Every frame of the look: the rows' claims and skull flights, the rank-up they bring, the rank
+// quests the player skips, then the daily tab. The automatic player's back button waits while there is more to claim.
 bool TendClaims(const MapLook::Report& report, double seconds)
 {
     KSystem* system = KSystem::instance();
@@ -134,6 +232,10 @@ bool TendClaims(const MapLook::Report& report, double seconds)
         report(fmt::format("session: the rank quests: rank {} reached, skulls {}", system->levelQuestMission(),
                            system->currSkull()));
         gRankAtOpen = system->levelQuestMission();
+    }
+    if (SkipStuckQuest(*screen, report, seconds)) {
+        system->autoPlay()->CheckNewAction();
+        return false;
     }
     if (!gDailyDone) {
         gDailyDone = true;
@@ -188,7 +290,7 @@ bool ClaimsDue(int32_t visit)
     const KSystem* system = KSystem::instance();
     if (!system)
         return false;
-    return (gQuestsVisit != visit && (!CompleteQuests(*system).empty() || DailyTasksDue(*system) || EventTasksDue())) ||
+    return (gQuestsVisit != visit && QuestLookDue(*system)) ||
            (gAwardsVisit != visit && KAchievementManager::CountReachedNotClaimed() > 0) ||
            (gEventVisit != visit && TimedEventDue(*system, visit)) || (gCrossbowVisit != visit && CrossbowDue(visit));
 }
@@ -198,7 +300,7 @@ const MapLook* DueClaimsLook(int32_t visit)
     const KSystem* system = KSystem::instance();
     if (!system)
         return nullptr;
-    if (gQuestsVisit != visit && (!CompleteQuests(*system).empty() || DailyTasksDue(*system) || EventTasksDue())) {
+    if (gQuestsVisit != visit && QuestLookDue(*system)) {
         gQuestsVisit = visit;
         return &kQuestClaims;
     }

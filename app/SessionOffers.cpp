@@ -95,8 +95,11 @@ void ClaimDailyTasks(const MapLook::Report& report)
             tasks[static_cast<size_t>(row->dataIndex)].status != static_cast<int32_t>(DailyQuestStatus::DONE))
             continue;
         const DailyQuestData task = tasks[static_cast<size_t>(row->dataIndex)];
+        const int64_t before = int64_t{system->userData.gameMoney} + system->userData.payMoney;
         row->ClaimRewardClick();
-        if (tasks[static_cast<size_t>(row->dataIndex)].status != static_cast<int32_t>(DailyQuestStatus::DONE))
+        // A claim shows in the task's status, or (while its row plays its flight) in the wallet.
+        if (tasks[static_cast<size_t>(row->dataIndex)].status != static_cast<int32_t>(DailyQuestStatus::DONE) ||
+            int64_t{system->userData.gameMoney} + system->userData.payMoney != before)
             ++Claims().tasksClaimed;
         report(fmt::format("session: the daily tasks: claims task {} for {} cash and {} gold; the player holds {}",
                            task.questType, task.rewardMoney, task.rewardGold, Wallet()));

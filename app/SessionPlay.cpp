@@ -249,10 +249,13 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     // closed and refuse them all for the rest of the rank.
     if (ControlMap2D::ClickGuarded())
         return Choice::NotReady;
-    // A rank up may open what a point refused before.
-    if (system->level() != refusedAtLevel_) {
+    // A rank up, or a campaign battle won, may open what a point refused before (the endless arena
+    // opens with the campaign's battle 9).
+    const int32_t highest = GetCrtHighestMainMissionID(*system);
+    if (system->level() != refusedAtLevel_ || highest != refusedAtMission_) {
         refused_.clear();
         refusedAtLevel_ = system->level();
+        refusedAtMission_ = highest;
     }
     std::vector<Candidate> candidates;
     for (ControlPointMap2D* point : engine::FindObjectsOfType<ControlPointMap2D>(false)) {
@@ -290,7 +293,10 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
             return fought == bossesFought_.end() ? 0 : fought->second;
         }
         auto it = kindsPlayed_.find(c.kind);
-        return it == kindsPlayed_.end() ? 0 : it->second;
+        const int32_t times = it == kindsPlayed_.end() ? 0 : it->second;
+        // The campaign's own battles move the map on (its next missions, the endless arena from
+        // battle 9): the player plays two of them for one of each other kind.
+        return c.kind == "normal" ? times / 2 : times;
     };
     int32_t fewest = std::numeric_limits<int32_t>::max();
     for (const Candidate& c : candidates)

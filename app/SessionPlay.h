@@ -39,7 +39,8 @@ struct BattleActions
 
 // The session's own player on top of the automatic one: on the world map it chooses the next
 // mission among every battle point the map shows and the battles its event buttons open (the boss
-// challenge, each open week of the crossbow event), the kinds it has played least first (on a map
+// challenge, each open week of the crossbow event), the kinds it has played least first (the
+// campaign's normal missions counting half, so that the map moves on; on a map
 // that shows three bosses or more, each boss a kind of its own), by its seed; in a battle it uses its abilities, grenades and aid kits, swaps guns, pauses and resumes
 // once in a while, stops shooting for a spell in some battles (so that it loses some), and
 // answers the revive dialog: it takes the revive (for gold, or for a video when gold is short)
@@ -119,11 +120,12 @@ private:
     std::map<int32_t, int32_t> bossesFought_; // the campaign's bosses, by zombie id
     bool bossKinds_ = false; // the map has shown enough bosses for each to count on its own
     int32_t bossChosen_ = 0, bossBattle_ = 0; // the boss of the point being started, its battle
-    std::set<std::string> refused_; // kinds whose point offered no start, until the next rank
+    std::set<std::string> refused_; // kinds whose point offered no start, until the next rank or win
     std::map<std::string, double> retryAt_; // kinds whose entry is still fetching, until then
     bool sniperDone_ = false;       // the developer panel's sniper battle was tried
     bool sniperFromPanel_ = false;  // and its start is under way
     int32_t refusedAtLevel_ = -1;
+    int32_t refusedAtMission_ = -1; // the campaign's highest battle when the refusals began
     BattleActions actions_;
     BattleTools tools_; // the gun's own tools the HUD shows
     double fightFrom_ = -1;     // the battle's first frame of fighting

@@ -61,6 +61,13 @@ void SessionShop::Look(const Report& report)
     switch (step_) {
     case Step::Idle:
         pending_ = false;
+        // Once the fighting gun is strong enough, a gun the player lacks and can afford comes
+        // before its next level.
+        if (MoreGunsDue() && BuyAffordableGun(report)) {
+            CarryAnotherGun(report);
+            Close();
+            return;
+        }
         step_ = StartUpgrade() ? Step::Upgrading : Step::Second;
         if (step_ == Step::Second)
             BuySecondGun(report);
@@ -115,12 +122,24 @@ bool SessionShop::StartUpgrade()
 
 void SessionShop::BuySecondGun(const Report& report)
 {
+    if (!secondGunDone_)
+        secondGunDone_ = BuyAffordableGun(report);
+    CarryAnotherGun(report);
+    Close();
+}
+
+bool SessionShop::MoreGunsDue() const
+{
+    const KSystem* system = KSystem::instance();
+    if (!system || !secondGunDone_)
+        return false;
+    auto slot = system->userData.equipedItems.find(0);
+    return slot != system->userData.equipedItems.end() && OwnedGunLevel(*system, slot->second) >= kLevelForMoreGuns;
+}
+
+bool SessionShop::BuyAffordableGun(const Report& report)
+{
     KSystem* system = KSystem::instance();
-    if (secondGunDone_) {
-        CarryAnotherGun(report);
-        Close();
-        return;
-    }
     ControlShop* shop = ControlShop::Find();
     // The first gun of the list the player lacks and can afford: for cash once the rank allows
     // it, else for gold.
@@ -143,16 +162,15 @@ void SessionShop::BuySecondGun(const Report& report)
         info->OnClickObject(byCash ? "ButtonBuyWithCash" : "ButtonRight");
         if (Confirm() && system->IsGunUnlock(item.idItem)) {
             ++purchases_;
-            secondGunDone_ = true;
             printed_.push_back({byCash ? WalletNotice::Currency::Cash : WalletNotice::Currency::Gold,
                                 byCash ? item.price : unlock});
             report(fmt::format("session: shop: {} {} for {} {}, {}", byCash ? "bought" : "unlocked", item.picName,
                                byCash ? item.price : unlock, byCash ? "cash" : "gold", Balance(*system)));
+            return true;
         }
-        break;
+        return false;
     }
-    CarryAnotherGun(report);
-    Close();
+    return false;
 }
 
 namespace {

@@ -13,8 +13,9 @@ namespace app {
 
 // The unattended session's visit to the weapon shop between battles, through the shop's own
 // buttons and questions: it upgrades the gun the player fights with when the wallet covers the
-// next level, then, once a session, gets a second gun (bought for cash when the rank allows it,
-// else unlocked for gold). One line per purchase: what, the price, the balance after. A player who
+// next level, then gets a second gun (bought for cash when the rank allows it, else unlocked for
+// gold); once the gun it fights with stands at level 5, a visit that can afford a gun the player
+// lacks buys it instead of the next level. One line per purchase: what, the price, the balance after. A player who
 // owns guns with a shot of their own (the self-aiming gun, the grenade launcher, the lightning gun,
 // the shock wave, the flame thrower) takes them into battle in turn: each visit the second slot gets
 // the one it has carried least (the one already there on a tie), through the shop's equip dialog,
@@ -49,8 +50,14 @@ private:
         Upgrading, // the upgrade effect plays; the upgrade is paid when it ends
         Second,
     };
+    // The fighting gun's level from which the player buys further guns before upgrading it again.
+    static constexpr int32_t kLevelForMoreGuns = 5;
     bool StartUpgrade();
     void BuySecondGun(const Report& report);
+    // The second gun is there and the fighting gun stands at kLevelForMoreGuns or more.
+    bool MoreGunsDue() const;
+    // The first gun of the shop's list the player lacks and can afford, bought. True when bought.
+    bool BuyAffordableGun(const Report& report);
     void CarryAnotherGun(const Report& report);
     void Close();
 

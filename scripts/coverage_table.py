@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads gcov's notes and counts under a coverage build and prints, per folder of game/, the share
-of lines and functions that ran: coverage_table.py BUILD_DIR SOURCE_ROOT [FOLDER...]. Each FOLDER
-named (as the table names it, such as offers or enemies/kinds) is then shown file by file, each
-file with the functions it holds that never ran."""
+of lines and functions that ran, then the same by top folder of game/: coverage_table.py BUILD_DIR
+SOURCE_ROOT [FOLDER...]. Each FOLDER named (as the table names it, such as offers or enemies/kinds)
+is then shown file by file, each file with the functions it holds that never ran."""
 import collections
 import json
 import os
@@ -66,6 +66,16 @@ def main():
         print(f"{folder:<28} {t[0]:>7}/{t[1]:<7} {share(t[0], t[1])} {t[2]:>6}/{t[3]:<6} {share(t[2], t[3])}")
     t = everything
     print(f"{'all of game/':<28} {t[0]:>7}/{t[1]:<7} {share(t[0], t[1])} {t[2]:>6}/{t[3]:<6} {share(t[2], t[3])}")
+    # The same by top folder of game/, each with the folders beneath it.
+    tops = collections.defaultdict(lambda: [0, 0, 0, 0])
+    for folder, t in folders.items():
+        top = tops[folder.split(os.sep)[0]]
+        for i in range(4):
+            top[i] += t[i]
+    print(f"\n{'game/ top folder':<28} {'lines':>22} {'functions':>20}")
+    for top in sorted(tops):
+        t = tops[top]
+        print(f"{top:<28} {t[0]:>7}/{t[1]:<7} {share(t[0], t[1])} {t[2]:>6}/{t[3]:<6} {share(t[2], t[3])}")
     for wanted in sys.argv[3:]:
         print(f"\n{'game/' + wanted + ' file':<40} {'lines':>22} {'functions':>20}")
         for path in sorted(p for p in set(lines) | set(functions)

@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# scripts/session-coverage.sh [BATTLES] [SEED]: builds the program with gcov's coverage counters
-# (build/coverage, a debug build without sanitizers or tests), runs a seeded unattended session
-# of BATTLES battles (default 14, seed 21) on a fresh data folder for each server scenario and prints the share of lines
-# and functions of each game/ folder the session entered. JOBS sets the build's parallelism
-# (default 3); SCENARIO names what the embedded game server answers, a list of scenarios played one
+# scripts/session-coverage.sh: builds the program with gcov's coverage counters (build/coverage, a
+# debug build at -O0 without sanitizers or tests) and measures the share of game/'s lines and
+# functions that sessions of it enter, per folder of game/ and per top folder. JOBS sets the
+# build's parallelism (default 3). MODE chooses what is played:
+#
+# MODE=first-day (the default) plays what a person meets who starts the program: the run with no
+# options on a new player's data folder (a fresh seed, printed by the program, unless SEED gives
+# one; the default server scenario, whose calendar runs the day's timed event, by DATE when given as
+# YYYY-MM-DD, else today's), then its table; then, on counters set back to nothing, the same with
+# --battles LONG_BATTLES (default 40: a longer life; frames of LONG_DT seconds, default 0.1, as the
+# seeded sessions' tests play it, where the program's own are 1/60) and its table. Their output is kept in
+# build/coverage/session-default.log and session-default-<LONG_BATTLES>.log.
+#
+# MODE=wide [BATTLES] [SEED] plays the wider set: a seeded unattended session of BATTLES battles
+# (default 14, seed 21), with frames of 0.1 s, on a fresh data folder for each server scenario, and
+# the sessions below from saved games and scenarios, all on the same counters, then one table.
+# SCENARIO names what the embedded game server answers, a list of scenarios played one
 # session each on the same counters (default "live-event battle-pass rank-event": the box event, the
 # battle-pass event and the rank event, with the crossbow mini-event beside them, so the sessions meet
 # the event screens too). Then a third session on the same counters starts from a seasoned player's saved game
@@ -55,19 +67,16 @@
 # build/coverage/session-ads-<network>.log.
 # SESSIONS runs that many sessions at once (default 1, one after another; the counters add up
 # either way, and each session's lines are printed once it is over).
-#
-# MODE=default plays instead the run a person gets who starts the program with no options: one
-# session, a new player, the default server scenario (its calendar runs the day's timed event, by
-# DATE when given as YYYY-MM-DD, else today's), BATTLES battles (default: the program's own, a first
-# day of play) and SEED (default 21), with frames of DT seconds (default 0.1, as the other sessions;
-# the program's own is 1/60), then the table; its output is build/coverage/session-default.log.
 set -euo pipefail
-mode=${MODE:-wide}
-if [ "$mode" = default ]; then
-    battles=${1:-}
-else
-    battles=${1:-14}
-fi
+mode=${MODE:-first-day}
+case "$mode" in
+first-day | wide) ;;
+*)
+    echo "MODE is first-day or wide, not $mode" >&2
+    exit 2
+    ;;
+esac
+battles=${1:-14}
 seed=${2:-21}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/coverage"
@@ -136,16 +145,27 @@ sessions() {
         play "session-sync-$sync$3.log" "$1" "$sync" "" " (another device's copy)"
     fi
 }
-if [ "$mode" = default ]; then
+# first_day LOG [OPTION...]: the program as a person starts it, on a new player's data folder, then
+# the table of what it entered; the counters start from nothing.
+first_day() {
+    local log="$build/$1" data run=0
+    shift
+    find "$build" -name '*.gcda' -delete
     data=$(mktemp -d)
-    run=0
-    "$build/app/standpoint" ${battles:+--battles "$battles"} --seed "$seed" --dt "${DT:-0.1}" --data-dir "$data" \
-        --log-level warning ${DATE:+--date "$DATE"} >"$build/session-default.log" 2>&1 || run=$?
+    "$build/app/standpoint" --data-dir "$data" --log-level warning ${SEED:+--seed "$SEED"} ${DATE:+--date "$DATE"} \
+        "$@" >"$log" 2>&1 || run=$?
     rm -rf "$data"
-    grep -E '^(session|ledger|error)' "$build/session-default.log" | tail -n 16 || true
-    echo "session: exit status $run, the default run${battles:+ of $battles battles}, seed $seed"
+    grep -E '^(session: (met|the player is|[0-9]+ battles|shots)|ledger|error)' "$log" | tail -n 16 || true
+    echo "session: exit status $run, the run with ${*:-no options}${SEED:+, seed $SEED}"
     python3 "$root/scripts/coverage_table.py" "$build" "$root"
-    exit "$run"
+    [ "$run" -eq 0 ] || status=$run
+}
+if [ "$mode" = first-day ]; then
+    long=${LONG_BATTLES:-40}
+    first_day session-default.log
+    echo
+    first_day "session-default-$long.log" --battles "$long" --dt "${LONG_DT:-0.1}"
+    exit "$status"
 fi
 sessions "$seed" "${OFFERS_SEED-23}" ""
 # The same sessions once more for each seed of EXTRA_SEEDS (default "22 26"; empty: none), the offers

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <unistd.h>
 
 namespace app {
@@ -96,7 +97,10 @@ TEST_F(ReturningPlayer, TheSecondStartKeepsTheLanguageAndTheProfileAndShowsNoNot
     const std::string second = Run([&](KSystem& k) {
         returning = !k.IsNewRegisterUser;
         language = k.userData.langUse;
-        gold = k.payMoney();
+        // What the second start found, on its first frame of the map: later the session's player
+        // may spend some (a rank quest skipped for gold).
+        if (gold < 0 && k.gameCurState() == GameState::GAME_STATE_MAP)
+            gold = k.payMoney();
     });
     ASSERT_EQ(status, 0) << second;
     EXPECT_TRUE(returning);
@@ -105,7 +109,12 @@ TEST_F(ReturningPlayer, TheSecondStartKeepsTheLanguageAndTheProfileAndShowsNoNot
     EXPECT_NE(second.find("state GAME_STATE_MAP"), std::string::npos) << second;
     EXPECT_EQ(language, kFrench);
     EXPECT_EQ(gold, goldAtEnd);
-    EXPECT_GE(gold, 777);
+    // The 777 granted in the first run, less what its session's player spent of them.
+    int32_t spent = 0;
+    const std::regex spend("\nsession: spent ([0-9]+) gold ");
+    for (auto it = std::sregex_iterator(first.begin(), first.end(), spend); it != std::sregex_iterator(); ++it)
+        spent += std::stoi((*it)[1].str());
+    EXPECT_GE(gold, 777 - spent) << first;
 }
 
 } // namespace
