@@ -68,16 +68,16 @@ def screen():
         counter("HeadShot", "HEADSHOT BONUS", 60),
         counter("Combo", "COMBO KILL BONUS", 20),
         node("Line", (0, -10, 0), [sprite("line", 600, 2)]),
-        # The wear of the gun fired most: picture, name, bar, time until cool and damage lost.
+        # The wear of the gun fired most: picture, bar, time until cool and damage lost. The gun's
+        # picture carries its name, so no label repeats it.
         node("GunWear", (450, 60, 0), [{"type": "OverHeatUIControl", "fields": {
-            "picSprite": "Main/GunWear/Pic", "nameItem": "Main/GunWear/Name", "progressOH": "Main/GunWear/Bar",
+            "picSprite": "Main/GunWear/Pic", "progressOH": "Main/GunWear/Bar",
             "timeLB": "Main/GunWear/Time", "lbPercentDecr": "Main/GunWear/Loss"}}], children=[
             node("Pic", (0, 40, 0), [sprite("", 160, 64)]),
-            node("Name", (0, -10, 0), [label("", 20, 220)]),
-            node("Back", (0, -40, 0), [sprite("bar_back", 160, 12, 4)]),
-            node("Bar", (0, -40, 0), [sprite("bar_fore", 160, 12, 5)]),
-            node("Time", (0, -62, 0), [label("", 16, 200)]),
-            node("Loss", (0, -86, 0), [label("", 16, 200)]),
+            node("Back", (0, -16, 0), [sprite("bar_back", 160, 12, 4)]),
+            node("Bar", (0, -16, 0), [sprite("bar_fore", 160, 12, 5)]),
+            node("Time", (0, -40, 0), [label("", 16, 200)]),
+            node("Loss", (0, -64, 0), [label("", 16, 200)]),
         ]),
         node("Lucky", (0, -230, 0), children=[
             # The total-reward line sits in a clipped view 355 wide; when it is wider, the bar

@@ -856,6 +856,7 @@ void ControlResult::ShowMainResultEndless()
     SetText(lbLevel, "");
     const Gameplay* battle = Gameplay::Find();
     SetText(lbXp, "WAVE: " + std::to_string(battle ? battle->GetCurrentWave() + 1 : 1));
+    ShowGunWear();
     const bool pickedUp = battle && !battle->itemDrops.empty();
     StartRoutine(RunLikeGameZBK_HS(0.5f, zombieKilled, lbZBKill));
     StartRoutine(RunLikeGameZBK_HS(1.0f, headShots, lbHS));
@@ -885,6 +886,9 @@ void ControlResult::ShowCrossbowResult()
     SetActive(goLine, false);
     SetActive(goCrossbowResult, true);
     SetActive(endBattleVideoPopup, false);
+    // The target rows take the panel's place: no gun's wear is shown.
+    if (OverHeatUIControl* panel = gunWear.Get())
+        panel->gameObject()->SetActive(false);
     SetText(lbXp, "");
     SetText(lbtitle, "MISSION COMPLETE");
     SetText(lbMission, KUtil::GetString(100127));

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigCrossbowMission.h"
@@ -35,6 +36,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/IRSShowRewardVideo.h"
 #include "game/services/IronSourceManager.h"
+#include "game/shop/OverHeatUIControl.h"
 #include "game/ui/GuiManager.h"
 #include "platform/ads/AdMediation.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -510,4 +512,49 @@ TEST_F(ControlResultTest, ATotalRewardLineWiderThanItsViewSweepsEndToEndAndBack)
     }
     EXPECT_LT(low, 0.2f);
     EXPECT_GT(high, 0.8f);
+}
+
+TEST_F(ControlResultTest, TheWearPanelShowsTheGunFiredMostByItsPictureAloneAndNotBesideTheTargetRows)
+{
+    struct Case
+    {
+        MissionType kind;
+        bool won;
+        bool panel;
+    };
+    const Case cases[] = {
+        {MissionType::Normal, true, true},
+        {MissionType::Normal, false, true},
+        {MissionType::Endless, false, true},
+        {MissionType::CrossbowEventTrialTarget, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.won ? " won" : " lost"));
+        auto source = engine::Template::Load("Prefab/UI/UIResult");
+        ASSERT_NE(source, nullptr);
+        engine::GameObject* root = engine::Instantiate(source);
+        ASSERT_NE(root, nullptr);
+        ControlResult* screen = root->GetComponent<ControlResult>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->gunWear);
+        // The M1911 (gun 2) fired more than the MP5 (gun 1).
+        ControlResult::dicBulShtCo = {{1, 3}, {2, 9}};
+        t.system->missiontype = c.kind;
+        t.system->IsWin(c.won);
+        screen->ShowMe();
+        for (int i = 0; i < 16; ++i)
+            t.Frame(0.5);
+        engine::GameObject* panel = screen->gunWear->gameObject();
+        EXPECT_EQ(panel->activeInHierarchy(), c.panel);
+        if (c.panel) {
+            engine::Transform* pic = panel->transform()->Find("Pic");
+            ASSERT_NE(pic, nullptr);
+            EXPECT_EQ(pic->gameObject()->GetComponent<engine::UISprite>()->spriteName(), "M1911");
+            // The picture carries the gun's name: no label of the panel says it again.
+            for (engine::UILabel* label : panel->GetComponentsInChildren<engine::UILabel>(true))
+                EXPECT_EQ(label->text().find("M1911"), std::string::npos) << label->gameObject()->name();
+        }
+        ControlResult::dicBulShtCo.clear();
+        engine::Component::DestroyImmediate(root);
+    }
 }
