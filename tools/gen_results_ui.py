@@ -164,7 +164,11 @@ def row(name, total):
     # icon (right-aligned), so that rows side by side in their grid stay apart.
     value = label("0", 24, 120)
     value_at = (0, 0, 0)
-    if not total:
+    if total:
+        # The amount starts at the row's left end and is as wide as its digits, so that the icon
+        # the row lines up after it stands right beside them.
+        value["fields"].update({"pivot": 3, "overflowMethod": 2})
+    else:
         value["fields"].update({"width": 90, "alignment": 3})
         value_at = (-25, 0, 0)
     children = [node("value", value_at, [value]),

@@ -558,3 +558,72 @@ TEST_F(ControlResultTest, TheWearPanelShowsTheGunFiredMostByItsPictureAloneAndNo
         engine::Component::DestroyImmediate(root);
     }
 }
+
+namespace {
+
+// The sprite of each row's icon in a row list of the results screen, in row order.
+std::vector<std::string> RowIcons(const engine::GameObject& list)
+{
+    std::vector<std::string> icons;
+    for (engine::Transform* row : list.transform()->children()) {
+        engine::Transform* icon = row->Find("icon");
+        icons.push_back(icon ? icon->gameObject()->GetComponent<engine::UISprite>()->spriteName() : "");
+    }
+    return icons;
+}
+
+} // namespace
+
+TEST_F(ControlResultTest, EachRewardRowShowsItsOwnIconRightAfterItsAmount)
+{
+    struct Case
+    {
+        MissionType kind;
+        bool won;
+    };
+    for (const Case c : {Case{MissionType::Normal, true}, Case{MissionType::Endless, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        // The screen manager names the game's atlases, where the rows look their icons up.
+        auto* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+        gui->enabled(false);
+        gui->uiAtlas1 = "Atlas/UI1";
+        gui->uiAtlas5 = "Atlas/UI5";
+        auto source = engine::Template::Load("Prefab/UI/UIResult");
+        ASSERT_NE(source, nullptr);
+        engine::GameObject* root = engine::Instantiate(source);
+        ASSERT_NE(root, nullptr);
+        ControlResult* screen = root->GetComponent<ControlResult>();
+        ASSERT_NE(screen, nullptr);
+        t.system->userData.dicMission()[0] = MisssionInfo::FromBattle(1);
+        // Grenades, aid kits and gold as well as cash: none of them may wear the cash icon.
+        battle->totalReward = {{eTypeLuckyGift::Consumable, 0, 1}, {eTypeLuckyGift::Consumable, 1, 2},
+                               {eTypeLuckyGift::PayMoney, 0, 3}, {eTypeLuckyGift::GameMoney, 0, 12760}};
+        battle->itemDrops = {{eTypeLuckyGift::Consumable, 0, 1}, {eTypeLuckyGift::GameMoney, 0, 76}};
+        battle->waveRewards = {{eTypeLuckyGift::Boost, 3, 1}, {eTypeLuckyGift::PayMoney, 0, 3}};
+        t.system->missiontype = c.kind;
+        t.system->IsWin(c.won);
+        screen->ShowMe();
+        for (int i = 0; i < 24; ++i)
+            t.Frame(0.5);
+
+        // Highest kind first: the two consumables, gold, then cash.
+        EXPECT_EQ(RowIcons(*screen->listLuckyItem),
+                  (std::vector<std::string>{"ItemGra", "ItemAID", "Icon_Gold1", "Icon_Money1"}));
+        EXPECT_EQ(RowIcons(*screen->listBonusItem), (std::vector<std::string>{"ItemGra", "Icon_Money1"}));
+        if (c.kind == MissionType::Endless) {
+            EXPECT_EQ(RowIcons(*screen->listWaveBonusItem), (std::vector<std::string>{"NoReload", "Icon_Gold1"}));
+        }
+
+        // The cash row's icon (no margin of its own) starts the row's 5 units after the amount ends.
+        engine::Transform* cash = screen->listLuckyItem->transform()->children().back();
+        auto* amount = cash->Find("value")->gameObject()->GetComponent<engine::UILabel>();
+        auto* icon = cash->Find("icon")->gameObject()->GetComponent<engine::UISprite>();
+        ASSERT_NE(amount->text().find(','), std::string::npos); // four digits at least, on a win and a loss
+        const float amountEnd = amount->transform()->localPosition().x + amount->localRect().xMax;
+        const float iconStart = icon->transform()->localPosition().x -
+                                icon->transform()->localScale().x * static_cast<float>(icon->width()) / 2.0f;
+        EXPECT_NEAR(iconStart - amountEnd, 5.0f, 0.5f);
+        engine::Component::DestroyImmediate(root);
+        engine::Component::DestroyImmediate(gui->gameObject());
+    }
+}
