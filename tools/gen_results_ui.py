@@ -217,13 +217,16 @@ def casino():
                 "depth": 151, "clipping": 2, "baseClipRegion": [0, -100, 230, 300]}}], children=[
                 node("Grid", (0, 0, 0), [{"type": "UIGrid", "fields": {"arrangement": 1, "cellWidth": 200,
                                                                       "cellHeight": 100, "pivot": 1}}])]),
-            node("Pointer", (-110, -100, 0), [sprite("casino_pointer", 24, 24, 6)]),
+            # Just left of the frame, pointing at the middle row: the prize the wheel stops on.
+            node("Pointer", (-130, -100, 0), [sprite("casino_pointer", 24, 24, 6)]),
             node("Light", (0, -100, 0), [sprite("casino_light", 230, 110, 7)], active=False, children=[
                 node("Glow", components=[sprite("casino_glow", 230, 110, 8),
                                          {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1], "to": [1.1, 1.1, 1],
                                                                            "duration": 0.4, "style": 2}}])]),
             node("btnFreeSpin%d" % (w + 1), (0, -300, 0), [sprite("btn_green", 200, 60)] + button("OnClick", 200, 60),
-                 children=[node("Label", (0, 0, 0), [label("FREE (1/1)", 22, 190, 6)])]),
+                 # The word, and beside it the free spins the wheel holds ("(1/1)").
+                 children=[node("Caption", (-45, 0, 0), [label("FREE", 22, 90, 6)]),
+                           node("Label", (45, 0, 0), [label("(1/1)", 22, 90, 6)])]),
             node("btnGoldSpin%d" % (w + 1), (0, -300, 0), [sprite("btn_gold", 200, 60)] + button("OnClick", 200, 60),
                  active=False, children=[node("cost", (30, 0, 0), [label("3", 22, 80, 6)]),
                                          node("Icon", (-40, 0, 0), [sprite("icon_gold", 32, 32, 6)])]),
