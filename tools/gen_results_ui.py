@@ -97,8 +97,9 @@ def screen():
             ]),
             node("Line6", (0, 20, 0), [sprite("line", 600, 2)]),
         ]),
+        # The video button stays folded away (scale 0) until the battle has a video offer.
         node("BtnVideo", (0, -80, 0), [sprite("btn_video", 220, 60)] + button("DoubleRewardClick", 220, 60),
-             children=[node("Label", (0, 0, 0), [label("x2 REWARDS", 22, 200, 6)])]),
+             children=[node("Label", (0, 0, 0), [label("x2 REWARDS", 22, 200, 6)])], scale=(0, 0, 0)),
         node("BtnShareFacebook", (-250, -300, 0), [sprite("btn_fb", 160, 50)] + button("Sharefacebook", 160, 50),
              scale=(0, 0, 0)),
         node("BtnLeaderBoard", (250, -300, 0), [sprite("btn_lb", 160, 50)] + button("Leaderboard", 160, 50),

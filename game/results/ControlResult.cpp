@@ -888,6 +888,7 @@ void ControlResult::ShowMainResult()
                 adsRewardConefficient = ads->GetRewardConefficient();
             SetText(lbAdsReward,
                     fmt::format("x{} {}", adsRewardConefficient, KUtil::GetString("REWARDS", false)));
+            ScaleBtnVideo(0.0f, 1.0f);
         } else {
             ScheduleQuit(3.5f);
         }
@@ -908,6 +909,7 @@ void ControlResult::ShowMainResult()
             engine::Log::Info("not show rewards ads in sameday");
         ScheduleQuit(3.0f);
         SetText(lbAdsReward, KUtil::GetString("Bonus", false) + "!");
+        ScaleBtnVideo(0.0f, 1.0f);
     } else {
         ScheduleQuit(2.5f);
     }

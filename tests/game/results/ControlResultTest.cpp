@@ -627,3 +627,26 @@ TEST_F(ControlResultTest, EachRewardRowShowsItsOwnIconRightAfterItsAmount)
         engine::Component::DestroyImmediate(gui->gameObject());
     }
 }
+
+TEST_F(ControlResultTest, WithNoVideoOnOfferTheVideoButtonStaysFoldedAway)
+{
+    // No ad network answers here: neither a won nor a lost battle has a video to offer.
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        auto source = engine::Template::Load("Prefab/UI/UIResult");
+        ASSERT_NE(source, nullptr);
+        engine::GameObject* root = engine::Instantiate(source);
+        ASSERT_NE(root, nullptr);
+        ControlResult* screen = root->GetComponent<ControlResult>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->btnVideoTweener);
+        t.system->missiontype = MissionType::Normal;
+        t.system->IsWin(won);
+        screen->ShowMe();
+        for (int i = 0; i < 24; ++i)
+            t.Frame(0.5);
+        EXPECT_TRUE(screen->goBtnQuit->activeSelf()); // the view has run to its end
+        EXPECT_FLOAT_EQ(screen->btnVideoTweener->transform()->localScale().x, 0.0f);
+        engine::Component::DestroyImmediate(root);
+    }
+}
