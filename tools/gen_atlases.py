@@ -1195,6 +1195,8 @@ def guide_portrait(ctx, w, h):
     ctx.curve_to(cx + w * 0.18, h * 0.53, cx + w * 0.1, h * 0.54, cx + w * 0.06, h * 0.53); ctx.stroke()
 
 
+# The Frankenstein boss's score on the results' rows (the event's own atlas may bring its own).
+SPRITES["Boss_Challenge_Icon"] = S(64, 64, icon(sym_skull, rgb("6a8f3a")))
 # The guide of the tutorial, the login bonus and the tips: a soldier's portrait.
 SPRITES["npc_girl"] = S(110, 150, guide_portrait, BIG)
 # The gold and cash of the next rank's reward cells on the quest screen (named by code).

@@ -157,7 +157,7 @@ RowIcon IconOf(eTypeLuckyGift kind, int32_t sub, RowList list)
     case eTypeLuckyGift::Piece:
         return list == RowList::Total ? RowIcon{"skin_part", 0.4f} : RowIcon{};
     case eTypeLuckyGift::FrankScore:
-        return {std::string(), wave ? 0.6f : 0.5f};
+        return wave ? RowIcon{} : RowIcon{"Boss_Challenge_Icon", 0.5f};
     case eTypeLuckyGift::SpecialWeaponEventScore:
         return wave ? RowIcon{} : RowIcon{"monkeyToken_f" + std::to_string(EventGunTrial::CurrentForm())};
     case eTypeLuckyGift::CrossbowPiece:

@@ -598,7 +598,9 @@ TEST_F(ControlResultTest, EachRewardRowShowsItsOwnIconRightAfterItsAmount)
         // Grenades, aid kits and gold as well as cash: none of them may wear the cash icon.
         battle->totalReward = {{eTypeLuckyGift::Consumable, 0, 1}, {eTypeLuckyGift::Consumable, 1, 2},
                                {eTypeLuckyGift::PayMoney, 0, 3}, {eTypeLuckyGift::GameMoney, 0, 12760}};
-        battle->itemDrops = {{eTypeLuckyGift::Consumable, 0, 1}, {eTypeLuckyGift::GameMoney, 0, 76}};
+        battle->itemDrops = {{eTypeLuckyGift::Consumable, 0, 1},
+                             {eTypeLuckyGift::GameMoney, 0, 76},
+                             {eTypeLuckyGift::FrankScore, 0, 14}};
         battle->waveRewards = {{eTypeLuckyGift::Boost, 3, 1}, {eTypeLuckyGift::PayMoney, 0, 3}};
         t.system->missiontype = c.kind;
         t.system->IsWin(c.won);
@@ -609,7 +611,8 @@ TEST_F(ControlResultTest, EachRewardRowShowsItsOwnIconRightAfterItsAmount)
         // Highest kind first: the two consumables, gold, then cash.
         EXPECT_EQ(RowIcons(*screen->listLuckyItem),
                   (std::vector<std::string>{"ItemGra", "ItemAID", "Icon_Gold1", "Icon_Money1"}));
-        EXPECT_EQ(RowIcons(*screen->listBonusItem), (std::vector<std::string>{"ItemGra", "Icon_Money1"}));
+        EXPECT_EQ(RowIcons(*screen->listBonusItem),
+                  (std::vector<std::string>{"Boss_Challenge_Icon", "ItemGra", "Icon_Money1"}));
         if (c.kind == MissionType::Endless) {
             EXPECT_EQ(RowIcons(*screen->listWaveBonusItem), (std::vector<std::string>{"NoReload", "Icon_Gold1"}));
         }
