@@ -133,9 +133,8 @@ def tutorial_ui():
             node("backTran", [collider(1280, 720), message(manager, "NPCClick")]),
         ], position=(0.0, -240.0, 0.0)),
         node("Guide", [sprite("npc_girl", 220, 300, 2)], position=(-520.0, -210.0, 0.0)),
-        # The guide's words type out behind an underscore cursor.
         node("Speech", [label("", 820, 160, 4), {"type": "TweenTextMatrix", "fields": {
-            "speed": 10, "numTextEff": 0, "label": "-1NPCGirl/Speech"}}], position=(80.0, -240.0, 0.0)),
+            "speed": 10, "numTextEff": 5, "label": "-1NPCGirl/Speech"}}], position=(80.0, -240.0, 0.0)),
         node("skipBtn", [sprite("btn_skip", 160, 60, 5), collider(160, 60), message(manager, "SkipTutorial")],
              [node("Label", [label("SKIP", 140, 40, 6)])], position=(540.0, -150.0, 0.0)),
         node("AutoPlay", [sprite("btn_auto", 160, 60, 5), collider(160, 60), message(manager, "AutoPlay")],

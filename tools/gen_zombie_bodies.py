@@ -300,7 +300,7 @@ def preview_screen():
                 {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 70, "depth": 2}}]},
             {"name": "Name", "layer": 5, "transform": {"position": [0, 300, 0]}, "components": [label]},
             {"name": "Info", "layer": 5, "transform": {"position": [0, 220, 0]}, "components": [
-                label, {"type": "TweenTextMatrix", "fields": {"label": "Info", "numTextEff": 0}}]},
+                label, {"type": "TweenTextMatrix", "fields": {"label": "Info"}}]},
             {"name": "TouchToReady", "layer": 5, "transform": {"position": [0, -300, 0]}, "components": [label]},
             {"name": "BtnRot", "layer": 5},
             {"name": "BtnNext", "layer": 5, "transform": {"position": [540, 0, 0]}, "components": [
