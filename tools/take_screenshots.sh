@@ -65,7 +65,7 @@ pick again 52 equip-screen
 pick again 156 battle
 pick again 182 pause
 pick first 40 narrator
-pick first 226 results
+pick first 224 results
 pick shop 49 shop
 pick bank 45 bank-packs
 pick bank 51 bank-gold
