@@ -17,6 +17,7 @@
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/player/PlayerController.h"
+#include "platform/ads/AdMediation.h"
 #include "platform/screen/Png.h"
 #include "platform/screen/RenderedScreenCapture.h"
 
@@ -176,7 +177,15 @@ void Presentation::FrameEnded(double time, int64_t frame, const EngineContext& c
     while (next_ <= time + 1e-9)
         next_ += every_;
     const engine::DeviceSettings& device = engine::Device::Current();
-    const platform::Image screen = capture_->ReadScreen(0, 0, device.screenWidth, device.screenHeight);
+    platform::Image screen = capture_->ReadScreen(0, 0, device.screenWidth, device.screenHeight);
+    // The picture is the screen the player sees: an ad that covers the game covers it here too,
+    // with its count-down, as in the window.
+    const platform::IAdMediation& ads = platform::AdMediation::Current();
+    if (ads.AdSecondsLeft()) {
+        engine::Image covered = capture_->lastFrame();
+        platform::DrawAdCountdown(ads, covered);
+        screen = platform::CopyRegion(covered, 0, 0, device.screenWidth, device.screenHeight);
+    }
     ++written_;
     const std::filesystem::path path = folder_ / fmt::format("screenshot-{:04}.png", written_);
     if (platform::WritePng(path.string(), screen))

@@ -863,6 +863,15 @@ def B(colour, symbol=None, label=None, w=120, h=60):
     return Sprite(MAIN, w, h, button(colour, symbol, label))
 
 
+def pointer_right(colour):
+    """A wheel's pointer: a triangle pointing right, at the row the wheel stops on."""
+    def draw(ctx, w, h):
+        ctx.move_to(w * 0.1, h * 0.1); ctx.line_to(w * 0.95, h / 2); ctx.line_to(w * 0.1, h * 0.9); ctx.close_path()
+        ctx.set_source_rgba(*colour); ctx.fill_preserve()
+        ctx.set_line_width(1.5); ctx.set_source_rgba(*rgb("5a3a00")); ctx.stroke()
+    return draw
+
+
 BLUE_DARK = rgb("1d3557")
 SPRITES = {
     # buttons with a word (their screens' labels lie over the plain ones)
@@ -980,7 +989,7 @@ SPRITES = {
     "box_gold": S(120, 100, chest(GOLD)), "box_gold_open": S(120, 110, chest(GOLD, True)),
     "box_silver": S(120, 100, chest(rgb("c0c6cc"))), "box_silver_open": S(120, 110, chest(rgb("c0c6cc"), True)),
     "box_light": S(200, 200, glow(rgb("fff6a0"))), "casino_glow": S(115, 55, glow(GOLD)), "casino_light": S(115, 55, glow(WHITE)),
-    "casino_pointer": S(24, 24, icon(sym_arrow("down"))), "games_controller": S(48, 48, icon(sym_controller)),
+    "casino_pointer": S(24, 24, pointer_right(GOLD)), "games_controller": S(48, 48, icon(sym_controller)),
     "games_controller_grey": S(48, 48, icon(lambda c, x, y, s: sym_controller(c, x, y, s, GREY))),
     "npc_girl": S(110, 150, tile(sym_hand, rgb("3a4a5a")), BIG), "rank_1": S(100, 100, icon(sym_star, BLUE)),
     "Hat": S(100, 100, tile(sym_skull)), "Empty": S(120, 60, solid(rgb("000000", 0.0)), GUNS),
@@ -1142,8 +1151,54 @@ def loading_backdrop(ctx, w, h):
 # behind a loading tip.
 SPRITES["00Splash"] = S(320, 180, loading_backdrop)
 SPRITES["11-19-UI"] = S(320, 180, loading_backdrop)
-# The guide of the login bonus and the tips: a person, not a hand.
-SPRITES["npc_girl"] = S(110, 150, tile(sym_person, rgb("3a4a5a")), BIG)
+def guide_portrait(ctx, w, h):
+    """The guide who talks the player through the tutorial: a soldier in her helmet and headset,
+    head and shoulders in a framed portrait."""
+    panel(rgb("3a4a5a"), rgb("b0bec5"), min(w, h) * 0.18, 2)(ctx, w, h)
+    cx = w / 2
+    # Shoulders in an olive jacket, with a collar and a strap.
+    ctx.move_to(w * 0.1, h * 0.95)
+    ctx.curve_to(w * 0.1, h * 0.72, w * 0.28, h * 0.66, cx, h * 0.66)
+    ctx.curve_to(w * 0.72, h * 0.66, w * 0.9, h * 0.72, w * 0.9, h * 0.95)
+    ctx.close_path(); ctx.set_source_rgba(*rgb("556b2f")); ctx.fill()
+    ctx.move_to(cx - w * 0.12, h * 0.66); ctx.line_to(cx, h * 0.78); ctx.line_to(cx + w * 0.12, h * 0.66)
+    ctx.close_path(); ctx.set_source_rgba(*rgb("3f5020")); ctx.fill()
+    ctx.set_line_width(w * 0.05); ctx.set_source_rgba(*rgb("2e3a18"))
+    ctx.move_to(w * 0.3, h * 0.68); ctx.line_to(w * 0.62, h * 0.95); ctx.stroke()
+    # Neck, hair falling to the shoulders, face.
+    ctx.rectangle(cx - w * 0.07, h * 0.5, w * 0.14, h * 0.18); ctx.set_source_rgba(*rgb("d9a882")); ctx.fill()
+    ctx.move_to(cx - w * 0.26, h * 0.36)
+    ctx.curve_to(cx - w * 0.3, h * 0.55, cx - w * 0.26, h * 0.66, cx - w * 0.16, h * 0.68)
+    ctx.line_to(cx + w * 0.16, h * 0.68)
+    ctx.curve_to(cx + w * 0.26, h * 0.66, cx + w * 0.3, h * 0.55, cx + w * 0.26, h * 0.36)
+    ctx.close_path(); ctx.set_source_rgba(*rgb("5a3a22")); ctx.fill()
+    ctx.save(); ctx.translate(cx, h * 0.42); ctx.scale(w * 0.19, h * 0.16)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi); ctx.restore(); ctx.set_source_rgba(*rgb("e8b892")); ctx.fill()
+    # Eyes, brows and mouth.
+    ctx.set_source_rgba(*rgb("2a2320"))
+    for side in (-1, 1):
+        ctx.arc(cx + side * w * 0.075, h * 0.42, w * 0.022, 0, 2 * math.pi); ctx.fill()
+    ctx.set_line_width(w * 0.018)
+    for side in (-1, 1):
+        ctx.move_to(cx + side * w * 0.04, h * 0.385); ctx.line_to(cx + side * w * 0.11, h * 0.38); ctx.stroke()
+    ctx.set_source_rgba(*rgb("a0524a"))
+    ctx.move_to(cx - w * 0.05, h * 0.50); ctx.curve_to(cx - w * 0.02, h * 0.52, cx + w * 0.02, h * 0.52, cx + w * 0.05, h * 0.50)
+    ctx.stroke()
+    # The helmet over the brow, with its rim.
+    ctx.move_to(cx - w * 0.27, h * 0.37)
+    ctx.curve_to(cx - w * 0.27, h * 0.12, cx + w * 0.27, h * 0.12, cx + w * 0.27, h * 0.37)
+    ctx.close_path(); ctx.set_source_rgba(*rgb("4b5d2a")); ctx.fill()
+    rrect(ctx, cx - w * 0.31, h * 0.34, w * 0.62, h * 0.045, h * 0.02); ctx.set_source_rgba(*rgb("36441e")); ctx.fill()
+    # The headset: an ear cup and the microphone's arm to the mouth.
+    ctx.arc(cx + w * 0.2, h * 0.45, w * 0.055, 0, 2 * math.pi); ctx.set_source_rgba(*rgb("1e1e1e")); ctx.fill()
+    ctx.set_line_width(w * 0.02); ctx.move_to(cx + w * 0.2, h * 0.47)
+    ctx.curve_to(cx + w * 0.18, h * 0.53, cx + w * 0.1, h * 0.54, cx + w * 0.06, h * 0.53); ctx.stroke()
+
+
+# The Frankenstein boss's score on the results' rows (the event's own atlas may bring its own).
+SPRITES["Boss_Challenge_Icon"] = S(64, 64, icon(sym_skull, rgb("6a8f3a")))
+# The guide of the tutorial, the login bonus and the tips: a soldier's portrait.
+SPRITES["npc_girl"] = S(110, 150, guide_portrait, BIG)
 # The gold and cash of the next rank's reward cells on the quest screen (named by code).
 SPRITES["Icon_Gold3"] = S(60, 60, coin(GOLD, "G"))
 SPRITES["Icon_Money3"] = S(60, 60, cash)

@@ -386,7 +386,9 @@ def hud_template():
 def rada_template():
     arrow = node("Arrow", active=False, components=[
         {"type": "RadaObjectController", "fields": {"image": "Arrow/Image", "minDistance": 2.5}}],
-        children=[node("Image", (0, 300, 0), [sprite("radar_arrow", 40, 40)])])
+        # The arrows turn on a ring inside the top bars: one pointing up stays clear of the wave's
+        # bar, its count and the challenge's objective under them.
+        children=[node("Image", (0, 225, 0), [sprite("radar_arrow", 40, 40)])])
     return {"name": "Rada", "layer": UI, "components": [
         {"type": "UIPanel", "fields": {"depth": 40}},
         {"type": "SpawnPool", "fields": {"poolName": "Rada"}},

@@ -78,10 +78,11 @@ def revive_dialog():
         ]),
         label("Remaining", "", (0.0, 40.0, 0.0), 24),
         node("Gives", (0.0, -40.0, 0.0), children=[
+            # Each amount in its own box right of its icon, clear of the picture.
             node("Aid", (-110.0, 0.0, 0.0), children=[sprite("Icon", "HealthFull", 64, 64),
-                                                      label("Label", "100%", (48.0, 0.0, 0.0))]),
+                                                      label("Label", "100%", (80.0, 0.0, 0.0), 28, 90)]),
             node("Grenade", (110.0, 0.0, 0.0), children=[sprite("Icon", "Grenade", 64, 64),
-                                                        label("Label", "x1", (48.0, 0.0, 0.0))]),
+                                                        label("Label", "x1", (80.0, 0.0, 0.0), 28, 90)]),
         ]),
         button("BtnOk", "OkClick", (120.0, -170.0, 0.0), "", "button_gold", "icon_gold"),
         button("BtnCancel", "CancleClick", (-120.0, -170.0, 0.0), "NO", "button_grey"),

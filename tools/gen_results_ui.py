@@ -68,16 +68,16 @@ def screen():
         counter("HeadShot", "HEADSHOT BONUS", 60),
         counter("Combo", "COMBO KILL BONUS", 20),
         node("Line", (0, -10, 0), [sprite("line", 600, 2)]),
-        # The wear of the gun fired most: picture, name, bar, time until cool and damage lost.
+        # The wear of the gun fired most: picture, bar, time until cool and damage lost. The gun's
+        # picture carries its name, so no label repeats it.
         node("GunWear", (450, 60, 0), [{"type": "OverHeatUIControl", "fields": {
-            "picSprite": "Main/GunWear/Pic", "nameItem": "Main/GunWear/Name", "progressOH": "Main/GunWear/Bar",
+            "picSprite": "Main/GunWear/Pic", "progressOH": "Main/GunWear/Bar",
             "timeLB": "Main/GunWear/Time", "lbPercentDecr": "Main/GunWear/Loss"}}], children=[
             node("Pic", (0, 40, 0), [sprite("", 160, 64)]),
-            node("Name", (0, -10, 0), [label("", 20, 220)]),
-            node("Back", (0, -40, 0), [sprite("bar_back", 160, 12, 4)]),
-            node("Bar", (0, -40, 0), [sprite("bar_fore", 160, 12, 5)]),
-            node("Time", (0, -62, 0), [label("", 16, 200)]),
-            node("Loss", (0, -86, 0), [label("", 16, 200)]),
+            node("Back", (0, -16, 0), [sprite("bar_back", 160, 12, 4)]),
+            node("Bar", (0, -16, 0), [sprite("bar_fore", 160, 12, 5)]),
+            node("Time", (0, -40, 0), [label("", 16, 200)]),
+            node("Loss", (0, -64, 0), [label("", 16, 200)]),
         ]),
         node("Lucky", (0, -230, 0), children=[
             # The total-reward line sits in a clipped view 355 wide; when it is wider, the bar
@@ -97,8 +97,9 @@ def screen():
             ]),
             node("Line6", (0, 20, 0), [sprite("line", 600, 2)]),
         ]),
+        # The video button stays folded away (scale 0) until the battle has a video offer.
         node("BtnVideo", (0, -80, 0), [sprite("btn_video", 220, 60)] + button("DoubleRewardClick", 220, 60),
-             children=[node("Label", (0, 0, 0), [label("x2 REWARDS", 22, 200, 6)])]),
+             children=[node("Label", (0, 0, 0), [label("x2 REWARDS", 22, 200, 6)])], scale=(0, 0, 0)),
         node("BtnShareFacebook", (-250, -300, 0), [sprite("btn_fb", 160, 50)] + button("Sharefacebook", 160, 50),
              scale=(0, 0, 0)),
         node("BtnLeaderBoard", (250, -300, 0), [sprite("btn_lb", 160, 50)] + button("Leaderboard", 160, 50),
@@ -164,7 +165,11 @@ def row(name, total):
     # icon (right-aligned), so that rows side by side in their grid stay apart.
     value = label("0", 24, 120)
     value_at = (0, 0, 0)
-    if not total:
+    if total:
+        # The amount starts at the row's left end and is as wide as its digits, so that the icon
+        # the row lines up after it stands right beside them.
+        value["fields"].update({"pivot": 3, "overflowMethod": 2})
+    else:
         value["fields"].update({"width": 90, "alignment": 3})
         value_at = (-25, 0, 0)
     children = [node("value", value_at, [value]),
@@ -213,13 +218,16 @@ def casino():
                 "depth": 151, "clipping": 2, "baseClipRegion": [0, -100, 230, 300]}}], children=[
                 node("Grid", (0, 0, 0), [{"type": "UIGrid", "fields": {"arrangement": 1, "cellWidth": 200,
                                                                       "cellHeight": 100, "pivot": 1}}])]),
-            node("Pointer", (-110, -100, 0), [sprite("casino_pointer", 24, 24, 6)]),
+            # Just left of the frame, pointing at the middle row: the prize the wheel stops on.
+            node("Pointer", (-130, -100, 0), [sprite("casino_pointer", 24, 24, 6)]),
             node("Light", (0, -100, 0), [sprite("casino_light", 230, 110, 7)], active=False, children=[
                 node("Glow", components=[sprite("casino_glow", 230, 110, 8),
                                          {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1], "to": [1.1, 1.1, 1],
                                                                            "duration": 0.4, "style": 2}}])]),
             node("btnFreeSpin%d" % (w + 1), (0, -300, 0), [sprite("btn_green", 200, 60)] + button("OnClick", 200, 60),
-                 children=[node("Label", (0, 0, 0), [label("FREE (1/1)", 22, 190, 6)])]),
+                 # The word, and beside it the free spins the wheel holds ("(1/1)").
+                 children=[node("Caption", (-45, 0, 0), [label("FREE", 22, 90, 6)]),
+                           node("Label", (45, 0, 0), [label("(1/1)", 22, 90, 6)])]),
             node("btnGoldSpin%d" % (w + 1), (0, -300, 0), [sprite("btn_gold", 200, 60)] + button("OnClick", 200, 60),
                  active=False, children=[node("cost", (30, 0, 0), [label("3", 22, 80, 6)]),
                                          node("Icon", (-40, 0, 0), [sprite("icon_gold", 32, 32, 6)])]),

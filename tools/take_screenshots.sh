@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of docs/screenshots/ from seeded sessions in the window under Xvfb, at
 # 960 x 540, with --screenshot-every 0.5 (picture N is taken at N / 2 s):
-#   1. a new player, played by the automatic player (--battles 1): the tutorial battle's results;
+#   1. a new player, played by the automatic player (--battles 1): the tutorial guide's typed talk
+#      in the battle and the tutorial battle's results (a win);
 #   2. the same player coming back, played by tools/screenshots.input: the splash menu, the
 #      language chooser, the day's login bonus, the starter offer, the world map, a mission's panel,
 #      the equip screen, a battle with the zombies come close, and the pause screen;
@@ -12,8 +13,9 @@
 #      quests, the awards, the options, the friends, free cash, the rank, the timed event, the
 #      recommended pack, the endless and challenge points);
 #   6. the seasoned player under the battle-pass server: the battle pass (the event's button);
-#   7. the seasoned player by tools/screenshots-loss.input: a battle it loses,
-#      with the revive dialog, the rewarded video's count-down and the lost battle's results;
+#   7. the seasoned player by tools/screenshots-loss.input: a battle it loses, with the revive
+#      dialog, the rewarded video's count-down (an ad covers the game in the pictures as in the
+#      window) and the lost battle's results.
 #   8. the seasoned player under the live-event server by tools/screenshots-quests.input: the
 #      quest screen's rank, daily and event tabs.
 # The sessions are seeded and every frame is as long as the last, so the same build takes the same
@@ -37,12 +39,11 @@ seasoned() {
 }
 
 seasoned bank --dt 0.05 --frames 1000 --input tools/screenshots-bank.input &
-seasoned screens --dt 0.05 --frames 1520 --input tools/screenshots-screens.input &
-# The battle pass's and the lost battle's sessions have no pictures picked yet: under battle-pass
-# the map's popups come in another order than the screens' script expects, and the lost battle
-# needs a build fast enough to fight it through.
+seasoned screens --dt 0.05 --frames 1620 --input tools/screenshots-screens.input &
+# The battle pass's session has no pictures picked yet: under battle-pass the map's popups come in
+# another order than the screens' script expects.
 seasoned pass --dt 0.05 --frames 1200 --server-scenario battle-pass --input tools/screenshots-screens.input &
-seasoned loss --dt 0.05 --frames 3000 --input tools/screenshots-loss.input &
+seasoned loss --dt 0.05 --frames 3100 --input tools/screenshots-loss.input &
 seasoned quests --dt 0.05 --frames 660 --server-scenario live-event --input tools/screenshots-quests.input &
 
 run --dt 0.05 --battles 1 --data-dir "$work/data" --screenshot-every 0.5 "$work/first" > "$work/first.log" 2>&1
@@ -66,7 +67,8 @@ pick again 44 mission-panel
 pick again 52 equip-screen
 pick again 156 battle
 pick again 182 pause
-pick first 205 results
+pick first 40 narrator
+pick first 224 results
 pick shop 49 shop
 pick bank 45 bank-packs
 pick bank 51 bank-gold
@@ -77,8 +79,12 @@ pick bank 75 bank-skins
 pick bank 81 bank-diamonds
 pick bank 93 shop-gun
 pick bank 100 shop-skins
-pick screens 64 achievements
+pick screens 74 achievements
 pick quests 47 quests
 pick quests 53 quests-daily
 pick quests 59 quests-event
+pick screens 54 casino
+pick loss 165 revive
+pick loss 168 video-countdown
+pick loss 274 results-loss
 ls -l "$out"

@@ -49,6 +49,7 @@
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/dev/FastPlay.h"
 #include "game/events/EventGunTrial.h"
+#include "game/events/items/EventController.h"
 #include "game/map/ARScoreUI.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/RecommendPackMng.h"
@@ -116,6 +117,79 @@ void MergeRow(std::vector<ConfigLuckyMissionGiftRecord>& rows, const ConfigLucky
         }
     }
     rows.push_back(row);
+}
+
+// Which of the results screen's row lists a row goes to: they dress the same kind a little
+// differently.
+enum class RowList
+{
+    Total,
+    PickedUp,
+    WaveBonus,
+};
+
+struct RowIcon
+{
+    std::string sprite; // empty: the template's own icon stays
+    float scale = 0.6f; // 0: the template's scale stays
+};
+
+RowIcon IconOf(eTypeLuckyGift kind, int32_t sub, RowList list)
+{
+    const auto& names = ControlResult::sprites;
+    const bool wave = list == RowList::WaveBonus;
+    switch (kind) {
+    case eTypeLuckyGift::GameMoney:
+        return {names[0]};
+    case eTypeLuckyGift::PayMoney:
+        return {names[1]};
+    case eTypeLuckyGift::Consumable:
+        return {sub == 0 ? names[2] : sub == 1 ? names[3] : std::string()};
+    case eTypeLuckyGift::Boost: {
+        // The picked-up rows show no boost of their own.
+        if (list == RowList::PickedUp || sub < 0 || sub > 4)
+            return {};
+        constexpr size_t boostIcons[] = {4, 5, 6, 8, 7};
+        return {names[boostIcons[sub]]};
+    }
+    case eTypeLuckyGift::Event:
+        return {EventController::iconEventSprite};
+    case eTypeLuckyGift::Piece:
+        return list == RowList::Total ? RowIcon{"skin_part", 0.4f} : RowIcon{};
+    case eTypeLuckyGift::FrankScore:
+        return wave ? RowIcon{} : RowIcon{"Boss_Challenge_Icon", 0.5f};
+    case eTypeLuckyGift::SpecialWeaponEventScore:
+        return wave ? RowIcon{} : RowIcon{"monkeyToken_f" + std::to_string(EventGunTrial::CurrentForm())};
+    case eTypeLuckyGift::CrossbowPiece:
+        return wave ? RowIcon{} : RowIcon{"skin_part"};
+    case eTypeLuckyGift::CrossbowArrow:
+        return {std::string(), list == RowList::Total ? 0.0f : 0.6f};
+    }
+    return {};
+}
+
+// Puts the row's own icon on a row made from a row template (its "icon" child): a grenade row
+// shows a grenade, not the template's cash. A name no atlas holds keeps the template's icon.
+void DressRowIcon(engine::GameObject* item, const ConfigLuckyMissionGiftRecord& row, RowList list)
+{
+    engine::Transform* child = item ? item->transform()->Find("icon") : nullptr;
+    engine::UISprite* icon = child ? child->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+    if (!icon)
+        return;
+    const RowIcon look = IconOf(row.typeGift, row.value, list);
+    if (!look.sprite.empty()) {
+        const std::string before = icon->spriteName();
+        const auto atlas = icon->atlas();
+        icon->spriteName(look.sprite);
+        if (KUtil::CheckAtlatHaveSprite(*icon, false)) {
+            icon->MakePixelPerfect();
+        } else {
+            icon->atlas(atlas);
+            icon->spriteName(before);
+        }
+    }
+    if (look.scale > 0.0f)
+        child->localScale(engine::Vector3{look.scale, look.scale, look.scale});
 }
 
 } // namespace
@@ -814,6 +888,7 @@ void ControlResult::ShowMainResult()
                 adsRewardConefficient = ads->GetRewardConefficient();
             SetText(lbAdsReward,
                     fmt::format("x{} {}", adsRewardConefficient, KUtil::GetString("REWARDS", false)));
+            ScaleBtnVideo(0.0f, 1.0f);
         } else {
             ScheduleQuit(3.5f);
         }
@@ -834,6 +909,7 @@ void ControlResult::ShowMainResult()
             engine::Log::Info("not show rewards ads in sameday");
         ScheduleQuit(3.0f);
         SetText(lbAdsReward, KUtil::GetString("Bonus", false) + "!");
+        ScaleBtnVideo(0.0f, 1.0f);
     } else {
         ScheduleQuit(2.5f);
     }
@@ -856,6 +932,7 @@ void ControlResult::ShowMainResultEndless()
     SetText(lbLevel, "");
     const Gameplay* battle = Gameplay::Find();
     SetText(lbXp, "WAVE: " + std::to_string(battle ? battle->GetCurrentWave() + 1 : 1));
+    ShowGunWear();
     const bool pickedUp = battle && !battle->itemDrops.empty();
     StartRoutine(RunLikeGameZBK_HS(0.5f, zombieKilled, lbZBKill));
     StartRoutine(RunLikeGameZBK_HS(1.0f, headShots, lbHS));
@@ -885,6 +962,9 @@ void ControlResult::ShowCrossbowResult()
     SetActive(goLine, false);
     SetActive(goCrossbowResult, true);
     SetActive(endBattleVideoPopup, false);
+    // The target rows take the panel's place: no gun's wear is shown.
+    if (OverHeatUIControl* panel = gunWear.Get())
+        panel->gameObject()->SetActive(false);
     SetText(lbXp, "");
     SetText(lbtitle, "MISSION COMPLETE");
     SetText(lbMission, KUtil::GetString(100127));
@@ -975,6 +1055,7 @@ engine::Routine ControlResult::CreateTotalReward(float delay, bool endless)
             value->color(kYellow);
             value->text(KUtil::GetStringFormatNum(row.number));
         }
+        DressRowIcon(item, row, RowList::Total);
         if (EndBattleItemAlignment* align = item ? item->GetComponent<EndBattleItemAlignment>() : nullptr)
             totalsize += align->Align(row.typeGift, row.value);
         if (value && row.number > 9)
@@ -1114,6 +1195,7 @@ engine::Routine ControlResult::CreateItemDrop(float delay)
         engine::GameObject* item = engine::Instantiate(source, list->transform());
         if (engine::UILabel* value = item ? item->GetComponentInChildren<engine::UILabel>() : nullptr)
             value->text(KUtil::GetStringFormatNum(row.number));
+        DressRowIcon(item, row, RowList::PickedUp);
     }
     // The new rows stand side by side in their grid, not on top of each other.
     if (engine::UIGrid* grid = list->GetComponent<engine::UIGrid>())
@@ -1134,6 +1216,7 @@ engine::Routine ControlResult::CreateWaveBonus(float delay)
         engine::GameObject* item = engine::Instantiate(source, list->transform());
         if (engine::UILabel* value = item ? item->GetComponentInChildren<engine::UILabel>() : nullptr)
             value->text(KUtil::GetStringFormatNum(row.number));
+        DressRowIcon(item, row, RowList::WaveBonus);
     }
     // The new rows stand side by side in their grid, not on top of each other.
     if (engine::UIGrid* grid = list->GetComponent<engine::UIGrid>())

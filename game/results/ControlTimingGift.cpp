@@ -1035,11 +1035,15 @@ void ControlTimingGift::CheckFreeSpin()
             const float remain = w < u.remainFreeSpinTime.size() ? u.remainFreeSpinTime[w] : 0.0f;
             const float since = w < system->lastRealTimeFreeSpin.size() ? system->lastRealTimeFreeSpin[w] : 0.0f;
             const float left = remain - (now - since);
-            nearest = std::min(nearest, left);
             if (u.numOfFreeSpin[w] < TGConst::maxFreeSpin[w] && left < 0.0f) {
                 ++u.numOfFreeSpin[w];
                 changed = true;
             }
+            // The next free spin is that of a wheel still waiting for one: a full wheel's wait
+            // ran out long ago and would leave the timer (and the notice of the next spin) in the
+            // past.
+            if (u.numOfFreeSpin[w] < TGConst::maxFreeSpin[w])
+                nearest = std::min(nearest, left);
             if (IsSpinning(static_cast<int32_t>(w)))
                 continue;
             // A wheel at rest offers its free spin while it holds one, else the gold spin.

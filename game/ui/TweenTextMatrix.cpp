@@ -79,16 +79,18 @@ void TweenTextMatrix::Step()
     const int64_t now = KUtil::GetNumberOfMiliSecondsFromMilestone();
     if (curUpdateTime != 0 && now - curUpdateTime < speed)
         return;
-    const std::string tailChars = numTextEff == 0 ? std::string("_______") : arrRan;
     curUpdateTime = now;
     ++curLenght;
     const std::string head = saveText.substr(0, static_cast<size_t>(std::min(lenght, curLenght)));
     const auto total = [&] { return static_cast<int32_t>(head.size() + randTail.size()); };
     if (!randTail.empty() && (static_cast<int32_t>(randTail.size()) >= numTextEff || total() >= lenght))
         randTail.erase(0, 1);
-    if (total() < lenght && !tailChars.empty()) {
-        const int draw = engine::Random::Range(0, 1000);
-        randTail += tailChars[static_cast<size_t>(draw) % tailChars.size()];
+    if (total() < lenght && (numTextEff == 0 || !arrRan.empty())) {
+        // The typing point runs ahead as a cursor of underscores, never as letters the text does
+        // not hold. A draw is still taken from the shared random sequence for each of them, as
+        // for the random letters it once showed, so the game's later draws stay as they were.
+        (void)engine::Random::Range(0, 1000);
+        randTail += '_';
     }
     const std::string shown = head + randTail;
     if (engine::UILabel* l = Label())

@@ -15,8 +15,8 @@ namespace engine {
 class UILabel;
 }
 
-// Reveals a text character by character with a short tail of random characters running ahead,
-// like a terminal print-out. The text is translated into the current language first.
+// Reveals a text character by character with a short cursor of underscores running ahead, like
+// a terminal print-out. The text is translated into the current language first.
 class TweenTextMatrix : public engine::Component
 {
 public:
@@ -25,7 +25,7 @@ public:
 
     // Minimum milliseconds between two steps; also the tween's seconds per character.
     int32_t speed = 10;
-    // Length of the random tail; 0 draws the tail from underscores.
+    // Length of the cursor running ahead (0: a single underscore).
     int32_t numTextEff = 5;
     engine::Ref<engine::UILabel> label;
     float desNumTemp = 0.0f;

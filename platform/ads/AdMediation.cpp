@@ -472,7 +472,7 @@ void DrawAdCountdown(const IAdMediation& mediation, engine::Image& frame)
         return;
     for (size_t i = 0; i + 3 < frame.pixels.size(); i += 4)
         for (size_t c = 0; c < 3; ++c)
-            frame.pixels[i + c] = static_cast<uint8_t>(frame.pixels[i + c] / 5);
+            frame.pixels[i + c] = static_cast<uint8_t>(frame.pixels[i + c] / 10);
 
     static std::shared_ptr<engine::FontFace> font = [] {
         std::string error;

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigCrossbowMission.h"
@@ -35,6 +36,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/IRSShowRewardVideo.h"
 #include "game/services/IronSourceManager.h"
+#include "game/shop/OverHeatUIControl.h"
 #include "game/ui/GuiManager.h"
 #include "platform/ads/AdMediation.h"
 #include "tests/game/core/KSystemTestWorld.h"
@@ -510,4 +512,144 @@ TEST_F(ControlResultTest, ATotalRewardLineWiderThanItsViewSweepsEndToEndAndBack)
     }
     EXPECT_LT(low, 0.2f);
     EXPECT_GT(high, 0.8f);
+}
+
+TEST_F(ControlResultTest, TheWearPanelShowsTheGunFiredMostByItsPictureAloneAndNotBesideTheTargetRows)
+{
+    struct Case
+    {
+        MissionType kind;
+        bool won;
+        bool panel;
+    };
+    const Case cases[] = {
+        {MissionType::Normal, true, true},
+        {MissionType::Normal, false, true},
+        {MissionType::Endless, false, true},
+        {MissionType::CrossbowEventTrialTarget, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.won ? " won" : " lost"));
+        auto source = engine::Template::Load("Prefab/UI/UIResult");
+        ASSERT_NE(source, nullptr);
+        engine::GameObject* root = engine::Instantiate(source);
+        ASSERT_NE(root, nullptr);
+        ControlResult* screen = root->GetComponent<ControlResult>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->gunWear);
+        // The M1911 (gun 2) fired more than the MP5 (gun 1).
+        ControlResult::dicBulShtCo = {{1, 3}, {2, 9}};
+        t.system->missiontype = c.kind;
+        t.system->IsWin(c.won);
+        screen->ShowMe();
+        for (int i = 0; i < 16; ++i)
+            t.Frame(0.5);
+        engine::GameObject* panel = screen->gunWear->gameObject();
+        EXPECT_EQ(panel->activeInHierarchy(), c.panel);
+        if (c.panel) {
+            engine::Transform* pic = panel->transform()->Find("Pic");
+            ASSERT_NE(pic, nullptr);
+            EXPECT_EQ(pic->gameObject()->GetComponent<engine::UISprite>()->spriteName(), "M1911");
+            // The picture carries the gun's name: no label of the panel says it again.
+            for (engine::UILabel* label : panel->GetComponentsInChildren<engine::UILabel>(true))
+                EXPECT_EQ(label->text().find("M1911"), std::string::npos) << label->gameObject()->name();
+        }
+        ControlResult::dicBulShtCo.clear();
+        engine::Component::DestroyImmediate(root);
+    }
+}
+
+namespace {
+
+// The sprite of each row's icon in a row list of the results screen, in row order.
+std::vector<std::string> RowIcons(const engine::GameObject& list)
+{
+    std::vector<std::string> icons;
+    for (engine::Transform* row : list.transform()->children()) {
+        engine::Transform* icon = row->Find("icon");
+        icons.push_back(icon ? icon->gameObject()->GetComponent<engine::UISprite>()->spriteName() : "");
+    }
+    return icons;
+}
+
+} // namespace
+
+TEST_F(ControlResultTest, EachRewardRowShowsItsOwnIconRightAfterItsAmount)
+{
+    struct Case
+    {
+        MissionType kind;
+        bool won;
+    };
+    for (const Case c : {Case{MissionType::Normal, true}, Case{MissionType::Endless, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        // The screen manager names the game's atlases, where the rows look their icons up.
+        auto* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+        gui->enabled(false);
+        gui->uiAtlas1 = "Atlas/UI1";
+        gui->uiAtlas5 = "Atlas/UI5";
+        auto source = engine::Template::Load("Prefab/UI/UIResult");
+        ASSERT_NE(source, nullptr);
+        engine::GameObject* root = engine::Instantiate(source);
+        ASSERT_NE(root, nullptr);
+        ControlResult* screen = root->GetComponent<ControlResult>();
+        ASSERT_NE(screen, nullptr);
+        t.system->userData.dicMission()[0] = MisssionInfo::FromBattle(1);
+        // Grenades, aid kits and gold as well as cash: none of them may wear the cash icon.
+        battle->totalReward = {{eTypeLuckyGift::Consumable, 0, 1}, {eTypeLuckyGift::Consumable, 1, 2},
+                               {eTypeLuckyGift::PayMoney, 0, 3}, {eTypeLuckyGift::GameMoney, 0, 12760}};
+        battle->itemDrops = {{eTypeLuckyGift::Consumable, 0, 1},
+                             {eTypeLuckyGift::GameMoney, 0, 76},
+                             {eTypeLuckyGift::FrankScore, 0, 14}};
+        battle->waveRewards = {{eTypeLuckyGift::Boost, 3, 1}, {eTypeLuckyGift::PayMoney, 0, 3}};
+        t.system->missiontype = c.kind;
+        t.system->IsWin(c.won);
+        screen->ShowMe();
+        for (int i = 0; i < 24; ++i)
+            t.Frame(0.5);
+
+        // Highest kind first: the two consumables, gold, then cash.
+        EXPECT_EQ(RowIcons(*screen->listLuckyItem),
+                  (std::vector<std::string>{"ItemGra", "ItemAID", "Icon_Gold1", "Icon_Money1"}));
+        EXPECT_EQ(RowIcons(*screen->listBonusItem),
+                  (std::vector<std::string>{"Boss_Challenge_Icon", "ItemGra", "Icon_Money1"}));
+        if (c.kind == MissionType::Endless) {
+            EXPECT_EQ(RowIcons(*screen->listWaveBonusItem), (std::vector<std::string>{"NoReload", "Icon_Gold1"}));
+        }
+
+        // The cash row's icon (no margin of its own) starts the row's 5 units after the amount ends.
+        engine::Transform* cash = screen->listLuckyItem->transform()->children().back();
+        auto* amount = cash->Find("value")->gameObject()->GetComponent<engine::UILabel>();
+        auto* icon = cash->Find("icon")->gameObject()->GetComponent<engine::UISprite>();
+        ASSERT_NE(amount->text().find(','), std::string::npos); // four digits at least, on a win and a loss
+        const float amountEnd = amount->transform()->localPosition().x + amount->localRect().xMax;
+        const float iconStart = icon->transform()->localPosition().x -
+                                icon->transform()->localScale().x * static_cast<float>(icon->width()) / 2.0f;
+        EXPECT_NEAR(iconStart - amountEnd, 5.0f, 0.5f);
+        engine::Component::DestroyImmediate(root);
+        engine::Component::DestroyImmediate(gui->gameObject());
+    }
+}
+
+TEST_F(ControlResultTest, WithNoVideoOnOfferTheVideoButtonStaysFoldedAway)
+{
+    // No ad network answers here: neither a won nor a lost battle has a video to offer.
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        auto source = engine::Template::Load("Prefab/UI/UIResult");
+        ASSERT_NE(source, nullptr);
+        engine::GameObject* root = engine::Instantiate(source);
+        ASSERT_NE(root, nullptr);
+        ControlResult* screen = root->GetComponent<ControlResult>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->btnVideoTweener);
+        t.system->missiontype = MissionType::Normal;
+        t.system->IsWin(won);
+        screen->ShowMe();
+        for (int i = 0; i < 24; ++i)
+            t.Frame(0.5);
+        EXPECT_TRUE(screen->goBtnQuit->activeSelf()); // the view has run to its end
+        EXPECT_FLOAT_EQ(screen->btnVideoTweener->transform()->localScale().x, 0.0f);
+        engine::Component::DestroyImmediate(root);
+    }
 }

@@ -220,10 +220,13 @@ TEST_F(SpinTest, GoldSpinsNeedTheirPriceAndFreeSpinsRefillOnTheAppRunClock)
     EXPECT_EQ(t.system->userData.remainFreeSpinTime[1], static_cast<float>(TGConst::timeToReSpin_normal[0]));
     t.Frame(100.0);
     EXPECT_EQ(t.system->userData.numOfFreeSpin[1], 0);
-    // The smallest wait over the wheels: the full wheels' old waits ran out long ago.
-    EXPECT_LT(wheel->currentRemainTime, 0);
+    // The next free spin is the waiting wheel's, 20 s away; the full wheels' old waits ran out
+    // long ago and count for nothing.
+    EXPECT_NEAR(wheel->currentRemainTime, 20, 1);
     t.Frame(25.0);
     EXPECT_EQ(t.system->userData.numOfFreeSpin[1], 1);
+    // Every wheel full again: no next free spin to wait for.
+    EXPECT_EQ(wheel->currentRemainTime, -1);
 }
 
 TEST_F(SpinTest, TheWaitGrowsWithTheFreeSpinsUsed)

@@ -231,14 +231,15 @@ TEST_F(TextEffects, TweenNumberCountsOnlyPlainIntegersWhoseFlagIsSet)
     EXPECT_EQ(std::count_if(ticks.begin(), ticks.end(), [](const auto& source) { return bool(source); }), 1);
 }
 
-TEST_F(TextEffects, TweenTextMatrixRevealsWithARandomTail)
+TEST_F(TextEffects, TweenTextMatrixRevealsBehindACursorOfItsOwn)
 {
     engine::ManualClockSource clock;
     engine::ScopedClockSource scope(clock);
     engine::GameObject* go = ui.world.CreateObject("Talk");
     auto* label = go->AddComponent<engine::UILabel>();
     auto* matrix = go->AddComponent<TweenTextMatrix>();
-    engine::Random::Current().Script(std::vector<double>(16, 0.0)); // the first tail character, "a"
+    // Whatever the random sequence gives, the typing point shows no letter the text does not hold.
+    engine::Random::Current().Script(std::vector<double>(16, 0.0));
     int completed = 0;
     matrix->OnComplete = [&] { ++completed; };
     matrix->PlayEffText(std::string("XYZ"));
@@ -249,7 +250,7 @@ TEST_F(TextEffects, TweenTextMatrixRevealsWithARandomTail)
         trace.push_back(label->text());
     }
     engine::Random::Current().script().Clear();
-    EXPECT_EQ(trace, (std::vector<std::string>{"Xa", "XYa", "XYZ"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"X_", "XY_", "XYZ"}));
     EXPECT_EQ(completed, 1);
 
     matrix->PlayEffText(std::string("Hello"));

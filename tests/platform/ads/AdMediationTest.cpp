@@ -154,7 +154,8 @@ TEST(AdMediation, TheCountDownRunsForTheLengthOfTheVideo)
     network.ShowRewardedVideo();
     network.Step(0.1f);
     platform::DrawAdCountdown(network, frame);
-    EXPECT_EQ(frame.pixels[0], 40);
+    // Dark enough that the game's own words under the ad do not read through its count-down.
+    EXPECT_EQ(frame.pixels[0], 20);
 }
 
 // The ad player's skip rule: a rewarded video left at any moment closes without its reward and its
