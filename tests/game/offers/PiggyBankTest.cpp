@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/battle/Gameplay.h"
 #include "game/core/KDefine.h"
 #include "game/core/MissionType.h"
@@ -104,7 +105,12 @@ TEST_F(PiggyBank, AWonMissionFillsThePigWithCoinsAndItsPopupSellsTheSavedGoldThr
     ASSERT_NE(results->gunWear.Get(), nullptr);
     EXPECT_TRUE(results->gunWear->gameObject()->activeInHierarchy());
     EXPECT_EQ(results->gunWear->idGunOH, data.equipedItems[0]);
-    EXPECT_FALSE(results->gunWear->nameItem->text().empty());
+    // Its picture (which carries the gun's name) is the gun's own, not the empty one.
+    engine::Transform* pic = results->gunWear->transform()->Find("Pic");
+    ASSERT_NE(pic, nullptr);
+    const std::string picture = pic->gameObject()->GetComponent<engine::UISprite>()->spriteName();
+    EXPECT_FALSE(picture.empty());
+    EXPECT_NE(picture, "Empty");
     PiggyBankUI* view = View();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->gameObject()->activeInHierarchy());
