@@ -160,12 +160,12 @@ def event_button(holder, sprite_name, kind, extra=None):
         obj("EventName", [label("", 16, 120, 24, 7)], position=[0, 20, 0]),
         obj("EventTime", [label("", 16, 120, 24, 7)], position=[0, -50, 0]),
         obj("EventIcon", [sprite("btn_event" if kind == 0 else "btn_crossbow", 60, 60, 6)], active=False),
-        # The download's caption and arrow stand under the button, clear of the word its
-        # picture shows.
+        # The download's caption and arrow stand on the button's bottom edge, clear of the word
+        # its picture shows and of the event's time under the button.
         obj("Download", children=[
-            obj("Caption", [label("DOWNLOAD", 16, 120, 24, 7)], position=[9, -42, 0]),
+            obj("Caption", [label("DOWNLOAD", 16, 120, 24, 7)], position=[9, -35, 0]),
             obj("Percent", [label("", 16, 80, 24, 7)], position=[0, 0, 0], active=False),
-            obj("Arrow", [sprite("icon_loading", 20, 20, 7)], position=[-40, -42, 0])])])
+            obj("Arrow", [sprite("icon_loading", 20, 20, 7)], position=[-40, -35, 0])])])
     # The tap's own OnClick reaches the HalloweenEventButton; a message of that same name sent
     # back to the button would call itself without end.
     node["components"] = [c for c in node["components"] if c["type"] != "UIButtonMessage"]
