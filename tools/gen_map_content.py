@@ -160,10 +160,12 @@ def event_button(holder, sprite_name, kind, extra=None):
         obj("EventName", [label("", 16, 120, 24, 7)], position=[0, 20, 0]),
         obj("EventTime", [label("", 16, 120, 24, 7)], position=[0, -50, 0]),
         obj("EventIcon", [sprite("btn_event" if kind == 0 else "btn_crossbow", 60, 60, 6)], active=False),
+        # The download's caption and arrow stand on the button's bottom edge, clear of the word
+        # its picture shows and of the event's time under the button.
         obj("Download", children=[
-            obj("Caption", [label("DOWNLOAD", 16, 120, 24, 7)], position=[9, -22, 0]),
+            obj("Caption", [label("DOWNLOAD", 16, 120, 24, 7)], position=[9, -35, 0]),
             obj("Percent", [label("", 16, 80, 24, 7)], position=[0, 0, 0], active=False),
-            obj("Arrow", [sprite("icon_loading", 20, 20, 7)], position=[-40, -22, 0])])])
+            obj("Arrow", [sprite("icon_loading", 20, 20, 7)], position=[-40, -35, 0])])])
     # The tap's own OnClick reaches the HalloweenEventButton; a message of that same name sent
     # back to the button would call itself without end.
     node["components"] = [c for c in node["components"] if c["type"] != "UIButtonMessage"]
@@ -291,18 +293,19 @@ def big_map():
         row = pos // 10
         if row <= 16:
             # The battles wind down the map six to a row, turning at each end, in three rows far
-            # enough apart that a point's name clears the next row's picture and badge; a second
-            # point of a district (position 7, never shown with its first) stands beside it.
+            # enough apart that a point's name clears the picture under it in the next row, and
+            # the last row's names clear the feature row's pictures; a second point of a district
+            # (position 7, never shown with its first) stands beside it.
             k = row - 1
             col = k % 6 if (k // 6) % 2 == 0 else 5 - k % 6
             x = -480 + col * 165 + (70 if pos % 10 == 7 else 0)
-            y = 205 - (k // 6) * 140
+            y = 215 - (k // 6) * 130
         else:
-            # The feature points (shop, casino, quests...) in a row whose names stay clear of
-            # the bottom bar at the first scroll and of each other's names.
+            # The feature points (shop, casino, quests...) in a row whose names stay above the
+            # bottom bar and clear of each other's names.
             i = (row - 17) * 10 + pos % 10
             x = FEATURE_X[i]
-            y = -185
+            y = -170
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
     # The header's words stand over the top bar.
@@ -434,14 +437,16 @@ def point_on_map():
                             {"type": "ControlMap2DScanner"}], active=False),
         obj("Eff", [sprite("fx_point", 110, 110, -8)]),
         obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
-        # The point's name just under its picture, clear of the bottom bar under the feature row.
-        obj("Text", [label("", 20, 160, 28, -1)], position=[0, -48, 0]),
+        # The point's name just under its picture.
+        obj("Text", [label("", 20, 160, 28, -1)], position=[0, -46, 0]),
         obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24, 0)], position=[0, 50, 0])]),
-        # The circle is drawn only around a badge word (ControlPointMap2D turns it on).
+        # The circle is drawn only around a badge word (ControlPointMap2D turns it on). The badge
+        # stands on the picture's right edge, no higher than the picture, so it never reaches the
+        # name of the point in the row above.
         obj("Badge", [dict(sprite("badge", 30, 30, 0), enabled=False),
                       {"type": "TweenScale", "fields": {"from": [1, 1, 1], "to": [1.2, 1.2, 1], "duration": 0.5}}],
-            position=[35, 35, 0], children=[obj("NumR", [label("", 16, 30, 20, 1)])]),
-        obj("Video", [sprite("icon_video", 30, 30, 0)], position=[-35, 35, 0]),
+            position=[46, 12, 0], children=[obj("NumR", [label("", 16, 30, 20, 1)])]),
+        obj("Video", [sprite("icon_video", 30, 30, 0)], position=[-46, 12, 0]),
         obj("Waiting", [sprite("icon_loading", 40, 40, 1)]),
     ])]
     return obj("PointOnMap", comps, children)

@@ -519,7 +519,8 @@ def login_reward():
                 node("Cash", (0, 0, 0), [label("0", 24, 120, 22)]),
                 node("Gold", (120, 0, 0), [label("x1", 24, 80, 22)]),
             ]),
-            button("BtnOK", (0, -150, 0), "BtnOKClick", "OK", 180, 60, ""),
+            # The gift is the dialog's only way out: the back key takes it as OK does.
+            button("BtnOK", (0, -150, 0), "BtnOKClick", "OK", 180, 60, "", back=True),
         ]),
         skin_pack(),
     ])

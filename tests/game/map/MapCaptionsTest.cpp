@@ -9,6 +9,7 @@
 
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UILabel.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
@@ -111,6 +112,53 @@ TEST_F(MapCaptionsTest, EveryWordTheMapDrawsStandsClearOfTheOthers)
     EXPECT_TRUE(drawn(U"ENDLESS"));
 
     EXPECT_EQ(Overlapping(words), std::vector<std::string>{});
+}
+
+// Every point wearing a badge word at once (as a seasoned player's map has them: "New" on the
+// features, counts on the battles): no badge meets the name of a point in the row above, and the
+// feature row's names stand above the bottom bar.
+TEST_F(MapCaptionsTest, PointBadgesClearTheNamesAboveThemAndNamesClearTheBottomBar)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToTheIdleMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    const std::vector<ControlPointMap2D*> points = map->gameObject()->GetComponentsInChildren<ControlPointMap2D>();
+    ASSERT_GT(points.size(), 6u);
+    for (ControlPointMap2D* point : points)
+        if (engine::UILabel* badge = point->numR.Get())
+            badge->text("New");
+    const engine::UICamera* camera = engine::UICamera::ForObject(map->gameObject());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_FALSE(map->listGoIconMission.empty());
+    engine::GameObject* battle = map->listGoIconMission.front().Get();
+    ASSERT_NE(battle, nullptr);
+    // A new player's battle stands in the top row: it is moved (its place with it) to each of the
+    // last row's places, right above the feature row, where a seasoned player's battles stand.
+    for (const char* place : {"131", "151", "161"}) {
+        engine::Transform* anchor = map->transform()->Find(std::string("OBMapStater/Map/OBListPos/") + place);
+        ASSERT_NE(anchor, nullptr) << place;
+        battle->transform()->parent()->localPosition(anchor->localPosition());
+        Step(2);
+        const std::vector<Words> words = DrawnWords(*camera);
+        EXPECT_GE(std::count_if(words.begin(), words.end(), [](const Words& w) { return w.text == U"New"; }), 4)
+            << place;
+        EXPECT_EQ(Overlapping(words), std::vector<std::string>{}) << place;
+
+        const engine::UIDrawList list = engine::UIDrawList::Build(*camera);
+        const auto bar = std::find_if(list.commands.begin(), list.commands.end(),
+                                      [](const engine::UIDrawCommand& c) { return c.widgetName == "BottomBar"; });
+        ASSERT_NE(bar, list.commands.end());
+        float barTop = -1e9f;
+        for (const engine::UIDrawVertex& v : bar->vertices)
+            barTop = std::max(barTop, v.position.y);
+        size_t names = 0;
+        for (const Words& w : words)
+            if (w.widget == "Text") {
+                ++names;
+                EXPECT_GE(w.y0, barTop) << "\"" << Utf8(w.text) << "\" at " << w.x0 << ", " << w.y0;
+            }
+        EXPECT_GE(names, 6u) << place;
+    }
 }
 
 TEST_F(MapCaptionsTest, TheMissionPanelsWordsStandClearOfEachOtherAndOfItsDivider)

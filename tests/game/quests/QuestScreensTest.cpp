@@ -47,6 +47,7 @@
 #include "game/quests/RankIconControl.h"
 #include "game/quests/SkullLevel.h"
 #include "game/server/ServerClock.h"
+#include "game/ui/KMessageBox.h"
 #include "game/ui/UnlockItemControl.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/UnlockItemUI.h"
@@ -741,6 +742,30 @@ TEST_F(QuestScreens, TheEventLoginRewardPaysByTheEventsFormOnOK)
         dialog->BtnOKClick();
         EXPECT_EQ(system->gameMoney(), cash + c.cash) << "OK pays once";
     }
+}
+
+TEST_F(QuestScreens, TheBackKeyOnTheEventLoginRewardTakesItAsOKInsteadOfAskingToQuit)
+{
+    BootToMap();
+    EventStatics::Form = 2;
+    EventStatics::loginRewardMoney = 50;
+    system->userData.level = 12;
+    system->userData.hadGetLoginReward = false;
+    const int32_t cash = system->gameMoney();
+    MapScreens::Open("EventLoginReward", 0);
+    Step(2);
+    DialogLoginReward* dialog = DialogLoginRewardController::Get()->dialog.Get();
+    ASSERT_TRUE(dialog && dialog->gameObject()->activeSelf());
+    BackKey();
+    EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "the dialog on top takes the key";
+    EXPECT_EQ(system->gameMoney(), cash + 600) << "as OK: the gift is paid";
+    EXPECT_TRUE(system->userData.hadGetLoginReward);
+    KMessageBox* box = KMessageBox::instance();
+    EXPECT_FALSE(box && box->isShowing) << "the map's quit question stays closed";
+    // With the gift closed, the key reaches the map again.
+    BackKey();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isShowing);
 }
 
 TEST_F(QuestScreens, AFormFourEventsLoginRewardIsPaidOncePerServerDayHoweverOftenItIsOffered)
