@@ -23,7 +23,6 @@
 #include "game/analytics/AnalyticsFile.h"
 #include "game/core/KSystem.h"
 #include "game/events/LazyEventController.h"
-#include "game/profile/EventStatics.h"
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
 #include "game/server/ServerConfigManager.h"
@@ -104,11 +103,7 @@ public:
         ServerConfigManager::ResetSettings();
         ServerConfigManager::ResetServerTime();
         // The served event's definition goes with them: the next run reads its own, or none.
-        EventStatics::Form = 1;
-        EventStatics::currentEventCodeName = "lazyevent";
-        EventStatics::currentEventCodeNumer = 0;
-        EventStatics::currentMonkeyEventCodeNumer = 0;
-        LazyEventController::ReInitAllStaticVariables();
+        LazyEventController::ForgetServedEvent();
     }
     ServerStateKept(const ServerStateKept&) = delete;
     ServerStateKept& operator=(const ServerStateKept&) = delete;

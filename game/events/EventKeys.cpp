@@ -37,6 +37,15 @@ void EventStatics::LoadDefaultConfigFromDB()
         currentMonkeyEventCodeNumer = store.GetInt(kMiniEventCodeNumberKey, currentMonkeyEventCodeNumer);
 }
 
+void LazyEventController::ForgetServedEvent()
+{
+    EventStatics::Form = 1;
+    EventStatics::currentEventCodeName = "lazyevent";
+    EventStatics::currentEventCodeNumer = 0;
+    EventStatics::currentMonkeyEventCodeNumer = 0;
+    ReInitAllStaticVariables();
+}
+
 void LazyEventController::ReInitAllStaticVariables()
 {
     const std::string& c = EventStatics::currentEventCodeName;

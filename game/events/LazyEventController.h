@@ -350,6 +350,9 @@ public:
     // Rebuilds every name and blob key (the segment suffix's and the mini-event's included) from
     // the identity held now: the one place keys are made.
     static void ReInitAllStaticVariables();
+    // Back to the identity of a game that has read no served event yet (the built-in one, form 1,
+    // no mini-event), its names and keys rebuilt: the next start-up reads its own, or none.
+    static void ForgetServedEvent();
     // The week records of the mini-event number held now: read under its key (none stored: none
     // kept from another number), then made to agree with the week rules.
     static void ReloadMiniEventData();

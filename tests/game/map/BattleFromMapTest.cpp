@@ -67,6 +67,17 @@
 class BattleFromMapTest : public MapBattle
 {
 protected:
+    // The battle abandoned from the pause screen (its exit, and yes to the question), back on the map.
+    void AbandonToTheMap()
+    {
+        hud->IGMBtnOnClick();
+        Step();
+        PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
+        ASSERT_NE(pause, nullptr);
+        pause->OnExitClick();
+        KMessageBox::instance()->YesAction();
+        ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_MAP; }, 1500));
+    }
     // The zombies of the battle that stand and can be hurt.
     std::vector<ZombieBase*> LivingZombies() const
     {
@@ -190,13 +201,7 @@ TEST_F(BattleFromMapTest, AMapDialogLeftOpenIsSwitchedOffForTheBattleAndBackOnTh
     EXPECT_TRUE(gui->autoEnableUIPanel->disable.size() >= 1u);
 
     // Abandoned from the pause screen, the map comes back with its dialog.
-    hud->IGMBtnOnClick();
-    Step();
-    PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
-    ASSERT_NE(pause, nullptr);
-    pause->OnExitClick();
-    KMessageBox::instance()->YesAction();
-    ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_MAP; }, 1500));
+    ASSERT_NO_FATAL_FAILURE(AbandonToTheMap());
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->enabled());
 }
@@ -219,13 +224,7 @@ TEST_F(BattleFromMapTest, TheMapsVideoOfferLeftOpenIsSwitchedOffForTheBattle)
     ASSERT_TRUE(PlayUntil([] { return !LoadingManager::instance()->currentLoading; }, 300));
     EXPECT_FALSE(panel->enabled());
 
-    hud->IGMBtnOnClick();
-    Step();
-    PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
-    ASSERT_NE(pause, nullptr);
-    pause->OnExitClick();
-    KMessageBox::instance()->YesAction();
-    ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_MAP; }, 1500));
+    ASSERT_NO_FATAL_FAILURE(AbandonToTheMap());
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->enabled());
 }

@@ -18,7 +18,6 @@
 #include "game/events/LazyEventController.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
-#include "game/profile/EventStatics.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
@@ -74,11 +73,7 @@ protected:
         ServerConfigManager::ResetSettings();
         ServerConfigManager::ResetServerTime();
         // The boot read the served event's definition; the tests after these expect none read.
-        EventStatics::Form = 1;
-        EventStatics::currentEventCodeName = "lazyevent";
-        EventStatics::currentEventCodeNumer = 0;
-        EventStatics::currentMonkeyEventCodeNumer = 0;
-        LazyEventController::ReInitAllStaticVariables();
+        LazyEventController::ForgetServedEvent();
         // The client lets go of its requests still running and of its kept connections first: the
         // peer's stop waits out an open connection, and one whose request was never sent whole
         // holds it for the server's whole read time-out.

@@ -48,6 +48,12 @@ namespace {
 class ControlResultTest : public ::testing::Test
 {
 protected:
+    // The shipped results screen, made from its template (nothing when it does not load).
+    static engine::GameObject* ShippedResultsScreen()
+    {
+        auto source = engine::Template::Load("Prefab/UI/UIResult");
+        return source ? engine::Instantiate(source) : nullptr;
+    }
     void SetUp() override
     {
         ControlResult::ResetScore();
@@ -391,9 +397,7 @@ TEST(ControlResultAccuracy, IsHitsInPercentOfShotsTruncated)
 
 TEST_F(ControlResultTest, TheVideoOfferNamesItsMultiplierOrItsConsolation)
 {
-    auto source = engine::Template::Load("Prefab/UI/UIResult");
-    ASSERT_NE(source, nullptr);
-    engine::GameObject* screen = engine::Instantiate(source);
+    engine::GameObject* screen = ShippedResultsScreen();
     ASSERT_NE(screen, nullptr);
     auto* offer = screen->GetComponentInChildren<EndBattleVideoAdsPopup>(true);
     ASSERT_NE(offer, nullptr);
@@ -479,9 +483,7 @@ TEST_F(ControlResultTest, DestroyedCrossbowTargetsAreCountedByObjectUntilTheNext
 
 TEST_F(ControlResultTest, ATotalRewardLineWiderThanItsViewSweepsEndToEndAndBack)
 {
-    auto source = engine::Template::Load("Prefab/UI/UIResult");
-    ASSERT_NE(source, nullptr);
-    engine::GameObject* root = engine::Instantiate(source);
+    engine::GameObject* root = ShippedResultsScreen();
     ASSERT_NE(root, nullptr);
     ControlResult* screen = root->GetComponent<ControlResult>();
     auto* scroller = root->GetComponentInChildren<ControlResult_Scroll>(true);
@@ -530,9 +532,7 @@ TEST_F(ControlResultTest, TheWearPanelShowsTheGunFiredMostByItsPictureAloneAndNo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.won ? " won" : " lost"));
-        auto source = engine::Template::Load("Prefab/UI/UIResult");
-        ASSERT_NE(source, nullptr);
-        engine::GameObject* root = engine::Instantiate(source);
+        engine::GameObject* root = ShippedResultsScreen();
         ASSERT_NE(root, nullptr);
         ControlResult* screen = root->GetComponent<ControlResult>();
         ASSERT_NE(screen, nullptr);
@@ -588,9 +588,7 @@ TEST_F(ControlResultTest, EachRewardRowShowsItsOwnIconRightAfterItsAmount)
         gui->enabled(false);
         gui->uiAtlas1 = "Atlas/UI1";
         gui->uiAtlas5 = "Atlas/UI5";
-        auto source = engine::Template::Load("Prefab/UI/UIResult");
-        ASSERT_NE(source, nullptr);
-        engine::GameObject* root = engine::Instantiate(source);
+        engine::GameObject* root = ShippedResultsScreen();
         ASSERT_NE(root, nullptr);
         ControlResult* screen = root->GetComponent<ControlResult>();
         ASSERT_NE(screen, nullptr);
@@ -636,9 +634,7 @@ TEST_F(ControlResultTest, WithNoVideoOnOfferTheVideoButtonStaysFoldedAway)
     // No ad network answers here: neither a won nor a lost battle has a video to offer.
     for (bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
-        auto source = engine::Template::Load("Prefab/UI/UIResult");
-        ASSERT_NE(source, nullptr);
-        engine::GameObject* root = engine::Instantiate(source);
+        engine::GameObject* root = ShippedResultsScreen();
         ASSERT_NE(root, nullptr);
         ControlResult* screen = root->GetComponent<ControlResult>();
         ASSERT_NE(screen, nullptr);
