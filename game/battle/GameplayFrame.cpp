@@ -341,8 +341,9 @@ void Gameplay::SpawnZombieServant()
             // Back into the pool's spawned list with a fresh start.
             again->Init(z.zombieId, currBattle ? currBattle->biasHealthZombie : 1.0f);
             if (ZombiePoolManager* pool = ZombiePoolManager::Current()) {
-                const auto listed = std::find_if(pool->zombiesSpawned.begin(), pool->zombiesSpawned.end(),
-                                                 [again](const engine::Ref<ZombieBase>& r) { return r.Get() == again; });
+                const auto listed =
+                    std::find_if(pool->zombiesSpawned.begin(), pool->zombiesSpawned.end(),
+                                 [again](const engine::Ref<ZombieBase>& r) { return r.Get() == again; });
                 if (listed == pool->zombiesSpawned.end())
                     pool->zombiesSpawned.push_back(again);
             }
