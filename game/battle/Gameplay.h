@@ -318,6 +318,9 @@ private:
     void EndRunWithError(const char* what);
     void SmokeCheck(int32_t w);
     void ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::Ref<engine::GameObject>& instance);
+    // The servants that will still report their removal: in play, out on the field or about to
+    // come out, not yet removed, other than `leaving`.
+    int32_t ServantsOnTheField(const engine::Ref<engine::GameObject>& leaving) const;
     void BossAchievements();
     bool IsEligible(const ZombieSpawned& z, bool honourArmourPiercing) const;
     void AimAt(const engine::Vector3& point);

@@ -1,5 +1,6 @@
 // Gameplay: kills, the end of a wave, the challenge objective, and the battle's win or loss.
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,7 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/enemies/BattleZombies.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/player/hud/BattleHud.h"
 #include "game/offers/Offers.h"
 #include "game/player/BattlePlayer.h"
@@ -170,6 +172,10 @@ void Gameplay::ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::R
     if (isBoss) {
         BossAchievements();
         isKilledBoss = true;
+        // From here the battle waits for the servants that can still leave it. One released but
+        // never come out (still setting up, or its instance gone back to the pool) would never
+        // report its removal and would hold the won battle open: only those on the field count.
+        currZombieActive = ServantsOnTheField(instance);
         if (currZombieActive < 1)
             Win();
     } else if (isKilledBoss && currZombieActive < 1) {
@@ -189,6 +195,25 @@ void Gameplay::ZombieDestroyedRecord(int32_t model, bool isBoss, const engine::R
             break;
         }
     }
+}
+
+int32_t Gameplay::ServantsOnTheField(const engine::Ref<engine::GameObject>& leaving) const
+{
+    ZombiePoolManager* pool = ZombiePoolManager::Current();
+    if (!pool)
+        return 0;
+    std::set<const ZombieBase*> counted;
+    for (const engine::Ref<ZombieBase>& ref : pool->zombiesSpawned) {
+        const ZombieBase* z = ref.Get();
+        if (!z || z->gameObject() == leaving.Get() || z->isDespawned || !z->gameObject()->activeInHierarchy())
+            continue;
+        if (Info(z->gameObject()).isBoss)
+            continue;
+        // Out on the field, or starting on its next step.
+        if (z->isStartedAction || z->willStartAction)
+            counted.insert(z);
+    }
+    return static_cast<int32_t>(counted.size());
 }
 
 void Gameplay::ZombieEscape()

@@ -324,16 +324,29 @@ void Gameplay::SpawnZombieServant()
     if (!wave)
         return;
     for (ZombieSpawned& z : wave->zombieList) {
-        if (!z.zombieTrans) {
+        ZombieBase* again = ZombieOn(z.zombieTrans);
+        if (again && again->isDespawned && !again->gameObject()->activeSelf()) {
+            // A servant removed in an earlier turn went back to the pool, where nothing runs it:
+            // set up again there it would be released and counted, yet never come out. It takes
+            // a pooled instance anew, in place of the one it gave back.
+            ZombieSpawned pooled = SpawnInitZombieType(z.zombieId, z.zombieType);
+            z.zombieTrans = pooled.zombieTrans;
+            z.zombieBase = pooled.zombieBase;
+        } else if (!z.zombieTrans) {
             ZombieSpawned pooled = SpawnInitZombieType(z.zombieId, z.zombieType);
             z.zombieTrans = pooled.zombieTrans;
             z.zombieBase = pooled.zombieBase;
             ++curSpawnedZombie[z.zombieType];
-        } else if (ZombieBase* again = ZombieOn(z.zombieTrans)) {
+        } else if (again) {
             // Back into the pool's spawned list with a fresh start.
             again->Init(z.zombieId, currBattle ? currBattle->biasHealthZombie : 1.0f);
-            if (ZombiePoolManager* pool = ZombiePoolManager::Current())
-                pool->zombiesSpawned.push_back(again);
+            if (ZombiePoolManager* pool = ZombiePoolManager::Current()) {
+                const auto listed =
+                    std::find_if(pool->zombiesSpawned.begin(), pool->zombiesSpawned.end(),
+                                 [again](const engine::Ref<ZombieBase>& r) { return r.Get() == again; });
+                if (listed == pool->zombiesSpawned.end())
+                    pool->zombiesSpawned.push_back(again);
+            }
         }
         if (z.zombieTrans)
             deathkeys::Erase(deadReported_, DeathKey(z.zombieTrans));

@@ -85,6 +85,31 @@ protected:
         battle->totalZombie = count;
     }
 
+    // A Troll battle of the wave MakeWave made: the boss's instance from the pool as the wave's
+    // boss, counted as its start counts it; the servants come out at spawn point 0.
+    void MakeTrollBattle(int servants)
+    {
+        trollBattle.bossID = 23; // the Troll's row of the zombie table
+        trollBattle.biasHealthZombie = 1.0f;
+        battle->currBattle = &trollBattle;
+        MakeWave(servants, 10, 10.0f);
+        pool->LoadZombiePrefab(ZombieModel::Troll, ZombiePoolManager::PrefabPath(ZombieModel::Troll), false, false);
+        battle->gamePlayWaves[0].zombileBoss = battle->SpawnInitZombieType(23, 19);
+        ASSERT_TRUE(battle->gamePlayWaves[0].zombileBoss.zombieTrans);
+        battle->currZombieActive = 1;
+        battle->CalculateSpawnZombie(0.0f, 0);
+        Frames(30 * 5);
+        ASSERT_EQ(Standing().size(), static_cast<size_t>(servants));
+        ASSERT_EQ(battle->currZombieActive, 1 + servants);
+    }
+    engine::GameObject* Troll() const { return battle->gamePlayWaves[0].zombileBoss.zombieTrans.Get(); }
+    // A servant blown apart and taken off at once, as the Troll's call takes it.
+    void TakeOff(ZombieBase& servant)
+    {
+        servant.DeadImmediate(servant.transform()->position(), ZombiePart::BodyBelow);
+        servant.Despawn(true);
+    }
+
     // The gaps between releases, rounded to a frame.
     std::vector<float> Gaps() const
     {
@@ -99,6 +124,7 @@ protected:
     std::vector<ZombiePlacement*> placements;
     std::vector<double> releases;
     std::set<engine::GameObject*> released;
+    BattleConfig trollBattle;
 };
 
 } // namespace
@@ -350,4 +376,50 @@ TEST_F(GameplayRulesTest, CrossbowTargetsComeForwardWhenNothingIsUp)
     battle->CheckSpawnNextObject();
     EXPECT_EQ(results(), 1);
     EXPECT_TRUE(system->IsWin());
+}
+
+// The Troll's call takes the servants off and, 2 s later, calls the wave again: the servants whose
+// instances went back to the pool come out again on instances of the pool, as many as are counted.
+TEST_F(GameplayRulesTest, ServantsCalledAgainAfterTheTrollsCallComeOut)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTrollBattle(3));
+    battle->TrollCallServant();
+    Frame();
+    EXPECT_TRUE(Standing().empty());
+    EXPECT_EQ(battle->currZombieActive, 1);
+    Frames(30 * 8);
+    EXPECT_EQ(battle->currentZombieServantState, Gameplay::ZombieServant::None);
+    EXPECT_EQ(Standing().size(), 3u);
+    EXPECT_EQ(battle->currZombieActive, 4);
+}
+
+// The Troll dies while servants were counted that never came out (released on an instance gone
+// back to the pool): they hold nothing, but a servant on the field holds the battle until it
+// leaves.
+TEST_F(GameplayRulesTest, ABossBattleEndsWhenTheBossDiesWithServantsThatNeverCameOut)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTrollBattle(3));
+    std::vector<ZombieBase*> out = Standing();
+    std::vector<ZombieSpawned>& records = battle->gamePlayWaves[0].zombieList;
+    // Two are taken off and released again on the instances they gave back.
+    for (ZombieSpawned& z : records)
+        if (z.zombieBase.Get() != out[2]) {
+            TakeOff(*z.zombieBase.Get());
+            battle->SpawnZombie(z, 0, nullptr);
+        }
+    Frames(30);
+    ASSERT_EQ(Standing().size(), 1u);
+    ASSERT_EQ(battle->currZombieActive, 4);
+
+    battle->ReallyDead(Troll());
+    battle->ZombieDestroyed(Troll());
+    EXPECT_TRUE(battle->isKilledBoss);
+    EXPECT_EQ(battle->currZombieActive, 1);
+    EXPECT_EQ(results(), 0) << "a servant still stands";
+
+    battle->ReallyDead(out[2]->gameObject());
+    TakeOff(*out[2]);
+    EXPECT_EQ(battle->currZombieActive, 0);
+    EXPECT_EQ(results(), 1);
+    EXPECT_TRUE(battle->showwingame);
 }

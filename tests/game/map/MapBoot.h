@@ -14,6 +14,7 @@
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -54,6 +55,9 @@ protected:
         KSystem::after_initscene = false;
         KSystem::showPromoPackCurSection = false;
         KSystem::showNotiForPromoPack = true;
+        // A battle of an earlier run that never came back to the map leaves its shots in the
+        // results' count, which the next map load would charge to this run's guns as wear.
+        ControlResult::dicBulShtCo.clear();
         ASSERT_TRUE(scenes.LoadScene(static_cast<int>(SceneID::Map)));
         ASSERT_TRUE(StepUntil([] { return KSystem::instance() != nullptr; }, 120));
         system = KSystem::instance();
