@@ -103,8 +103,10 @@ void DialogPromoPack::ShowMe(const GuiParams& params)
     if (engine::GameObject* later = LaterButton())
         later->SetActive(true);
     transform()->localPosition(engine::Vector3::zero());
+    // While the store cannot price the cards yet, the dialog stays out of sight: its frame is
+    // never drawn without them. It comes in, whole, once they are made.
     if (engine::GameObject* content = goScale.Get())
-        content->transform()->localScale(engine::Vector3::one());
+        content->transform()->localScale(WaitsForCards() ? engine::Vector3::zero() : engine::Vector3::one());
     if (isStarted)
         DialogPromoEffect();
     if (ControlMap2D* map = Map()) {
@@ -124,9 +126,21 @@ void DialogPromoPack::SetPackInfo(RecommendPackMng::TYPE type, int32_t packId)
         currDisplayPackID = packId;
         offerviews::FillTitles(*promosCof, {lblTile1, lblTile2, lblTile3, lblTile4});
         isStarted = true;
-        DialogPromoEffect();
     }
     delayInitPackCounter = engine::Time::time() + 1.5f;
+    // A store that can price the cards already has them made at once, in the frame the dialog
+    // opens, so that the entrance below plays them with the rest.
+    if (StoreReady()) {
+        delayInitPackCounter = 0.0f;
+        InitPack();
+    }
+    if (promosCof)
+        DialogPromoEffect();
+}
+
+bool DialogPromoPack::WaitsForCards() const
+{
+    return delayInitPackCounter > 0.0f;
 }
 
 void DialogPromoPack::InitPack()
@@ -189,6 +203,12 @@ void DialogPromoPack::FrameUpdate()
     if (delayInitPackCounter > 0.0f && (StoreReady() || engine::Time::time() >= delayInitPackCounter)) {
         delayInitPackCounter = 0.0f;
         InitPack();
+        // The dialog held out of sight for its cards comes in now, unless it is being closed.
+        engine::GameObject* held = goScale.Get();
+        if (held && !tweenscale.Get() && held->transform()->localScale() == engine::Vector3::zero()) {
+            held->transform()->localScale(engine::Vector3::one());
+            DialogPromoEffect();
+        }
     }
     engine::GameObject* content = goScale.Get();
     if (!content || content->transform()->localScale() == engine::Vector3::zero())
