@@ -331,6 +331,9 @@ def piggy_tables():
 # Where the event skin offers' title line goes, from the title block at the top of the skin-pack
 # panel (tools/gen_quest_ui.py).
 EVENT_SKIN_TITLE_Y = 20
+# Where a skin pack's card lays out its skin (card pixels from its centre): the gun atlas's
+# 128 x 64 picture scaled across the 300-wide card, and the name under it.
+EVENT_SKIN_ITEM = {"scale": 1.8, "posY": 50, "posY1": -100, "size1": 26}
 
 
 def event_skin_tables():
@@ -352,6 +355,10 @@ def event_skin_tables():
         # The title line stands at the top of the dialog's panel, above the card.
         set_column(offers, "posY1", {0: EVENT_SKIN_TITLE_Y, 1: EVENT_SKIN_TITLE_Y})
         set_column(packs, "promoType", {1: 0, 2: 1})
+        # Each pack's one skin: its picture across the card, the gun's name under it.
+        items = packs.replace("Packs.txt", "PacksItems.txt")
+        for column, value in EVENT_SKIN_ITEM.items():
+            set_column(items, column, {1: value, 2: value})
 
 
 def coin():
