@@ -105,14 +105,23 @@ void DialogPromoPack::ShowMe(const GuiParams& params)
     transform()->localPosition(engine::Vector3::zero());
     // While the store cannot price the cards yet, the dialog stays out of sight: its frame is
     // never drawn without them. It comes in, whole, once they are made.
+    const bool priced = StoreReady();
     if (engine::GameObject* content = goScale.Get())
-        content->transform()->localScale(WaitsForCards() ? engine::Vector3::zero() : engine::Vector3::one());
+        content->transform()->localScale(priced ? engine::Vector3::one() : engine::Vector3::zero());
     if (isStarted)
         DialogPromoEffect();
     if (ControlMap2D* map = Map()) {
         map->isOpenningPromoPack = true;
         map->isOpenningRecommendPack = true;
         offerviews::SetActive(map->mainMenu, false);
+    }
+    // A store that can price the cards has them made now, in the frame the dialog opens, once the
+    // dialog is set up: an offer with nothing left to sell closes it again from here.
+    if (priced) {
+        delayInitPackCounter = 0.0f;
+        InitPack();
+        if (!tweenscale.Get())
+            DialogPromoEffect();
     }
 }
 
@@ -126,21 +135,9 @@ void DialogPromoPack::SetPackInfo(RecommendPackMng::TYPE type, int32_t packId)
         currDisplayPackID = packId;
         offerviews::FillTitles(*promosCof, {lblTile1, lblTile2, lblTile3, lblTile4});
         isStarted = true;
+        DialogPromoEffect();
     }
     delayInitPackCounter = engine::Time::time() + 1.5f;
-    // A store that can price the cards already has them made at once, in the frame the dialog
-    // opens, so that the entrance below plays them with the rest.
-    if (StoreReady()) {
-        delayInitPackCounter = 0.0f;
-        InitPack();
-    }
-    if (promosCof)
-        DialogPromoEffect();
-}
-
-bool DialogPromoPack::WaitsForCards() const
-{
-    return delayInitPackCounter > 0.0f;
 }
 
 void DialogPromoPack::InitPack()

@@ -66,8 +66,6 @@ private:
     void CloseSelf();
     ControlMap2D* Map() const;
     engine::GameObject* LaterButton() const;
-    // The cards are still to be made (the store was not ready when the dialog opened).
-    bool WaitsForCards() const;
 };
 
 class DialogPromoPackController : public GuiController

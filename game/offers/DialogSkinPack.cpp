@@ -85,6 +85,7 @@ void DialogSkinPack::Activate()
 {
     // A close whose shrink could not play (the login-reward dialog closed around it) ends here.
     if (engine::TweenScale* leftover = tweenscale.Get()) {
+        leftover->enabled(false);
         engine::Component::Destroy(leftover);
         offerviews::DestroyChildren(packsPos.Get());
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogFirstPurchase.h"
@@ -162,6 +163,24 @@ TEST_F(OfferDialogs, WhileTheStoreIsNotReadyTheStarterOfferWaitsOutOfSightForIts
     Step(60);
     PressBack();
     Step(15);
+    EXPECT_FALSE(Open(dialog));
+}
+
+TEST_F(OfferDialogs, AnOfferWithNothingLeftToSellClosesAtOnceAndGivesTheMapBack)
+{
+    DialogPromoPack* first = OpenStarterOffer();
+    ASSERT_NE(first, nullptr);
+    first->BtnLater();
+    Step(30);
+    SetBoughtAllPackInPromoType(*system, 0, T::STARTER);
+    ASSERT_TRUE(GetPromoRecommend(*system, 0, T::STARTER).empty());
+    ShowStarterOffer();
+    DialogPromoPack* dialog = PromoDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Card(dialog), nullptr);
+    EXPECT_NE(dialog->tweenscale.Get(), nullptr) << "it shrinks away as it opens";
+    EXPECT_FALSE(gui->bigMap->isOpenningPromoPack) << "the map is not left waiting for it";
+    Step(30);
     EXPECT_FALSE(Open(dialog));
 }
 
