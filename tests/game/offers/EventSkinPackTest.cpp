@@ -153,6 +153,28 @@ TEST_F(EventSkinPack, TheTitleStandsInsideThePanelAndTheCardIsDrawnOverIt)
     EXPECT_GT(widgets, 3);
 }
 
+TEST_F(EventSkinPack, WhileTheStoreIsNotReadyThePacksWaitOutOfSightForTheirCards)
+{
+    ASSERT_NO_FATAL_FAILURE(OwnSkin(EventStatics::eventFarmGun, EventStatics::eventFarmSkinId));
+    phoneStore.Reset();
+    ASSERT_FALSE(phoneStore.IsReady());
+    DialogSkinPack* packs = ClaimLoginReward();
+    ASSERT_NE(packs, nullptr);
+    const auto shown = [packs] { return packs->goScale->transform()->localScale() != engine::Vector3::zero(); };
+    EXPECT_FALSE(shown()) << "nothing of it is drawn before its cards";
+    EXPECT_TRUE(Cards(*packs).empty());
+    // Frame by frame: in sight only with its card, at the latest 1.5 s after it opened.
+    int held = 0;
+    for (int frame = 0; frame < 240 && !shown(); ++frame) {
+        Step();
+        ++held;
+    }
+    EXPECT_TRUE(shown());
+    EXPECT_GT(held, 1);
+    EXPECT_EQ(Cards(*packs).size(), 1u);
+    EXPECT_EQ(packs->lblTile1->text(), "EVENT SKIN PACK");
+}
+
 TEST_F(EventSkinPack, DuringTheSaleWindowAMissingEarnedSkinShowsOfferZerosSaleCardsWithTheWindowsTimer)
 {
     ASSERT_NO_FATAL_FAILURE(OwnSkin(EventStatics::eventPayGun, EventStatics::eventPaySkinId));
