@@ -573,9 +573,14 @@ def diamond(ctx, w, h):
     ctx.set_source_rgba(1, 1, 1, 0.6); ctx.set_line_width(max(1, s * 0.03)); ctx.stroke()
 
 
-def gun(family, name=None):
+# The colours of a gun's skins by their number (a gun's picture name, "_" and the number): the
+# body of the skin's picture takes it, so that each skin is told from the plain gun and the others.
+SKIN_COLOURS = ["c0392b", "d4a017", "2e86c1", "8e44ad", "27ae60", "e67e22"]
+
+
+def gun(family, name=None, skin=0):
     """A side view of a gun of its family (a pistol, a rifle, a shotgun...) facing right, with
-    its name under it when it is given."""
+    its name under it when it is given; a skin (1 and up) paints the gun's body in its colour."""
     shapes = {
         # barrel length, body height, stock, magazine, extra
         "pistol": (0.35, 0.18, None, "grip", None),
@@ -600,6 +605,8 @@ def gun(family, name=None):
         u = min(w / 1.1, gh / 0.6)
         ox, oy = (w - u * 1.05) / 2, (gh - u * 0.5) / 2
         metal, wood = rgb("3b4048"), rgb("7a5230")
+        if skin > 0:
+            metal = rgb(SKIN_COLOURS[(skin - 1) % len(SKIN_COLOURS)])
         P = lambda px, py: (ox + u * px, oy + u * py)
         bx0 = 0.3
         ctx.new_path()
@@ -616,7 +623,7 @@ def gun(family, name=None):
             ctx.line_to(*P(bx0 + 0.06, 0.5)); ctx.line_to(*P(bx0 - 0.04, 0.5)); ctx.close_path()
         else:
             ctx.rectangle(*P(bx0 + 0.02, 0.12 + body), u * 0.07, u * 0.16)
-        _fill_symbol(ctx, metal if family not in ("laser", "sonic") else rgb("3a5a8c"))
+        _fill_symbol(ctx, metal if skin > 0 or family not in ("laser", "sonic") else rgb("3a5a8c"))
         if mag == "curved":
             ctx.move_to(*P(bx0 + 0.16, 0.28)); ctx.curve_to(*P(bx0 + 0.16, 0.42), *P(bx0 + 0.22, 0.48), *P(bx0 + 0.28, 0.5))
             ctx.line_to(*P(bx0 + 0.3, 0.44)); ctx.curve_to(*P(bx0 + 0.26, 0.42), *P(bx0 + 0.24, 0.36), *P(bx0 + 0.24, 0.28))
@@ -1388,6 +1395,12 @@ GUN_FAMILIES = [
 ]
 
 
+def skin_number(name):
+    """The skin a gun picture's name ends in ("AK47_2": 2), 0 for the plain gun."""
+    tail = name.rsplit("_", 1)
+    return int(tail[1]) if len(tail) == 2 and tail[1].isdigit() else 0
+
+
 def gun_family(name):
     for pattern, family in GUN_FAMILIES:
         if re.match(pattern, name):
@@ -1432,7 +1445,8 @@ RULES = [
     (r"^(banner_box)", lambda n, b: S(200, 80, logo("BOX", n.split("_")[-1].upper(), GOLD), TABLE_ICONS)),
     (r"^monkeyToken_f\d+", lambda n, b: S(40, 40, coin(ORANGE, "T"), TABLE_ICONS)),
     (r"^(icon_)?(easy|medium|hard)$", lambda n, b: S(56, 56, mission_point(n.split("_")[-1], GREEN), TABLE_ICONS)),
-    (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]), n.split("_")[0]), GUNS) if gun_family(n) else None),
+    (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]), n.split("_")[0], skin_number(n)), GUNS)
+     if gun_family(n) else None),
     (r".", lambda n, b: S(64, 64, tile(initials(n)), TABLE_ICONS)),
 ]
 

@@ -193,13 +193,16 @@ def screen():
                 node("Token", (-150, -15, 0), [sprite("icon_event_token", 32, 32, 33)]),
                 button("BtnInfo", (520, 20, 0), "ShowInfo", "?", 50, 50, ""),
             ]),
+            # The board scrolls in its clipped window; the preview of the next big reward stands
+            # beside it on the right (its wide slot too), clear of the columns scrolling under the
+            # window and of the big reward and the boxes further right.
             node("RewardList", (-60, -20, 0), children=[
                 node("Board", (0, 0, 0), [{"type": "UIPanel", "fields": {
-                    "depth": 41, "clipping": 1, "baseClipRegion": [0, 0, 760, 380]}},
+                    "depth": 41, "clipping": 1, "baseClipRegion": [-75, 0, 610, 380]}},
                     {"type": "UIScrollView", "fields": {}}], [
                     node("Grid", (-330, 0, 0)),
                 ]),
-                column("Preview", "Content/RewardList/Preview/"),
+                dict(column("Preview", "Content/RewardList/Preview/"), transform={"position": [310, 0, 0]}),
             ]),
             big_reward("BigReward", (-500, -40, 0)),
             big_reward("BigReward2", (440, 100, 0)),

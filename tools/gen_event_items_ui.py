@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, tween, write  # noqa: E402
+from gen_quest_ui import CAMERA, ROOT, button, dimming_blocker, label, node, panel, slider, sprite, tween, write  # noqa: E402
 from text_table import put_texts  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -130,8 +130,9 @@ def notice_popup():
     return node("EventNotiPopup", (0, 0, -30), [panel(70), {"type": "EventNotiPopup", "fields": {
         "goContent": "Content", "Banner": "Content/Banner", "skip": "Content/Skip",
         "eventTitle": "Content/Title", "eventDesc": "Content/Desc", "actionBtnText": "Content/BtnAction/Label"}}], [
+        # The map behind is dimmed, so that the box and its words below the picture read clear of it.
         node("Content", components=[scale_tween(0.25)], children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Banner", (0, 27, 0), [sprite("contentImg", 900, 500, 20)]),
             node("Title", (0, 240, 0), [label("", 30, 700, 22)]),
             node("Desc", (0, -160, 0), [label("", 22, 700, 22)]),

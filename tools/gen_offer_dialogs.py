@@ -328,6 +328,14 @@ def piggy_tables():
     write_text(items, "\n".join(out) + "\n")
 
 
+# Where the event skin offers' title line goes, from the title block at the top of the skin-pack
+# panel (tools/gen_quest_ui.py).
+EVENT_SKIN_TITLE_Y = 20
+# Where a skin pack's card lays out its skin (card pixels from its centre): the gun atlas's
+# 128 x 64 picture scaled across the 300-wide card, and the name under it.
+EVENT_SKIN_ITEM = {"scale": 1.8, "posY": 50, "posY1": -100, "size1": 26}
+
+
 def event_skin_tables():
     """The event's two skin offers: 0 sells the skin earned by play, 1 the skin sold for money (its
     titles head the login-reward dialog's skin packs). Each keeps one pack, in the normal and the
@@ -344,7 +352,13 @@ def event_skin_tables():
         second[head.index("id")] = "1"
         second[head.index("title1")] = title
         write_text(offers, "\n".join([lines[0], "\t".join(first), "\t".join(second)]) + "\n")
+        # The title line stands at the top of the dialog's panel, above the card.
+        set_column(offers, "posY1", {0: EVENT_SKIN_TITLE_Y, 1: EVENT_SKIN_TITLE_Y})
         set_column(packs, "promoType", {1: 0, 2: 1})
+        # Each pack's one skin: its picture across the card, the gun's name under it.
+        items = packs.replace("Packs.txt", "PacksItems.txt")
+        for column, value in EVENT_SKIN_ITEM.items():
+            set_column(items, column, {1: value, 2: value})
 
 
 def coin():

@@ -1,46 +1,67 @@
 #!/usr/bin/env python3
 """Writes the server popup's bundle, content/Bundles/PopupImage (tools/pack_bundles.py then packs it
 for the content server as PopupImage.kxobj): the popup's picture (dynamicPopupTexture, 450 x 250, a
-night street with a sale banner across it), its atlas with the one sprite the popup shows
+night street under a banner of the sale), its atlas with the one sprite the popup shows
 (dynamicPopup: "contentImg") and the popup's layout (staticconfigs: where the picture, the title
-and the description go, their colours, the texts' ids and how often a day it shows)."""
+and the description go, their colours, the texts' ids and how often a day it shows). Needs cairo
+(run it with /usr/bin/python3)."""
 
 import json
 import os
-import struct
-import zlib
+
+import cairo
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 FOLDER = os.path.join(ROOT, "Bundles", "PopupImage")
 WIDTH, HEIGHT = 450, 250
 
 
-def png(width, height, pixel):
-    """A plain 8-bit RGB picture, one filter byte a row."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + \
-        chunk(b"IEND", b"")
-
-
-def street(x, y):
-    # The sky darkening upwards, the houses' outline, a red banner across the middle.
-    if 95 <= y < 155:
-        return (170, 30, 30) if (x // 25 + y // 20) % 2 else (200, 40, 35)
-    skyline = 120 + 40 * ((x // 60) % 3)
-    if y > HEIGHT - skyline // 2:
-        lit = (x // 12) % 4 == 0 and (y // 14) % 3 == 0
-        return (220, 200, 90) if lit else (35, 38, 48)
-    shade = 20 + y // 4
-    return (shade // 2, shade // 2, shade)
+def street_sale(path):
+    """A night street under a red sale banner: the houses' outline with lit windows, and across the
+    middle (the part the popup's title and description leave free) "AUGUST SALE" and the discount."""
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, HEIGHT)
+    ctx = cairo.Context(surface)
+    sky = cairo.LinearGradient(0, 0, 0, HEIGHT)
+    sky.add_color_stop_rgb(0, 0.05, 0.06, 0.16)
+    sky.add_color_stop_rgb(1, 0.22, 0.12, 0.30)
+    ctx.rectangle(0, 0, WIDTH, HEIGHT)
+    ctx.set_source(sky)
+    ctx.fill()
+    for i, top in enumerate((150, 120, 165, 110, 140, 125, 160, 115)):
+        x0, w = i * 58 + 2, 50
+        ctx.rectangle(x0, top, w, HEIGHT - top)
+        ctx.set_source_rgb(0.10, 0.11, 0.15)
+        ctx.fill()
+        for wy in range(top + 10, HEIGHT - 10, 18):
+            for wx in range(x0 + 8, x0 + w - 10, 16):
+                if (wx // 16 + wy // 18 + i) % 3 == 0:
+                    ctx.rectangle(wx, wy, 7, 9)
+                    ctx.set_source_rgb(0.95, 0.82, 0.35)
+                    ctx.fill()
+    # The banner, its ends folded back, with the sale's words.
+    ctx.set_source_rgb(0.55, 0.08, 0.08)
+    for x0, x1 in ((12, 52), (WIDTH - 52, WIDTH - 12)):
+        ctx.move_to(x0, 88)
+        ctx.line_to(x1, 88)
+        ctx.line_to(x1, 162)
+        ctx.line_to(x0, 162)
+        ctx.close_path()
+        ctx.fill()
+    ctx.rectangle(34, 78, WIDTH - 68, 78)
+    ctx.set_source_rgb(0.80, 0.14, 0.12)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(1.0, 0.80, 0.25)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    for words, size, y, colour in (("AUGUST SALE", 40, 119, (1.0, 0.85, 0.30)),
+                                   ("UP TO 50% OFF", 18, 146, (1.0, 1.0, 1.0))):
+        ctx.set_font_size(size)
+        extents = ctx.text_extents(words)
+        ctx.move_to(WIDTH / 2 - extents.x_advance / 2, y)
+        ctx.set_source_rgb(*colour)
+        ctx.show_text(words)
+    surface.write_to_png(path)
 
 
 def write(name, data):
@@ -50,7 +71,8 @@ def write(name, data):
 
 
 def main():
-    write("dynamicPopupTexture.png", png(WIDTH, HEIGHT, street))
+    os.makedirs(FOLDER, exist_ok=True)
+    street_sale(os.path.join(FOLDER, "dynamicPopupTexture.png"))
     atlas = {"name": "dynamicPopup", "texture": "dynamicPopupTexture", "width": WIDTH, "height": HEIGHT,
              "sprites": [{"name": "contentImg", "x": 0, "y": 0, "width": WIDTH, "height": HEIGHT}]}
     write("dynamicPopup.json", (json.dumps(atlas, indent=1) + "\n").encode())

@@ -487,8 +487,10 @@ def skin_pack():
         "lblTile4": "SkinPack/Content/Titles/Line4", "countDownTimeLbl": "SkinPack/Content/Countdown",
         "packsPos": "SkinPack/Content/Packs", "promostitletween": "SkinPack/Content/Titles",
         "timeendtween": "SkinPack/Content/Countdown", "btnlatertween": "SkinPack/Content/BtnLater"}}], [
-        node("Content", components=[sprite("popup_bg", 1000, 640, 24)], children=[
-            touch_blocker(),
+        # The panel ranks under the pack cards (whose pieces are drawn from depth 3 up), the titles
+        # and the button over them; the map behind is dimmed.
+        node("Content", components=[sprite("popup_bg", 1000, 640, 1)], children=[
+            dimming_blocker(),
             node("Titles", (0, 250, 0), [scale_in()], [
                 node("Line%d" % i, (0, 40 - 30 * i, 0), [label("", 26, 800, 26)]) for i in range(1, 5)]),
             node("Countdown", (0, 150, 0), [label("", 22, 570, 26), scale_in(0.1)]),

@@ -1,5 +1,7 @@
 #include "game/events/EventRewardCells.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -71,6 +73,20 @@ const std::string* GunPicture(int32_t gunId)
 {
     ConfigWeapon* weapons = ConfigManager::instance().configItem();
     return weapons ? weapons->GetPicNameFromID(gunId) : nullptr;
+}
+
+// The cells' skin scales are of a gun's full-size picture, kSkinPictureWidth pixels wide; the
+// gun atlas and the skin bundles hold the pictures smaller (a quarter and a half of that), so a
+// skin's picture is brought to the full width, its shape kept, before the cell scales it.
+constexpr int32_t kSkinPictureWidth = 512;
+
+void SizeAsFullGunPicture(engine::UISprite& icon)
+{
+    const int32_t width = icon.width();
+    if (width < 1)
+        return;
+    icon.height(std::max(1, icon.height() * kSkinPictureWidth / width));
+    icon.width(kSkinPictureWidth);
 }
 
 const HandSkinRecord* Glove(int32_t gloveId)
@@ -220,6 +236,7 @@ void EventTierRewardItem::UpdateRewardSkin(int32_t gunId, int32_t skinIndex, boo
     icon->spriteName(sprite);
     if (KUtil::CheckAtlatHaveSprite(*icon, false)) {
         icon->MakePixelPerfect();
+        SizeAsFullGunPicture(*icon);
         Show(goWaiting, false);
         needUpdateSprite = false;
     } else if (download) {

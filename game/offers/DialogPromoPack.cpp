@@ -103,14 +103,25 @@ void DialogPromoPack::ShowMe(const GuiParams& params)
     if (engine::GameObject* later = LaterButton())
         later->SetActive(true);
     transform()->localPosition(engine::Vector3::zero());
+    // While the store cannot price the cards yet, the dialog stays out of sight: its frame is
+    // never drawn without them. It comes in, whole, once they are made.
+    const bool priced = StoreReady();
     if (engine::GameObject* content = goScale.Get())
-        content->transform()->localScale(engine::Vector3::one());
+        content->transform()->localScale(priced ? engine::Vector3::one() : engine::Vector3::zero());
     if (isStarted)
         DialogPromoEffect();
     if (ControlMap2D* map = Map()) {
         map->isOpenningPromoPack = true;
         map->isOpenningRecommendPack = true;
         offerviews::SetActive(map->mainMenu, false);
+    }
+    // A store that can price the cards has them made now, in the frame the dialog opens, once the
+    // dialog is set up: an offer with nothing left to sell closes it again from here.
+    if (priced) {
+        delayInitPackCounter = 0.0f;
+        InitPack();
+        if (!tweenscale.Get())
+            DialogPromoEffect();
     }
 }
 
@@ -189,6 +200,12 @@ void DialogPromoPack::FrameUpdate()
     if (delayInitPackCounter > 0.0f && (StoreReady() || engine::Time::time() >= delayInitPackCounter)) {
         delayInitPackCounter = 0.0f;
         InitPack();
+        // The dialog held out of sight for its cards comes in now, unless it is being closed.
+        engine::GameObject* held = goScale.Get();
+        if (held && !tweenscale.Get() && held->transform()->localScale() == engine::Vector3::zero()) {
+            held->transform()->localScale(engine::Vector3::one());
+            DialogPromoEffect();
+        }
     }
     engine::GameObject* content = goScale.Get();
     if (!content || content->transform()->localScale() == engine::Vector3::zero())

@@ -85,6 +85,7 @@ void DialogSkinPack::Activate()
 {
     // A close whose shrink could not play (the login-reward dialog closed around it) ends here.
     if (engine::TweenScale* leftover = tweenscale.Get()) {
+        leftover->enabled(false);
         engine::Component::Destroy(leftover);
         offerviews::DestroyChildren(packsPos.Get());
     }
@@ -99,8 +100,16 @@ void DialogSkinPack::Activate()
         offerviews::FillTitles(*promosCof, {lblTile1, lblTile2, lblTile3, lblTile4});
     isStarted = true;
     bigmap = engine::Ref<ControlMap2D>(Map());
-    DialogPromoEffect();
+    // A store that can price the cards has them made at once, so that the dialog's first frame
+    // shows them; otherwise the dialog stays out of sight until they are made.
     delayInitPackCounter = engine::Time::time() + 1.5f;
+    if (platform::Store::Current().IsReady()) {
+        delayInitPackCounter = 0.0f;
+        InitAllPacks(PackId());
+    } else if (engine::GameObject* content = goScale.Get()) {
+        content->transform()->localScale(engine::Vector3::zero());
+    }
+    DialogPromoEffect();
     if (!activatedOnce_) {
         activatedOnce_ = true;
         offerviews::SetText(countDownTimeLbl, "");
@@ -113,6 +122,11 @@ void DialogSkinPack::FrameUpdate()
         (platform::Store::Current().IsReady() || engine::Time::time() >= delayInitPackCounter)) {
         delayInitPackCounter = 0.0f;
         InitAllPacks(PackId());
+        engine::GameObject* content = goScale.Get();
+        if (content && !tweenscale.Get() && content->transform()->localScale() == engine::Vector3::zero()) {
+            content->transform()->localScale(engine::Vector3::one());
+            DialogPromoEffect();
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/render/Texture2D.h"
 #include "engine/resources/Atlas.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/TrackingManager.h"
@@ -26,38 +25,6 @@ namespace {
 
 // Ammunition a gun granted by an event comes with: this many clips.
 constexpr int32_t kClipsWithNewGun = 10;
-
-// The atlas a skin bundle holds under `assetName`, or null when it has none that reads.
-std::shared_ptr<const engine::Atlas> AtlasFromBundle(ContentBundle& bundle, const std::string& assetName)
-{
-    const std::optional<std::string> text = bundle.Find(assetName);
-    if (!text)
-        return nullptr;
-    const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
-    if (manifest.is_discarded())
-        return nullptr;
-    // The atlas's texture travels in the same bundle, under the name the atlas gives it; a
-    // texture that is not there, or does not decode, leaves the sprites without their picture.
-    nlohmann::json named = manifest;
-    if (auto texture = manifest.find("texture"); texture != manifest.end() && texture->is_string()) {
-        const std::string textureName = texture->get<std::string>();
-        if (std::optional<std::string> bytes = bundle.Find(textureName)) {
-            std::shared_ptr<engine::Texture2D> picture = engine::Texture2D::Create(textureName);
-            if (picture->LoadImage(*bytes)) {
-                named["texture"] = picture->path();
-                BundleUtil::allTextureFromCDN.insert_or_assign(assetName, std::move(picture));
-            } else {
-                engine::Log::Warning("the texture {} of the downloaded atlas {} is no readable picture", textureName,
-                                     assetName);
-            }
-        }
-    }
-    std::string error;
-    std::optional<engine::Atlas> atlas = engine::Atlas::FromJson(named, assetName, error);
-    if (!atlas)
-        return nullptr;
-    return std::make_shared<const engine::Atlas>(std::move(*atlas));
-}
 
 const ItemConfig* GunById(int32_t id)
 {
@@ -258,7 +225,8 @@ engine::Routine DownloadSkin(KSystem& system, std::string spriteName, std::funct
     request->fileName = name + ".kxobj";
     co_await DownloadManager::Instance().Download(request);
     std::erase(system.skinOnDownloadProcess, spriteName);
-    std::shared_ptr<const engine::Atlas> atlas = request->bundle ? AtlasFromBundle(*request->bundle, name) : nullptr;
+    std::shared_ptr<const engine::Atlas> atlas =
+        request->bundle ? BundleUtil::AtlasFromBundle(*request->bundle, name) : nullptr;
     if (!atlas) {
         TrackingManager::LogFBGameTimeEndDownloadCDN(spriteName, true, "Cannot download");
         if (failureCallback)
@@ -266,7 +234,7 @@ engine::Routine DownloadSkin(KSystem& system, std::string spriteName, std::funct
         co_return;
     }
     BundleUtil::allSkinFromCDN.insert_or_assign(spriteName, std::move(atlas));
-    if (auto effect = AtlasFromBundle(*request->bundle, KUtil::ConvertSkinNameToEffectName(name)))
+    if (auto effect = BundleUtil::AtlasFromBundle(*request->bundle, KUtil::ConvertSkinNameToEffectName(name)))
         BundleUtil::allSkinEffectFromCDN.insert_or_assign(spriteName, std::move(effect));
     if (const auto materials = KUtil::ConvertSkinNameToMaterialName(name)) {
         for (const std::string& material : *materials) {

@@ -24,6 +24,7 @@
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/ManualScale.h"
 #include "game/ui/PopupController.h"
@@ -241,13 +242,10 @@ void EventNotiPopup::SetBanner()
     engine::UISprite* banner = Banner.Get();
     if (!banner)
         return;
+    // The picture is the bundle's own texture: an atlas read without it would draw flat.
     if (const auto& bundle = ServerConfigManager::popupImageAtlas)
-        if (std::optional<std::string> manifest = bundle->Find("dynamicPopup")) {
-            std::string error;
-            const nlohmann::json json = nlohmann::json::parse(*manifest, nullptr, false);
-            if (std::optional<engine::Atlas> atlas = engine::Atlas::FromJson(json, "dynamicPopup", error))
-                banner->atlas(std::make_shared<const engine::Atlas>(std::move(*atlas)));
-        }
+        if (std::shared_ptr<const engine::Atlas> atlas = BundleUtil::AtlasFromBundle(*bundle, "dynamicPopup"))
+            banner->atlas(std::move(atlas));
     banner->spriteName("contentImg");
     const std::optional<SpecialPopupRules>& rules = ServerConfigManager::popupImageRules;
     SpecialPopupRules::XYWH place{BANNER_X, BANNER_Y, BANNER_WIDTH, BANNER_HEIGHT};

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Atlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
@@ -194,6 +195,36 @@ bool BundleUtil::IsAssetBundleLoaded(std::string_view file)
 {
     return std::find(listAssetBundleCurrentOnMem.begin(), listAssetBundleCurrentOnMem.end(), file) !=
            listAssetBundleCurrentOnMem.end();
+}
+
+std::shared_ptr<const engine::Atlas> BundleUtil::AtlasFromBundle(ContentBundle& bundle, const std::string& assetName)
+{
+    const std::optional<std::string> text = bundle.Find(assetName);
+    if (!text)
+        return nullptr;
+    const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+    if (manifest.is_discarded())
+        return nullptr;
+    // The atlas's texture travels in the same bundle, under the name the atlas gives it.
+    nlohmann::json named = manifest;
+    if (auto texture = manifest.find("texture"); texture != manifest.end() && texture->is_string()) {
+        const std::string textureName = texture->get<std::string>();
+        if (std::optional<std::string> bytes = bundle.Find(textureName)) {
+            std::shared_ptr<engine::Texture2D> picture = engine::Texture2D::Create(textureName);
+            if (picture->LoadImage(*bytes)) {
+                named["texture"] = picture->path();
+                allTextureFromCDN.insert_or_assign(assetName, std::move(picture));
+            } else {
+                engine::Log::Warning("the texture {} of the downloaded atlas {} is no readable picture", textureName,
+                                     assetName);
+            }
+        }
+    }
+    std::string error;
+    std::optional<engine::Atlas> atlas = engine::Atlas::FromJson(named, assetName, error);
+    if (!atlas)
+        return nullptr;
+    return std::make_shared<const engine::Atlas>(std::move(*atlas));
 }
 
 std::shared_ptr<const engine::Mesh> BundleUtil::LoadMesh(std::string_view path)

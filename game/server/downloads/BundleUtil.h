@@ -79,6 +79,12 @@ struct BundleUtil
     static void MarkAssetBundleIsLoaded(std::string_view file);
     static bool IsAssetBundleLoaded(std::string_view file);
 
+    // The atlas a downloaded bundle holds under `assetName`, with its texture taken from the same
+    // bundle (kept in allTextureFromCDN under `assetName`), or null when the bundle has no atlas
+    // of that name that reads. A texture missing from the bundle, or one that does not decode,
+    // leaves the atlas's sprites without their picture.
+    static std::shared_ptr<const engine::Atlas> AtlasFromBundle(ContentBundle& bundle, const std::string& assetName);
+
     static std::shared_ptr<const engine::Mesh> LoadMesh(std::string_view path);
     // The picture file's bytes.
     static std::optional<std::string> LoadTexture2D(std::string_view path);

@@ -7,6 +7,8 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
@@ -106,7 +108,8 @@ TEST_F(EventSkinPack, AMissingSoldSkinShowsOfferOnesPacksUnderItsTitlesAndLaterC
     ASSERT_NE(packs, nullptr);
     EXPECT_EQ(packs->PackId(), 1);
     EXPECT_EQ(packs->lblTile1->text(), "EVENT SKIN PACK") << "the titles of offer 1";
-    // The store is ready: the cards come on the next frame.
+    // The store is ready: the cards are there in the frame the dialog opens.
+    ASSERT_EQ(Cards(*packs).size(), 1u);
     Step(2);
     std::vector<PromoPackObject*> cards = Cards(*packs);
     ASSERT_EQ(cards.size(), 1u);
@@ -122,6 +125,54 @@ TEST_F(EventSkinPack, AMissingSoldSkinShowsOfferOnesPacksUnderItsTitlesAndLaterC
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
     Step(20);
     EXPECT_LE(Queued(), queued);
+}
+
+TEST_F(EventSkinPack, TheTitleStandsInsideThePanelAndTheCardIsDrawnOverIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OwnSkin(EventStatics::eventFarmGun, EventStatics::eventFarmSkinId));
+    DialogSkinPack* packs = ClaimLoginReward();
+    ASSERT_NE(packs, nullptr);
+    Step(70); // the entrance played whole
+    engine::UISprite* panel = packs->goScale->GetComponent<engine::UISprite>();
+    ASSERT_NE(panel, nullptr);
+    const engine::UICorners box = panel->worldCorners();
+    // The title line lies inside the panel (its top edge under the panel's).
+    const engine::UICorners title = packs->lblTile1->worldCorners();
+    EXPECT_GE(title[0].y, box[0].y);
+    EXPECT_LE(title[1].y, box[1].y) << "the title stands off the panel's top";
+    EXPECT_GE(title[0].x, box[0].x);
+    EXPECT_LE(title[2].x, box[2].x);
+    // Every picture and text of the card ranks over the panel, so none is hidden under it.
+    std::vector<PromoPackObject*> cards = Cards(*packs);
+    ASSERT_EQ(cards.size(), 1u);
+    int widgets = 0;
+    for (const engine::UIWidget* widget : cards[0]->gameObject()->GetComponentsInChildren<engine::UIWidget>(false)) {
+        ++widgets;
+        EXPECT_GT(widget->depth(), panel->depth()) << widget->gameObject()->name();
+    }
+    EXPECT_GT(widgets, 3);
+}
+
+TEST_F(EventSkinPack, WhileTheStoreIsNotReadyThePacksWaitOutOfSightForTheirCards)
+{
+    ASSERT_NO_FATAL_FAILURE(OwnSkin(EventStatics::eventFarmGun, EventStatics::eventFarmSkinId));
+    phoneStore.Reset();
+    ASSERT_FALSE(phoneStore.IsReady());
+    DialogSkinPack* packs = ClaimLoginReward();
+    ASSERT_NE(packs, nullptr);
+    const auto shown = [packs] { return packs->goScale->transform()->localScale() != engine::Vector3::zero(); };
+    EXPECT_FALSE(shown()) << "nothing of it is drawn before its cards";
+    EXPECT_TRUE(Cards(*packs).empty());
+    // Frame by frame: in sight only with its card, at the latest 1.5 s after it opened.
+    int held = 0;
+    for (int frame = 0; frame < 240 && !shown(); ++frame) {
+        Step();
+        ++held;
+    }
+    EXPECT_TRUE(shown());
+    EXPECT_GT(held, 1);
+    EXPECT_EQ(Cards(*packs).size(), 1u);
+    EXPECT_EQ(packs->lblTile1->text(), "EVENT SKIN PACK");
 }
 
 TEST_F(EventSkinPack, DuringTheSaleWindowAMissingEarnedSkinShowsOfferZerosSaleCardsWithTheWindowsTimer)

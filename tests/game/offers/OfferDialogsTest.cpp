@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogFirstPurchase.h"
@@ -56,6 +57,24 @@ protected:
             return nullptr;
         return packs->transform()->children().front()->gameObject()->GetComponent<PromoPackObject>();
     }
+    // The promo dialog opened on the starter offer (family, offer id), as the map's popup opens it.
+    void ShowStarterOffer()
+    {
+        gui->ShowController(DialogPromoPackController::Get(), {static_cast<int32_t>(T::STARTER), int32_t{0}});
+    }
+    // The starter offer the map opened, put off, then opened again: the
+    // dialog as it stands right after the opening, which is what the frame draws.
+    DialogPromoPack* ReopenStarterOffer()
+    {
+        DialogPromoPack* dialog = OpenStarterOffer();
+        if (!dialog)
+            return nullptr;
+        dialog->BtnLater();
+        Step(30);
+        EXPECT_FALSE(Open(dialog));
+        ShowStarterOffer();
+        return dialog;
+    }
     // The player's first map after the tutorial opens the starter offer.
     DialogPromoPack* OpenStarterOffer()
     {
@@ -105,6 +124,64 @@ TEST_F(OfferDialogs, TheStarterOfferOpensInThePromoDialogAndItsCardIsBoughtThrou
     Step(20);
     EXPECT_EQ(Queued(), 0u);
     EXPECT_TRUE(dialog->packsPos->transform()->children().empty()) << "the closing shrink removes the card";
+}
+
+TEST_F(OfferDialogs, TheStarterOfferIsDrawnWithItsCardFromItsFirstFrame)
+{
+    DialogPromoPack* dialog = ReopenStarterOffer();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Open(dialog));
+    EXPECT_NE(Card(dialog), nullptr) << "a ready store prices the card at once";
+}
+
+TEST_F(OfferDialogs, WhileTheStoreIsNotReadyTheStarterOfferWaitsOutOfSightForItsCard)
+{
+    DialogPromoPack* first = OpenStarterOffer();
+    ASSERT_NE(first, nullptr);
+    first->BtnLater();
+    Step(30);
+    phoneStore.Reset();
+    ASSERT_FALSE(phoneStore.IsReady());
+    ShowStarterOffer();
+    DialogPromoPack* dialog = PromoDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(Open(dialog)) << "nothing of it is drawn yet";
+    EXPECT_EQ(Card(dialog), nullptr);
+    // Frame by frame: never drawn without its card, and in sight within the 1.5 s wait.
+    int held = 0;
+    for (int frame = 0; frame < 240 && !Open(dialog); ++frame) {
+        Step();
+        ++held;
+        if (Open(dialog)) {
+            EXPECT_NE(Card(dialog), nullptr) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(Open(dialog));
+    EXPECT_GT(held, 1);
+    EXPECT_EQ(dialog->lblTile1->text(), "STARTER PACK");
+    // It closes as any other once in sight.
+    Step(60);
+    PressBack();
+    Step(15);
+    EXPECT_FALSE(Open(dialog));
+}
+
+TEST_F(OfferDialogs, AnOfferWithNothingLeftToSellClosesAtOnceAndGivesTheMapBack)
+{
+    DialogPromoPack* first = OpenStarterOffer();
+    ASSERT_NE(first, nullptr);
+    first->BtnLater();
+    Step(30);
+    SetBoughtAllPackInPromoType(*system, 0, T::STARTER);
+    ASSERT_TRUE(GetPromoRecommend(*system, 0, T::STARTER).empty());
+    ShowStarterOffer();
+    DialogPromoPack* dialog = PromoDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Card(dialog), nullptr);
+    EXPECT_NE(dialog->tweenscale.Get(), nullptr) << "it shrinks away as it opens";
+    EXPECT_FALSE(gui->bigMap->isOpenningPromoPack) << "the map is not left waiting for it";
+    Step(30);
+    EXPECT_FALSE(Open(dialog));
 }
 
 TEST_F(OfferDialogs, TheBackKeyClosesThePromoDialogOnceAndTheQueueMovesOn)

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/resources/Atlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/event_modes/battlepass/BattlePassDialogs.h"
 #include "game/events/EventRewardCells.h"
 #include "game/profile/Unlocks.h"
@@ -345,6 +348,35 @@ TEST_F(BattlePassFromMapTest, ATiersRewardIconOpensItsBoxOrSkinDetailsOnThePassA
     EXPECT_TRUE(screen->goSkinDetail->activeSelf());
     ASSERT_TRUE(engine::UICamera::Tap(screen->goSkinDetail->transform()->Find("BtnClose")->gameObject()));
     EXPECT_FALSE(screen->goSkinDetail->activeSelf());
+}
+
+TEST_F(BattlePassFromMapTest, ASkinRewardShowsItsGunsPictureAcrossItsSlot)
+{
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    const auto width = [](const engine::UIWidget& widget) {
+        const engine::UICorners corners = widget.worldCorners();
+        return corners[2].x - corners[0].x;
+    };
+    // Tiers 5 and 6 give a gun skin (20301, 21001) in their wide second pass slot.
+    for (const int tier : {5, 6}) {
+        BattlePassRewardSlot* slot = Column(*screen, tier)->slotPass2.Get();
+        ASSERT_NE(slot, nullptr);
+        engine::UISprite* icon = slot->rewardIcon.Get();
+        ASSERT_TRUE(icon && slot->itemBG.Get());
+        EXPECT_EQ(icon->spriteName(), tier == 5 ? "Magnum_1" : "AK47_1");
+        ASSERT_NE(icon->atlas(), nullptr);
+        EXPECT_TRUE(icon->atlas()->HasSprite(icon->spriteName()));
+        // The picture spans most of the slot's box and stays inside it.
+        const float box = width(*slot->itemBG);
+        EXPECT_GT(width(*icon), box * 0.6f) << "tier " << tier;
+        EXPECT_LE(width(*icon), box) << "tier " << tier;
+    }
+    // The big reward beside the board (tier 6's skin) shows it as large as its cell allows.
+    engine::UISprite* big = screen->bigReward2->rewardIcon.Get();
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->spriteName(), "AK47_1");
+    EXPECT_GT(width(*big), 80.0f);
 }
 
 namespace {

@@ -1,6 +1,11 @@
 // The event items from the real world map: the item-collection event's icon, its screen and
 // exchange rows, the server's notice popup with its daily limit and its link, and the sale-off
 // dialog with its pack card.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "EventItemsFixture.h"
@@ -8,6 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Atlas.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -304,6 +312,33 @@ TEST_F(NoticePopupOnTheMap, TheActionOpensOnlyTheGamesOwnHttpsLinks)
         EXPECT_EQ(opener.opened().size(), c.opened ? 1u : 0u) << c.link;
         EXPECT_EQ(log.Contains("popup link refused"), !c.opened) << c.link;
     }
+}
+
+TEST_F(NoticePopupOnTheMap, ThePictureIsTheBundlesOwnTexture)
+{
+    // The popup bundle as the content server hands it out: the atlas and, beside it, its texture.
+    const std::optional<std::string> atlas =
+        engine::Resources::Load("Bundles/PopupImage/dynamicPopup", engine::Resources::kJsonEndings);
+    const std::optional<std::filesystem::path> file =
+        engine::Resources::FindFile("Bundles/PopupImage/dynamicPopupTexture", std::array{std::string_view(".png")});
+    ASSERT_TRUE(atlas && file);
+    std::ifstream in(*file, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ServerConfigManager::popupImageAtlas = std::make_shared<MemoryBundle>(
+        "PopupImage",
+        std::map<std::string, std::string, std::less<>>{{"dynamicPopup", *atlas}, {"dynamicPopupTexture", png}});
+    EventNotiPopup* popup = OpenFromTheMap();
+    ASSERT_NE(popup, nullptr);
+    engine::UISprite* banner = popup->Banner.Get();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->atlas(), nullptr);
+    EXPECT_TRUE(banner->atlas()->HasSprite("contentImg"));
+    // The sprite draws the bundle's 450 x 250 picture, not a texture nobody can find.
+    const std::shared_ptr<const engine::Image> picture = engine::Texture2D::Find(banner->atlas()->texture());
+    ASSERT_NE(picture, nullptr) << banner->atlas()->texture();
+    EXPECT_EQ(picture->width, 450);
+    EXPECT_EQ(picture->height, 250);
+    CloseAndWait(popup);
 }
 
 TEST_F(NoticePopupOnTheMap, GoToShopOpensThePackOffers)
