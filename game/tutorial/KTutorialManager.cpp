@@ -242,6 +242,29 @@ void KTutorialManager::FrameUpdate()
             NextStep3(Counter(TUTORIALDATA::SNIPER));
     }
     UpdateNPCTalk();
+    KeepGuideClearOfZombieCard();
+}
+
+void KTutorialManager::KeepGuideClearOfZombieCard()
+{
+    engine::GameObject* guide = Guide();
+    if (!guide)
+        return;
+    const KSystem* system = System();
+    if (system && system->isOpenIntroNewZombie) {
+        // Put aside in the frame it would show, so the two are never drawn together.
+        if (guide->activeSelf()) {
+            guide->SetActiveRecursively(false);
+            guideAsideForZombieCard_ = true;
+        }
+        return;
+    }
+    if (!guideAsideForZombieCard_)
+        return;
+    guideAsideForZombieCard_ = false;
+    guide->SetActiveRecursively(true);
+    SetNpcButtons();
+    ReplayTalk(true);
 }
 
 void KTutorialManager::NextStep(int32_t curStep)
@@ -330,7 +353,8 @@ void KTutorialManager::ReplayTalk(bool forTutorial)
 
 void KTutorialManager::UpdateNPCTalk()
 {
-    if (!isWaitSinalNPC)
+    // A guide put aside for the new-zombie card comes back from there.
+    if (!isWaitSinalNPC || guideAsideForZombieCard_)
         return;
     engine::GameObject* guide = Guide();
     if (!guide)
