@@ -256,12 +256,17 @@ void KTutorialManager::KeepGuideClearOfZombieCard()
         if (guide->activeSelf()) {
             guide->SetActiveRecursively(false);
             guideAsideForZombieCard_ = true;
+            asideTalkStep_ = curNpcStep;
         }
         return;
     }
     if (!guideAsideForZombieCard_)
         return;
     guideAsideForZombieCard_ = false;
+    // Only the talk it stood aside from, while its tutorial still runs: one tapped or ended
+    // meanwhile is not brought back.
+    if (curNpcStep != asideTalkStep_ || !PlayingFlag(curTDATA) || IsFinished(curTDATA))
+        return;
     guide->SetActiveRecursively(true);
     SetNpcButtons();
     ReplayTalk(true);

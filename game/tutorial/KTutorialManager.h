@@ -139,6 +139,7 @@ private:
     engine::Subscription loadEnd_;
     // The guide was put aside for the new-zombie card and is owed its return.
     bool guideAsideForZombieCard_ = false;
+    int32_t asideTalkStep_ = 0;
 };
 
 // Starts the first tutorial battle when a new player first reaches the world map.
