@@ -76,6 +76,10 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // gains they bring rise from where they were picked up: for a moment they cross.
         {ScreenFault::Kind::TextOverText, "Gift/GiftText", "picked-up gifts fly off the crosshair one after another"},
         {ScreenFault::Kind::TextOverText, "Gift/GiftText3D/Label", "gains of gifts picked up together rise from one place"},
+        // Head-shot bonuses all set off from the one place of their popup and fly from there: one
+        // let out before the last has flown clear crosses it for a moment.
+        {ScreenFault::Kind::TextOverText, "ShotPopup/Bonus/HeadShot/Amount",
+         "head-shot bonuses set off from one place, one after another"},
     };
     return kAllowances;
 }

@@ -524,16 +524,36 @@ def battle_templates():
                 "children": [sprite_of("Icon", f"Boost_{i}", 60, 60), label("Count", "0", (20.0, -20.0, 0.0)),
                              label("X", "x", (5.0, -20.0, 0.0)), sprite_of("Infinity", "Icon_Infinity", 30, 20),
                              label("Trial", "", (0.0, 30.0, 0.0))]} for i in range(8)]
+    # The warning before a battle: a framed box over a dimmed equip screen, its title, the question
+    # on two lines under it and the two answers side by side on plain buttons, each label inside
+    # its own button (the answers' words change with the warning's form).
+    def warning_text(name, position, size, width, height):
+        node = label(name, "", position)
+        node["components"][0]["fields"].update({"fontSize": size, "width": width, "height": height})
+        return node
+
+    def answer(name, function, x, picture):
+        node = button(name, function, (x, -110.0, 0.0), "Warning")
+        node["components"][0]["fields"].update({"spriteName": picture, "width": 240, "height": 64})
+        node["components"][1]["fields"]["size"] = [240, 64, 0]
+        node["children"] = [warning_text("Label", (0.0, 0.0, 0.0), 22, 220, 44)]
+        return node
+
     warning = {"name": "Warning", "active": False, "layer": 5,
-               "components": [{"type": "EnterBattleWarning", "fields": {
+               "components": [{"type": "UIPanel", "fields": {"depth": 205}},
+                              {"type": "EnterBattleWarning", "fields": {
                    "lbTitle": "Warning/Title", "lbCaption": "Warning/Caption", "lbYes": "Warning/BtnYes/Label",
                    "lbNo": "Warning/BtnNo/Label"}}],
-               "children": [label("Title", ""), label("Caption", "", (0.0, -40.0, 0.0)),
-                            dict(button("BtnYes", "OnBtnYes", (-120.0, -120.0, 0.0), "Warning"),
-                                 children=[label("Label", "")]),
-                            dict(button("BtnNo", "OnBtnNo", (120.0, -120.0, 0.0), "Warning"),
-                                 children=[label("Label", "")]),
-                            with_back(button("BtnBack", "OnBtnBack", (250.0, 150.0, 0.0), "Warning"))]}
+               "children": [
+                   dict(sprite_of("Dim", "black_overlay", 4000, 4000), components=sprite_of(
+                       "Dim", "black_overlay", 4000, 4000)["components"] + [
+                       {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
+                   sprite_of("Box", "panel_frame", 640, 380),
+                   warning_text("Title", (0.0, 135.0, 0.0), 30, 480, 44),
+                   warning_text("Caption", (0.0, 40.0, 0.0), 24, 560, 96),
+                   answer("BtnYes", "OnBtnYes", -140.0, "btn_green"),
+                   answer("BtnNo", "OnBtnNo", 140.0, "button"),
+                   with_back(button("BtnBack", "OnBtnBack", (285.0, 155.0, 0.0), "Warning"))]}
     slot = lambda n, x: {"name": n, "layer": 5, "transform": {"position": [x, 100.0, 0.0]},
                          "children": [sprite_of("Icon", "", 200, 80, (0.0, 60.0, 0.0)),
                                       # The gun's wear: a bar and the damage it loses.

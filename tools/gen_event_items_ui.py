@@ -84,7 +84,9 @@ def map_icon():
             {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "EventIconOnClick"}]}}],
             children=[
                 node("Text", (0, 48, 0), [label("EVENT", 18, 100, 13)]),
-                node("Time", (0, -48, 0), [label("", 18, 120, 13)]),
+                # Hours, minutes and seconds: an exchange window of years runs to five figures of
+                # hours, which the box holds at the font's size.
+                node("Time", (0, -48, 0), [label("", 18, 170, 13)]),
             ], active=False),
     ])
 

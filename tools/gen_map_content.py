@@ -154,12 +154,12 @@ def button(name, sprite_name, target, message, position, width=120, height=60, e
 def event_button(holder, sprite_name, kind, extra=None):
     """A map event button: its HalloweenEventButton (kind 0 the timed event, 1 the crossbow
     mini-event) shows DOWNLOAD until the event's bundle is in, downloads it with a percentage on a
-    tap, then opens the event."""
+    tap, then opens the event. The button's own picture is the event's picture with its word, so
+    no second icon stands over it."""
     path = f"MainMenu/RightButtons/{holder}/Btn"
     node = button("Btn", sprite_name, path, "OnClick", [0, 0, 0], extra=(extra or []) + [
         obj("EventName", [label("", 16, 120, 24, 7)], position=[0, 20, 0]),
         obj("EventTime", [label("", 16, 120, 24, 7)], position=[0, -50, 0]),
-        obj("EventIcon", [sprite("btn_event" if kind == 0 else "btn_crossbow", 60, 60, 6)], active=False),
         # The download's caption and arrow stand on the button's bottom edge, clear of the word
         # its picture shows and of the event's time under the button.
         obj("Download", children=[
@@ -171,7 +171,7 @@ def event_button(holder, sprite_name, kind, extra=None):
     node["components"] = [c for c in node["components"] if c["type"] != "UIButtonMessage"]
     node["components"].append({"type": "HalloweenEventButton", "fields": {
         "eventType": kind, "lbEventTime": path + "/EventTime", "lbEventName": path + "/EventName",
-        "eventIcon": path + "/EventIcon", "goDownload": path + "/Download",
+        "goDownload": path + "/Download",
         "lbDownload": path + "/Download/Caption", "lbPercent": path + "/Download/Percent",
         "downloadIcon": path + "/Download/Arrow"}})
     return node
@@ -359,8 +359,10 @@ def big_map():
         button("BtnRecommendPack", "btn_pack", target, "RecommendPackOpenDialog", [450, 150, 0],
                extra=[obj("Time", [label("")], position=[0, -40, 0])]),
         button("BtnPromoPack", "btn_promo", target, "RecommendPackOpenDialog", [450, 60, 0],
-               extra=[obj("Name", [label("")]), obj("Time", [label("")], position=[0, -40, 0]),
-                      obj("PackIcon", [sprite("icon_pack", 60, 60, 6)])]),
+               extra=[obj("Name", [label("")]), obj("Time", [label("")], position=[0, -40, 0])]),
+        # The pack's picture beside its button, not under it: hiding turns both edge-on, and a
+        # child turned with its parent would come round face up again.
+        obj("BtnPromoPackIcon", [sprite("icon_pack", 60, 60, 6)], position=[450, 60, 0]),
         button("BtnFirstPurchase", "btn_first_purchase", target, "RecommendPackOpenDialog", [450, -30, 0]),
         button("BtnSaleoff", "btn_saleoff", target, "OpenSaleoffEvent", [450, -120, 0],
                extra=[obj("Time", [label("")], position=[0, -40, 0])]),
@@ -385,7 +387,7 @@ def big_map():
         "scanner_line": "OBMapStater/Map/Scanner/Line", "scanner_icons": "OBMapStater/Map/Scanner/Icons",
         "recommendPackBtn": "MainMenu/BtnRecommendPack", "recommendPackTime": "MainMenu/BtnRecommendPack/Time",
         "promoPackBtn": "MainMenu/BtnPromoPack", "promoPackName": "MainMenu/BtnPromoPack/Name",
-        "promoPackTime": "MainMenu/BtnPromoPack/Time", "goBtnPackIcon": "MainMenu/BtnPromoPack/PackIcon",
+        "promoPackTime": "MainMenu/BtnPromoPack/Time", "goBtnPackIcon": "MainMenu/BtnPromoPackIcon",
         "firstPurchasePackBtn": "MainMenu/BtnFirstPurchase",
         "saleofPackButton": "MainMenu/BtnSaleoff", "saleoffPackTime": "MainMenu/BtnSaleoff/Time",
         "eventBtn": "MainMenu/RightButtons/EventButton/Btn", "bossChallengeBtn": "MainMenu/RightButtons/BossButton/Btn",

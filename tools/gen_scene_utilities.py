@@ -72,13 +72,15 @@ def splash():
                                     "PrefabName": "TimingGift", "autoDeactiveOnLoadMap": False}}]})
             obj["children"] = children
             # The floating change text's display instance: it hears the profile's change events
-            # and raises each change's text from its anchor, under the wallet of the map's header.
+            # and raises each change's text from its anchor, under the wallet of the map's header:
+            # it rises to just below the header's bar (its bottom edge at 253), clear of the counts
+            # of cash, gold and diamonds in it.
             for child in obj["children"]:
                 if child.get("name") == "_UICamera":
                     kids = [c for c in child.get("children", []) if c.get("name") != "EffTextChange"]
                     kids.append({"name": "EffTextChange", "layer": 5, "components": [
                         {"type": "TextChangeEff", "fields": {"goCen": "GuiManager/_UICamera/EffTextChange/Anchor"}}],
-                        "children": [{"name": "Anchor", "layer": 5, "transform": {"position": [0, 250, 0]}}]})
+                        "children": [{"name": "Anchor", "layer": 5, "transform": {"position": [0, 170, 0]}}]})
                     child["children"] = kids
         if obj.get("keepAcrossLoads"):
             extra.append({"type": "GlobalData"})

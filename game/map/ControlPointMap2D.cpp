@@ -279,8 +279,8 @@ void ControlPointMap2D::UpdateTrialMissionRemainTime()
     const int32_t minute = static_cast<int32_t>(ofDay / engine::TimeSpan::TicksPerMinute % 60);
     const int32_t second = static_cast<int32_t>(ofDay / engine::TimeSpan::TicksPerSecond % 60);
     const int32_t h = 23 - hour, m = 59 - minute, s = 59 - second;
-    SetText(std::to_string(h) + " : " + std::to_string(m) + " : " + std::to_string(s),
-            text ? text->color() : engine::Color::white());
+    // The time to midnight in the game's own countdown text, as every other timer reads.
+    SetText(KUtil::TimeToStringFull(h * 3600 + m * 60 + s), text ? text->color() : engine::Color::white());
     KSystem* system = KSystem::instance();
     // The trial lasts for the day it was made: once that day is over it goes, whichever frame
     // first sees the new day (a frame need not land on the last second of the old one).
@@ -315,12 +315,8 @@ void ControlPointMap2D::UpdateNoReloadTrialRemainTime()
             map->RemoveNoReloadTrialIcon();
         return;
     }
-    const engine::TimeSpan span(left);
-    std::string shown =
-        std::to_string(span.Hours()) + " : " + std::to_string(span.Minutes()) + " : " + std::to_string(span.Seconds());
-    if (span.Days() >= 1)
-        shown = std::to_string(span.Days()) + "d : " + shown;
-    SetText(shown, text ? text->color() : engine::Color::white());
+    // The game's own countdown text, as every other timer reads: days once a day is left.
+    SetText(KUtil::TimeToStringFull(left), text ? text->color() : engine::Color::white());
 }
 
 void ControlPointMap2D::ActiveWaitingObj(bool reqActive)

@@ -242,6 +242,34 @@ void KTutorialManager::FrameUpdate()
             NextStep3(Counter(TUTORIALDATA::SNIPER));
     }
     UpdateNPCTalk();
+    KeepGuideClearOfZombieCard();
+}
+
+void KTutorialManager::KeepGuideClearOfZombieCard()
+{
+    engine::GameObject* guide = Guide();
+    if (!guide)
+        return;
+    const KSystem* system = System();
+    if (system && system->isOpenIntroNewZombie) {
+        // Put aside in the frame it would show, so the two are never drawn together.
+        if (guide->activeSelf()) {
+            guide->SetActiveRecursively(false);
+            guideAsideForZombieCard_ = true;
+            asideTalkStep_ = curNpcStep;
+        }
+        return;
+    }
+    if (!guideAsideForZombieCard_)
+        return;
+    guideAsideForZombieCard_ = false;
+    // Only the talk it stood aside from, while its tutorial still runs: one tapped or ended
+    // meanwhile is not brought back.
+    if (curNpcStep != asideTalkStep_ || !PlayingFlag(curTDATA) || IsFinished(curTDATA))
+        return;
+    guide->SetActiveRecursively(true);
+    SetNpcButtons();
+    ReplayTalk(true);
 }
 
 void KTutorialManager::NextStep(int32_t curStep)
@@ -330,7 +358,8 @@ void KTutorialManager::ReplayTalk(bool forTutorial)
 
 void KTutorialManager::UpdateNPCTalk()
 {
-    if (!isWaitSinalNPC)
+    // A guide put aside for the new-zombie card comes back from there.
+    if (!isWaitSinalNPC || guideAsideForZombieCard_)
         return;
     engine::GameObject* guide = Guide();
     if (!guide)

@@ -128,12 +128,18 @@ private:
     void ShowNPCTalk(const TutorialConfig& row, int32_t step);
     void SetNpcButtons();
     void ReplayTalk(bool forTutorial);
+    // The new-zombie card comes before the guide: while the card is open the guide stands aside,
+    // and it comes back with its talk once the card has closed.
+    void KeepGuideClearOfZombieCard();
     static void SetGuideActive(bool active);
     static void SlowAllZombies();
     static void ResumeAllZombies();
 
     engine::Subscription loadStart_;
     engine::Subscription loadEnd_;
+    // The guide was put aside for the new-zombie card and is owed its return.
+    bool guideAsideForZombieCard_ = false;
+    int32_t asideTalkStep_ = 0;
 };
 
 // Starts the first tutorial battle when a new player first reaches the world map.

@@ -371,3 +371,37 @@ TEST(ScreenCheck, ThePauseScreenAndTheSaveDialogAsShippedPass)
         EXPECT_TRUE(faults.empty()) << Listed(faults);
     }
 }
+
+// The equip screen's warning before a battle, over the map, in both its forms with the texts the
+// game puts in it: the title, the question and the two answers each read in their own boxes.
+TEST(ScreenCheck, TheWarningBeforeABattleReadsInBothForms)
+{
+    DialogScene scene;
+    scene.dialog->SetActive(false);
+    auto source = engine::Template::Load("Prefab/Equip/BattleEquip");
+    ASSERT_TRUE(source);
+    GameObject* equip = engine::Instantiate(source, scene.ui.root->transform());
+    ASSERT_NE(equip, nullptr);
+    engine::Transform* warning = equip->transform()->Find("Warning");
+    ASSERT_NE(warning, nullptr);
+    // The equip screen's own rows wait for a player's guns: only the warning shows.
+    for (int i = 0; i < equip->transform()->childCount(); ++i)
+        equip->transform()->GetChild(i)->gameObject()->SetActive(false);
+    warning->gameObject()->SetActive(true);
+    const auto text = [&](const char* path, const std::string& value) {
+        engine::Transform* at = warning->Find(path);
+        ASSERT_NE(at, nullptr) << path;
+        at->gameObject()->GetComponent<UILabel>()->text(value);
+    };
+    const char* forms[][4] = {
+        {"NOT ENOUGH MONEY", "Your guns are too weak for this mission. Fight anyway?", "FIGHT ANYWAY", "Upgrade gun"},
+        {"NOT ENOUGH MONEY", "This mission needs extra data. Download it now?", "NO", "YES"}};
+    for (const auto& form : forms) {
+        text("Title", form[0]);
+        text("Caption", form[1]);
+        text("BtnYes/Label", form[2]);
+        text("BtnNo/Label", form[3]);
+        const std::vector<app::ScreenFault> faults = scene.Check();
+        EXPECT_TRUE(faults.empty()) << form[1] << "\n" << Listed(faults);
+    }
+}

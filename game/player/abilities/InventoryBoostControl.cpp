@@ -1,5 +1,6 @@
 #include "game/player/abilities/InventoryBoostControl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/Offers.h"
 #include "game/profile/BoostItems.h"
@@ -53,17 +55,8 @@ bool InventoryBoostControl::IsPermanent(BoostItems boost)
 
 std::string InventoryBoostControl::FormatTrialTime(int64_t secondsLeft)
 {
-    if (secondsLeft < 0)
-        secondsLeft = 0;
-    const int64_t days = secondsLeft / 86400;
-    const int64_t hours = secondsLeft / 3600 % 24;
-    const int64_t minutes = secondsLeft / 60 % 60;
-    const int64_t seconds = secondsLeft % 60;
-    std::string text;
-    if (days >= 1)
-        text = std::to_string(days) + "d:";
-    text += std::to_string(hours) + ":" + std::to_string(minutes) + ":" + std::to_string(seconds);
-    return text;
+    // The game's own countdown text, as every other timer reads: days once a day is left.
+    return KUtil::TimeToStringFull(std::max<int64_t>(secondsLeft, 0) * engine::TimeSpan::TicksPerSecond);
 }
 
 void InventoryBoostControl::Init()

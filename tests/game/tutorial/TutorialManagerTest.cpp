@@ -137,6 +137,35 @@ TEST_F(TutorialManager, TalksHoldTheZombiesAndATapAdvancesOnlyOnceTheTextHasSett
     EXPECT_TRUE(npc->activeSelf());
 }
 
+TEST_F(TutorialManager, TheGuideWaitsForTheNewZombieCardToClose)
+{
+    // A talk up when the card opens steps aside for it, and comes back when it closes.
+    Step();
+    ASSERT_TRUE(npc->activeSelf());
+    system->isOpenIntroNewZombie = true;
+    Step();
+    EXPECT_FALSE(npc->activeSelf());
+    Step(10);
+    EXPECT_FALSE(npc->activeSelf());
+    system->isOpenIntroNewZombie = false;
+    Step();
+    EXPECT_TRUE(npc->activeSelf());
+    EXPECT_EQ(manager->curNpcStep, 1);
+    EXPECT_EQ(system->userData.tutorialStep, 1);
+
+    // The next talk, starting while the card is open, is not drawn with it either.
+    Step(20);
+    manager->NPCClick();
+    ASSERT_EQ(system->userData.tutorialStep, 2);
+    system->isOpenIntroNewZombie = true;
+    Step();
+    EXPECT_EQ(manager->curNpcStep, 2);
+    EXPECT_FALSE(npc->activeSelf());
+    system->isOpenIntroNewZombie = false;
+    Step();
+    EXPECT_TRUE(npc->activeSelf());
+}
+
 TEST_F(TutorialManager, ANodeStepShowsItsNodeAndTheTalkThatEndsPhaseOneCompletesTheTutorial)
 {
     TapTalk();

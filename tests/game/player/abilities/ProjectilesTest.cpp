@@ -189,9 +189,11 @@ TEST(SkinAssets, DownloadedNamesResolveOnlyInsideTheEventDataIndex)
 
 TEST(InventoryBoostControl, TheTrialLabelReadsDaysHoursMinutesAndSeconds)
 {
-    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(86400 + 3 * 3600 + 4 * 60 + 5), "1d:3:4:5");
-    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(59), "0:0:59");
-    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(15 * 60 + 9), "0:15:9");
+    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(86400 + 3 * 3600 + 4 * 60 + 5), "1d 03:04:05");
+    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(86399), "23 : 59 : 59");
+    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(59), "00 : 00 : 59");
+    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(15 * 60 + 9), "00 : 15 : 09");
+    EXPECT_EQ(InventoryBoostControl::FormatTrialTime(-5), "00 : 00 : 00");
     EXPECT_TRUE(InventoryBoostControl::IsPermanent(BoostItems::NeverRepair));
     EXPECT_FALSE(InventoryBoostControl::IsPermanent(BoostItems::DoubleXP));
 }
