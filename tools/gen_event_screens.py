@@ -263,10 +263,11 @@ def rank_screen():
             node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
             node("Time", (0, 255, 0), [label("", 20, 400, 13)]),
             token_group((0, 215, 0)),
-            # Three whole cells of 96 in view; the grid's parent is the scrolled panel.
+            # Three whole cells of 96 in view, the first from the view's top edge; the grid's
+            # parent is the scrolled panel.
             node("List", (0, 0, 0), [{"type": "UIPanel", "fields": {
                 "depth": 210, "clipping": 1, "baseClipRegion": [0, 0, 1040, 340]}}], children=[
-                node("Grid", (0, 130, 0), [{"type": "UIGrid", "fields": {
+                node("Grid", (0, 122, 0), [{"type": "UIGrid", "fields": {
                     "arrangement": 1, "cellWidth": 1000, "cellHeight": 96, "hideInactive": True}}]),
             ]),
             button("BtnInfo", (-560, 300, 0), "ShowInfo", "?", 64, 64, ""),
