@@ -13,7 +13,7 @@
 #           mission's panel, the equip screen, a battle with the zombies come close and the pause;
 #   shop    the same returning player, by tools/screenshots-shop.input: the weapon shop;
 #   bank    the seasoned player (tests/fixtures/seasoned-player), by tools/screenshots-bank.input:
-#           the bank's seven tabs, the weapon shop on a gun, its skins and the gloves;
+#           the bank's seven tabs, the weapon shop on a gun and its skins;
 #   screens the seasoned player by tools/screenshots-screens.input: the map's screens, each
 #           closed by the back key (the casino, the quests with their rank, the awards, the
 #           options, the friends, free cash, the item-collection event, the box event, the boss
@@ -35,13 +35,16 @@
 # in docs/screenshots/ is kept). At most two sessions run at once. Usage:
 #   tools/take_screenshots.sh [path of standpoint]
 # (default build/ci/app/standpoint; build/bench/app/standpoint takes them far sooner). With
-# KEEP=DIR the sessions' pictures and output are kept in DIR.
+# KEEP=DIR (a new or empty folder) the sessions' pictures and output are kept in DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/ci/app/standpoint}
 if [[ -n ${KEEP:-} ]]; then
     work=$KEEP
-    rm -rf "$work"
+    if [[ -e $work && -n $(ls -A "$work") ]]; then
+        echo "take_screenshots: KEEP=$work is not an empty folder" >&2
+        exit 2
+    fi
     mkdir -p "$work"
 else
     work=$(mktemp -d)
