@@ -263,10 +263,11 @@ def rank_screen():
             node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
             node("Time", (0, 255, 0), [label("", 20, 400, 13)]),
             token_group((0, 215, 0)),
-            # Three whole cells of 96 in view; the grid's parent is the scrolled panel.
+            # Three whole cells of 96 in view, the first from the view's top edge; the grid's
+            # parent is the scrolled panel.
             node("List", (0, 0, 0), [{"type": "UIPanel", "fields": {
                 "depth": 210, "clipping": 1, "baseClipRegion": [0, 0, 1040, 340]}}], children=[
-                node("Grid", (0, 130, 0), [{"type": "UIGrid", "fields": {
+                node("Grid", (0, 122, 0), [{"type": "UIGrid", "fields": {
                     "arrangement": 1, "cellWidth": 1000, "cellHeight": 96, "hideInactive": True}}]),
             ]),
             button("BtnInfo", (-560, 300, 0), "ShowInfo", "?", 64, 64, ""),
@@ -352,16 +353,18 @@ def boss_screen():
                     node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
                     node("Des", (0, 255, 0), [label("", 18, 900, 13)]),
                     node("Banner", (0, 120, 0), [sprite("", 900, 178, 12)]),
-                    node("Score", (-480, -20, 0), children=[
+                    # The points, the ladder and its cells with their scores under them, then
+                    # the fight button clear of the cells.
+                    node("Score", (-480, 0, 0), children=[
                         node("Point", (-60, 0, 0), [label("POINTS", 20, 100, 13)]),
                         node("Icon", (60, 0, 0), [sprite("icon_frankenstein", 36, 36, 13)]),
                         node("Count", (120, 0, 0), [label("0", 24, 120, 13)]),
                     ]),
-                    node("Ladder", (-480, -110, 0), children=[
+                    node("Ladder", (-480, -70, 0), children=[
                         slider("Bar", (478, 0, 0), 955, 20, 14),
                         node("Cells", (0, -100, 0)),
                     ]),
-                    button("BtnStart", (0, -300, 0), "OnStartClick", "FIGHT", 220, 64, ""),
+                    button("BtnStart", (0, -315, 0), "OnStartClick", "FIGHT", 220, 64, ""),
                     button("BtnExit", (560, 300, 0), "Hide", "BACK", 120, 56, "", back=True),
                     node("Cheats", (-450, 300, 0), children=[
                         button("BtnScore", (0, 0, 0), "OnBtnCheat", "+1000", 100, 44, "", sprite_name="btn_cheat"),

@@ -524,10 +524,13 @@ def start_battle_ui():
             obj("Description", [label("", 18, 400, 24)]),
             obj("Progress", children=[obj("Value", [label("", 18, 80, 24)]), obj("Size", [label("", 18, 160, 24)])]),
             button("BtnDownload", "btn_download", target, "OnDownloadSniperClick", [0, -50, 0], 160, 50)]),
+        # Under the endless status's two lines (the plays left and the rewards' reset), which
+        # show while the arena is still to be fetched.
         obj("DownloadEndless", children=[
             obj("Description", [label("", 18, 400, 24)]),
             obj("Progress", children=[obj("Value", [label("", 18, 80, 24)]), obj("Size", [label("", 18, 160, 24)])]),
-            button("BtnDownload", "btn_download", target, "OnDownloadEndlessClick", [0, -50, 0], 160, 50)]),
+            button("BtnDownload", "btn_download", target, "OnDownloadEndlessClick", [0, -50, 0], 160, 50)],
+            position=[0, -60, 0]),
     ])
     start_group = obj("StartBattleBtnExit", children=[
         # Starting the battle is the signal the first tutorial's loading talk waits for.

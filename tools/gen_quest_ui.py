@@ -390,13 +390,16 @@ def achievement_row():
             node("Name", (-200, 25, 0), [label("", 22, 400, 43)]),
             node("Desc", (-200, -10, 0), [label("", 16, 400, 43)]),
             node("Skulls", (-380, -35, 0), [{"type": "SkullLevel", "fields": {"distance": 32, "maxLevel": 5}}]),
+            # The reward is gold: its amount beside the gold icon.
             node("Completed", (280, 0, 0), active=False, children=[
+                node("GoldIcon", (-95, 0, 0), [sprite("icon_gold", 26, 26, 43)]),
                 node("Gold", (-40, 0, 0), [label("0", 20, 80, 43)]),
                 button("BtnReward", (80, 0, 0), "OnBtnRewardClick", "CLAIM", 140, 56, ""),
             ]),
             node("Process", (280, 0, 0), children=[
                 slider("Bar", (0, -20, 0), 240, 16, 43),
-                node("Gold", (0, 15, 0), [label("0", 18, 80, 43)]),
+                node("GoldIcon", (-30, 15, 0), [sprite("icon_gold", 24, 24, 43)]),
+                node("Gold", (15, 15, 0), [label("0", 18, 60, 43)]),
             ]),
         ]),
     ])

@@ -90,7 +90,12 @@ bool GuiChallengeSkinItem::ShowPicture()
     if (!sprite || !KUtil::CheckAtlatHaveSprite(*sprite, false))
         return false;
     sprite->MakePixelPerfect();
-    sprite->transform()->localScale(engine::Vector3(0.35f, 0.35f, 1.0f));
+    // The picture at the card's width, whatever size the atlas keeps it at: a large one is
+    // shrunk, a small one (an atlas's icon) grown to be seen.
+    constexpr float kPictureWidth = 240.0f, kPictureHeight = 120.0f;
+    const float scale = std::min(kPictureWidth / static_cast<float>(std::max(sprite->width(), 1)),
+                                 kPictureHeight / static_cast<float>(std::max(sprite->height(), 1)));
+    sprite->transform()->localScale(engine::Vector3(scale, scale, 1.0f));
     return true;
 }
 

@@ -183,6 +183,13 @@ void ControlMap2D::OnCreated()
     RegisterMessage("AddMoreClickGold", &ControlMap2D::AddMoreClickGold);
     RegisterMessage("AddMoreClickDiamond", &ControlMap2D::AddMoreClickDiamond);
     RegisterMessage("RecommendPackOpenDialog", &ControlMap2D::RecommendPackOpenDialog);
+    // The top bar's options button, the bottom bar's play and free-cash buttons, the quit button
+    // and the sale-off event's button.
+    RegisterMessage("OptionBtnClick", &ControlMap2D::OptionBtnClick);
+    RegisterMessage("QuickPlay", &ControlMap2D::QuickPlay);
+    RegisterMessage("FreeCashOpen", &ControlMap2D::FreeCashOpen);
+    RegisterMessage("QuitBtnClick", &ControlMap2D::QuitBtnClick);
+    RegisterMessage("OpenSaleoffEvent", &ControlMap2D::OpenSaleoffEvent);
     // The boss challenge's button (the timed event's own button answers through its HalloweenEventButton).
     RegisterMessage("OpenFrankensteinEvent", &ControlMap2D::OpenFrankensteinEvent);
     // The friends button: the central object opens the friends screen (logging in first when asked).

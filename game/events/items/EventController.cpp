@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -180,8 +181,21 @@ void EventController::ShowEvent()
         dialog->Hide();
 }
 
+bool EventController::ItemPictured()
+{
+    static constexpr std::string_view kPng[] = {".png"};
+    // A fetched picture lives while it is held; anything else is a shipped picture.
+    if (engine::Texture2D::IsRuntimePath(iconEventTex))
+        return engine::Texture2D::Find(iconEventTex) != nullptr;
+    return !iconEventTex.empty() && engine::Resources::Exists(iconEventTex, kPng);
+}
+
 void EventController::UpdateRequireList()
 {
+    // The item's picture comes from the content server: until it is there its places stay empty
+    // rather than blank squares.
+    if (engine::UITexture* icon = iconItem.Get())
+        icon->gameObject()->SetActive(ItemPictured());
     if (!eventData)
         return;
     const size_t rows = std::min(eventData->requireList.size(), listEventItems.size());

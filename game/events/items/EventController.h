@@ -61,6 +61,8 @@ public:
     bool DropEventItem();
     void ShowEvent();
     void UpdateRequireList();
+    // Whether the event item's picture is there to draw (fetched, or shipped).
+    static bool ItemPictured();
     // The event item's picture fetched for this event: the screen's icon and the exchange rows'
     // icons show the texture, which is kept for every later reader of iconEventTex.
     void SetIconEvent(std::shared_ptr<const engine::Sprite> sprite, std::shared_ptr<engine::Texture2D> texture);

@@ -104,9 +104,11 @@ void EventItemController::UpdateValue(EventController* controller, const EventIt
         EnableButton(false);
         SetText(buttonText, KUtil::GetString("received", false));
     }
-    if (!iconSprite.empty())
-        if (engine::UITexture* texture = iconEventItem.Get())
+    if (engine::UITexture* texture = iconEventItem.Get()) {
+        if (!iconSprite.empty())
             texture->mainTexture.path = EventController::iconEventTex;
+        texture->gameObject()->SetActive(EventController::ItemPictured());
+    }
 }
 
 void EventItemController::BtnChangeClick()

@@ -26,6 +26,8 @@
 #include "game/ui/GuiManager.h"
 #include "tests/game/core/KSystemTestWorld.h"
 
+#include <cmath>
+
 namespace {
 
 WeaponSkinRecord Skin(const std::string& picName, int32_t index, uint16_t parts)
@@ -109,6 +111,25 @@ TEST_F(ChallengeCellsTest, MissingPicturesAreFetchedOneAtATimeInQueueOrderAlsoWh
         EXPECT_FALSE(cell->Waiting->activeSelf());
         EXPECT_FALSE(cell->requestDownloadSkin);
     }
+}
+
+TEST_F(ChallengeCellsTest, ASkinsPictureIsDrawnAtTheCardsWidthWhateverSizeItsAtlasKeepsItAt)
+{
+    // The gun atlas keeps the skins' pictures small (128 wide).
+    GuiChallengeSkinItem* cell = Cell(Skin("AK47", 1, 10), 0);
+    engine::UISprite* picture = cell->Skin.Get();
+    picture->atlas(engine::Atlas::Load("Atlas/Gun1"));
+    cell->SetData(0, Skin("AK47", 1, 10), 1, false, true, nullptr);
+    ASSERT_TRUE(picture->isValid());
+    ASSERT_LT(picture->width(), 240);
+    const engine::Vector3 scale = picture->transform()->localScale();
+    EXPECT_FLOAT_EQ(scale.x, scale.y);
+    const float width = static_cast<float>(picture->width()) * scale.x;
+    const float height = static_cast<float>(picture->height()) * scale.y;
+    // Inside the card's 240 x 120 picture box, filling it one way.
+    EXPECT_LE(width, 240.01f);
+    EXPECT_LE(height, 120.01f);
+    EXPECT_TRUE(std::abs(width - 240.0f) < 0.01f || std::abs(height - 120.0f) < 0.01f) << width << " x " << height;
 }
 
 TEST_F(ChallengeCellsTest, WithoutNetworkOrCachedBundleACellShowsItsErrorAndQueuesNothing)

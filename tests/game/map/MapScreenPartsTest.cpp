@@ -1,13 +1,18 @@
 // Parts of the start-up scene and the world map that look after themselves, from the real boot:
-// the kept objects that refuse a second copy, and the map's crate slots with their detail dialog.
+// the kept objects that refuse a second copy, the map's crate slots with their detail dialog, and
+// the map's buttons, each of which reaches what it names.
 #include "MapBoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIButton.h"
 #include "game/core/GlobalData.h"
 #include "game/map/ControlMap2D.h"
 #include "game/results/LootBoxManager.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -73,3 +78,25 @@ TEST_F(MapScreenPartsTest, TheCrateSlotsShowTheProfilesBoxesAndATapOpensTheDetai
 }
 
 } // namespace
+
+TEST_F(MapScreenPartsTest, EveryButtonOfTheMapReachesTheOperationItNames)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    std::set<std::string> named, unanswered;
+    for (engine::UIButtonMessage* button : map->gameObject()->GetComponentsInChildren<engine::UIButtonMessage>(true)) {
+        if (button->functionName.empty())
+            continue;
+        named.insert(button->functionName);
+        engine::GameObject* to = button->target ? button->target.Get() : button->gameObject();
+        const std::vector<engine::Component*> receivers = to->GetComponents<engine::Component>();
+        if (std::none_of(receivers.begin(), receivers.end(),
+                         [&](const engine::Component* c) { return c->AnswersMessage(button->functionName); }))
+            unanswered.insert(button->gameObject()->name() + " -> " + button->functionName);
+    }
+    // The top bar's options, the bottom bar's play and free cash among them.
+    for (const char* name : {"OptionBtnClick", "QuickPlay", "FreeCashOpen", "OpenQuest", "OpenStore"})
+        EXPECT_TRUE(named.contains(name)) << name;
+    EXPECT_EQ(unanswered, std::set<std::string>{});
+}

@@ -3,7 +3,9 @@
 // event screen; bytes that are no picture leave the shipped pictures in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "EventItemsFixture.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/events/items/EventController.h"
 #include "game/events/items/EventIconOnMapController.h"
+#include "game/events/items/EventItemController.h"
 #include "game/server/NetworkInfos.h"
 #include "platform/screen/Png.h"
 #include "tests/game/map/PeerMapBoot.h"
@@ -71,6 +74,17 @@ protected:
         return false;
     }
 
+    // The event screen opened, and whether its item places (the header's and every row's) show.
+    static std::vector<bool> ItemPlacesShown(EventController& screen)
+    {
+        screen.ShowEvent();
+        EXPECT_TRUE(screen.gameObject()->activeInHierarchy());
+        std::vector<bool> shown{screen.iconItem->gameObject()->activeSelf()};
+        for (EventItemController* row : screen.gameObject()->GetComponentsInChildren<EventItemController>(false))
+            shown.push_back(row->iconEventItem->gameObject()->activeSelf());
+        return shown;
+    }
+
     static inline const std::string kShippedTexture = "DataEvents/EventToken";
     EventIconOnMapController* icon = nullptr;
 };
@@ -114,6 +128,9 @@ TEST_F(EventPictures, TheMapIconAndTheItemIconShowThePicturesTheEventNames)
     ASSERT_NE(screen->iconItem.Get(), nullptr);
     EXPECT_EQ(screen->iconItem.Get()->mainTexture.path, path);
     EXPECT_NE(engine::Texture2D::Find(path), nullptr);
+    const std::vector<bool> shown = ItemPlacesShown(*screen);
+    EXPECT_GT(shown.size(), 1u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), false), 0);
 }
 
 TEST_F(EventPictures, BytesThatAreNoPictureOrNoFileKeepTheShippedIcons)
@@ -129,4 +146,11 @@ TEST_F(EventPictures, BytesThatAreNoPictureOrNoFileKeepTheShippedIcons)
     EXPECT_EQ(mapIcon->spriteName(), shippedSprite);
     EXPECT_EQ(EventController::iconEventTex, kShippedTexture);
     EXPECT_EQ(EventController::iconItemTexture, nullptr);
+    // The shipped game holds no picture of the item: the screen leaves its places empty rather
+    // than drawing blank squares.
+    EventController* screen = EventController::Existing();
+    ASSERT_NE(screen, nullptr);
+    const std::vector<bool> shown = ItemPlacesShown(*screen);
+    EXPECT_GT(shown.size(), 1u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), true), 0);
 }
