@@ -11,6 +11,7 @@
 #include "app/SessionSocial.h"
 
 #include "game/battle/BattleEquip.h"
+#include "game/battle/BuyArrowUI.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/PauseGameUI.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -1039,6 +1040,22 @@ void SessionPlayer::AimAtTarget(KSystem& system)
         }
 }
 
+void SessionPlayer::AnswerArrows(int32_t number, const Report& report)
+{
+    BuyArrowUI* dialog = engine::FindObjectOfType<BuyArrowUI>(false);
+    if (!dialog || !dialog->gameObject()->activeInHierarchy())
+        return;
+    if (dialog->ticket > 0) {
+        report(fmt::format("session: battle {}: the arrows are spent; a ticket becomes one more arrow", number));
+        dialog->BtnClick_OK();
+    } else {
+        report(fmt::format("session: battle {}: the arrows are spent and no ticket is left; the player ends the "
+                           "battle",
+                           number));
+        dialog->BtnClick_Cancel();
+    }
+}
+
 void SessionPlayer::AnswerRevive(int32_t number, const Report& report)
 {
     ReviveUI* revive = engine::FindObjectOfType<ReviveUI>(true);
@@ -1118,6 +1135,7 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         return;
     }
     AnswerRevive(number, report);
+    AnswerArrows(number, report);
     if (system->gameCurState() != GameState::GAME_STATE_ACTION_PHRASE || CutSceneManager::isPlayingCutScene)
         return;
     LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;

@@ -98,6 +98,9 @@ private:
     // start of the fight so that the later waves come and act. True while it waits.
     bool WaitForServants(int32_t number, const Report& report, double now);
     void AnswerRevive(int32_t number, const Report& report);
+    // The bullseye battle's arrow dialog once the arrows are spent: a ticket the player holds
+    // becomes one more arrow; without one the player ends the battle rather than pay gold.
+    void AnswerArrows(int32_t number, const Report& report);
     void AimAtTarget(KSystem& system);
     // The challenge screen the map's point opened: a skin, its difficulty and the fight.
     Choice FightChallenge(const Report& report);
