@@ -116,7 +116,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                  "its game server");
     cli.add_option("--ip-country", options.ipCountry,
                    "Answer the IP-country look-up on this machine with this country (two capital letters, such as "
-                   "VN); nothing of it is sent")
+                   "VN); nothing of it is sent. By default it is answered with the phone's own country, US (that "
+                   "of its English locale), unless --online or --offline is given; none leaves it unanswered")
         ->type_name("CODE");
     cli.add_flag("--offline", options.offline, "The device has no connection: the game sends nothing at all");
     std::string analyticsText;
@@ -262,9 +263,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     }
     if (options.offline && options.online)
         return fail("--offline and --online ask for opposite things");
-    if (cli.count("--ip-country") && !IsCountryCode(options.ipCountry))
+    if (cli.count("--ip-country") && options.ipCountry == "none")
+        options.ipCountry.clear();
+    else if (cli.count("--ip-country") && !IsCountryCode(options.ipCountry))
         return fail(fmt::format("--ip-country: \"{}\" is not a country code (two capital letters, such as VN)",
                                 PrintableText(options.ipCountry)));
+    // A phone's look-up finds the country it is in: the stand-in phone's is that of its locale.
+    else if (!cli.count("--ip-country") && !options.online && !options.offline)
+        options.ipCountry = std::string(kPhoneCountry);
 #if SP_DEVELOPER_TOOLS
     if (cli.count("--fast-login")) {
         int32_t scene = -1;

@@ -37,7 +37,7 @@ struct ProgramOptions
     bool online = false;
     // The IP-country look-up is answered on this machine with this country (two capital letters,
     // as a player in that country would be answered) and nothing of it is sent; empty: it goes out
-    // with --online, or not at all.
+    // with --online, or not at all. The command line's default is the phone's own country.
     std::string ipCountry;
     // The device reports no connection at all: nothing is sent, not even to the game server.
     bool offline = false;

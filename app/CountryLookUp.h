@@ -12,6 +12,9 @@ namespace app {
 // The IP-country look-up of the start-up (an outside service), whose address is a setting of the
 // splash scene (AutoDetectCountry.getCountryCodeURL): keep the two in step.
 inline constexpr std::string_view kCountryLookUpAddress = "https://freeipapi.com/api/";
+// The country the stand-in phone is in (that of its English locale, en_US): the look-up's answer
+// when the command line names none.
+inline constexpr std::string_view kPhoneCountry = "US";
 
 // Answers the IP-country look-up on this machine with a country of the command line (--ip-country),
 // as the service would for a player in that country, `answerFrames` polls after it was sent; every

@@ -1,7 +1,8 @@
 # cmake -DPROGRAM=... -DDATA=folder -DARGS=... -DRANK=2 -DKINDS=5 -P FirstDayRun.cmake: a new
 # player's unattended session on the default server, whose calendar runs the day's timed event. The
 # run must climb to rank RANK or beyond by claiming its rank quests, claim a daily task, fight
-# battles while the day's timed event runs and meet KINDS mission kinds or more.
+# battles while the day's timed event runs and meet KINDS mission kinds or more (and show the lines
+# of EXPECT, when given).
 string(REPLACE "|" ";" arguments "${ARGS}")
 file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND ${PROGRAM} --data-dir ${DATA} ${arguments}
@@ -33,4 +34,14 @@ endif()
 string(REGEX MATCH "session: met ([0-9]+) mission kinds" kinds "${out}")
 if(CMAKE_MATCH_1 LESS ${KINDS})
     message(FATAL_ERROR "${CMAKE_MATCH_1} mission kinds met, wanted ${KINDS}\n${out}")
+endif()
+# EXPECT: lines the log must also show, separated by |.
+if(DEFINED EXPECT)
+    string(REPLACE "|" ";" expected "${EXPECT}")
+    foreach(line IN LISTS expected)
+        string(FIND "${out}" "${line}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the log does not show \"${line}\"\n${out}")
+        endif()
+    endforeach()
 endif()

@@ -28,6 +28,11 @@ namespace {
 
 // A whole day: whatever the zone a rule counts its days in, its date moves on by one.
 constexpr double kNightSeconds = 24.0 * 3600.0;
+// A longer life comes back to the game every this many battles, and after its first night it
+// stays away this many days each time: the server's calendar has moved on to its next period
+// (a timed event of its own, other crossbow weeks) when the player is back.
+constexpr int32_t kBattlesADay = 10;
+constexpr int32_t kDaysAwayLater = 10;
 // Quiet frames on the map before the phone goes away (the map's own popups come first).
 constexpr int32_t kQuietFramesBeforeNight = 5;
 
@@ -39,6 +44,7 @@ enum class Night
     Over,
 } gNight = Night::NotYet;
 int32_t gQuietFrames = 0;
+int32_t gNights = 0; // the nights over so far
 int32_t gFoughtAtNight = 0;
 double gTimeAway = 0.0;
 int32_t gDayBefore = 0;
@@ -78,8 +84,11 @@ bool PutThePhoneAwayOvernight(int32_t fought, int32_t wanted, bool choiceMade, c
     case Night::NotYet: {
         // On the map between battles, before the next mission is chosen: the session waits for a
         // quiet map (the map's own notices and boxes answered first).
-        const bool halfFought = fought >= 1 && fought < wanted && fought * 2 >= wanted;
-        if (!halfFought || choiceMade || system->gameCurState() != GameState::GAME_STATE_MAP)
+        // A short life (fewer than three days' battles) sleeps once, half-way; a longer one after
+        // each day's battles but its last day's.
+        const bool due = wanted < 3 * kBattlesADay ? gNights == 0 && fought >= 1 && fought * 2 >= wanted
+                                                   : fought >= (gNights + 1) * kBattlesADay;
+        if (!due || fought >= wanted || choiceMade || system->gameCurState() != GameState::GAME_STATE_MAP)
             return false;
         if (ShownBox() || Shown<DailyBonusGui>() || AwayOnACall()) {
             gQuietFrames = 0;
@@ -91,11 +100,13 @@ bool PutThePhoneAwayOvernight(int32_t fought, int32_t wanted, bool choiceMade, c
         gFoughtAtNight = fought;
         gDayBefore = QuestClock::Today();
         gTaskDayBefore = DailyQuestManager::Today();
-        report(fmt::format("session: after {} of {} battles the player puts the phone away for the night at {} "
+        const int32_t days = gNights == 0 ? 1 : kDaysAwayLater;
+        report(fmt::format("session: after {} of {} battles the player puts the phone away for {} at {} "
                            "(day {}, tasks {}); the game goes to the background",
-                           fought, wanted, Date(engine::Clock::Now()), gDayBefore, TasksOf(*system)));
+                           fought, wanted, days == 1 ? std::string("the night") : fmt::format("{} days", days),
+                           Date(engine::Clock::Now()), gDayBefore, TasksOf(*system)));
         world->SendAppPause(true);
-        gTimeAway = kNightSeconds;
+        gTimeAway = kNightSeconds * days;
         // The automatic player waits while the phone is away, and takes its time in the morning.
         gBotWasOn = system->autoPlay()->isAutoProcessMission;
         system->autoPlay()->isAutoProcessMission = false;
@@ -103,9 +114,18 @@ bool PutThePhoneAwayOvernight(int32_t fought, int32_t wanted, bool choiceMade, c
     }
     case Night::Away:
         gNight = Night::Morning;
+        world->SendAppPause(false);
+        if (gNights > 0) {
+            // Days in the background: the phone has ended the game meanwhile, and the player
+            // starts it again, which asks the server for the live settings of the day.
+            report(fmt::format("session: {}, the player comes back; the phone had closed the game, which starts "
+                               "again",
+                               Date(engine::Clock::Now())));
+            system->RestartGame(0.1f);
+            return true;
+        }
         report(fmt::format("session: the next morning, {}, the player comes back to the game",
                            Date(engine::Clock::Now())));
-        world->SendAppPause(false);
         if (gBotWasOn) {
             system->autoPlay()->isAutoProcessMission = true;
             system->autoPlay()->CheckNewAction();
@@ -127,11 +147,15 @@ bool PutThePhoneAwayOvernight(int32_t fought, int32_t wanted, bool choiceMade, c
         const bool bonusTaken = gBonusShown && !Shown<DailyBonusGui>();
         if (!bonusTaken && fought <= gFoughtAtNight + 1)
             return false;
-        gNight = Night::Over;
+        ++gNights;
+        // The next day's battles end with another night, unless this was the last day.
+        gNight = wanted >= 3 * kBattlesADay && (gNights + 1) * kBattlesADay < wanted ? Night::NotYet : Night::Over;
+        gQuietFrames = 0;
         report(fmt::format("session: the new day {} ({} after the night, tasks day {}): {}; the day's tasks {}",
                            QuestClock::Today(), QuestClock::Today() - gDayBefore,
                            DailyQuestManager::Today() - gTaskDayBefore,
                            gBonusShown ? "the login bonus came" : "no login bonus came", TasksOf(*system)));
+        gBonusShown = false;
         return false;
     }
     case Night::Over:
@@ -150,7 +174,7 @@ double TakeTimeAway()
 void ResetOvernight()
 {
     gNight = Night::NotYet;
-    gQuietFrames = gFoughtAtNight = 0;
+    gQuietFrames = gFoughtAtNight = gNights = 0;
     gTimeAway = 0.0;
     gDayBefore = gTaskDayBefore = 0;
     gBonusShown = false;

@@ -11,6 +11,7 @@
 #include "app/SessionSocial.h"
 
 #include "game/battle/BattleEquip.h"
+#include "game/battle/BuyArrowUI.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/PauseGameUI.h"
 #include "game/battle/cutscene/CutSceneManager.h"
@@ -267,6 +268,19 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
             candidates.push_back({std::move(kind), point, 0, battle ? battle->bossID : 0});
         }
     }
+    // Of the campaign's own battles (its normal, bonus and bosses' missions) the player takes the
+    // newest, the one that moves the map on, and not one it has won before.
+    auto campaign = [](const Candidate& c) {
+        return c.kind == "normal" || c.kind == "bonus" || c.kind == "boss" ? CampaignBattleOf(*c.point) : nullptr;
+    };
+    int32_t newest = 0;
+    for (const Candidate& c : candidates)
+        if (const BattleConfig* battle = campaign(c))
+            newest = std::max(newest, battle->battleInfoID);
+    std::erase_if(candidates, [&](const Candidate& c) {
+        const BattleConfig* battle = campaign(c);
+        return battle && battle->battleInfoID < newest;
+    });
     for (Candidate& entry : EventEntries(*map))
         candidates.push_back(std::move(entry));
     if (SniperOffered())
@@ -292,10 +306,17 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
             auto fought = bossesFought_.find(c.boss);
             return fought == bossesFought_.end() ? 0 : fought->second;
         }
+        // The crossbow event's weeks are one event to the player: their battles count together.
+        if (c.week > 0) {
+            int32_t times = 0;
+            for (const auto& [kind, count] : kindsPlayed_)
+                times += kind.starts_with("crossbow ") ? count : 0;
+            return times;
+        }
         auto it = kindsPlayed_.find(c.kind);
         const int32_t times = it == kindsPlayed_.end() ? 0 : it->second;
         // The campaign's own battles move the map on (its next missions, the endless arena from
-        // battle 9): the player plays two of them for one of each other kind.
+        // battle 9, the later bosses): the player plays two of them for one of each other kind.
         return c.kind == "normal" ? times / 2 : times;
     };
     int32_t fewest = std::numeric_limits<int32_t>::max();
@@ -1019,6 +1040,22 @@ void SessionPlayer::AimAtTarget(KSystem& system)
         }
 }
 
+void SessionPlayer::AnswerArrows(int32_t number, const Report& report)
+{
+    BuyArrowUI* dialog = engine::FindObjectOfType<BuyArrowUI>(false);
+    if (!dialog || !dialog->gameObject()->activeInHierarchy())
+        return;
+    if (dialog->ticket > 0) {
+        report(fmt::format("session: battle {}: the arrows are spent; a ticket becomes one more arrow", number));
+        dialog->BtnClick_OK();
+    } else {
+        report(fmt::format("session: battle {}: the arrows are spent and no ticket is left; the player ends the "
+                           "battle",
+                           number));
+        dialog->BtnClick_Cancel();
+    }
+}
+
 void SessionPlayer::AnswerRevive(int32_t number, const Report& report)
 {
     ReviveUI* revive = engine::FindObjectOfType<ReviveUI>(true);
@@ -1098,6 +1135,7 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         return;
     }
     AnswerRevive(number, report);
+    AnswerArrows(number, report);
     if (system->gameCurState() != GameState::GAME_STATE_ACTION_PHRASE || CutSceneManager::isPlayingCutScene)
         return;
     LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;

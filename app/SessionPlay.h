@@ -39,14 +39,15 @@ struct BattleActions
 
 // The session's own player on top of the automatic one: on the world map it chooses the next
 // mission among every battle point the map shows and the battles its event buttons open (the boss
-// challenge, each open week of the crossbow event), the kinds it has played least first (the
-// campaign's normal missions counting half, so that the map moves on; on a map
-// that shows three bosses or more, each boss a kind of its own), by its seed; in a battle it uses its abilities, grenades and aid kits, swaps guns, pauses and resumes
-// once in a while, stops shooting for a spell in some battles (so that it loses some), and
-// answers the revive dialog: it takes the revive (for gold, or for a video when gold is short)
-// or declines it, in turn; it leaves a battle that stands still from the pause screen, and on the
-// results watches the video offer or turns it down, in turn. It acts through the same handlers
-// the player's taps reach.
+// challenge, each open week of the crossbow event, whose weeks count as one kind), the kinds it
+// has played least first (the campaign's normal missions counting half, and of the campaign's
+// battles the newest only, so that the map moves on; on a map that shows three bosses or more,
+// each boss a kind of its own), by its seed; in a battle it uses its abilities, grenades and aid
+// kits, swaps guns, pauses and resumes once in a while, stops shooting for a spell in some battles
+// (so that it loses some), and answers the revive dialog: it takes the revive (for gold, or for a
+// video when gold is short) or declines it, in turn; it leaves a battle that stands still from the
+// pause screen, and on the results watches the video offer or turns it down, in turn. It acts
+// through the same handlers the player's taps reach.
 class SessionPlayer
 {
 public:
@@ -97,6 +98,9 @@ private:
     // start of the fight so that the later waves come and act. True while it waits.
     bool WaitForServants(int32_t number, const Report& report, double now);
     void AnswerRevive(int32_t number, const Report& report);
+    // The bullseye battle's arrow dialog once the arrows are spent: a ticket the player holds
+    // becomes one more arrow; without one the player ends the battle rather than pay gold.
+    void AnswerArrows(int32_t number, const Report& report);
     void AimAtTarget(KSystem& system);
     // The challenge screen the map's point opened: a skin, its difficulty and the fight.
     Choice FightChallenge(const Report& report);

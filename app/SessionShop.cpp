@@ -12,6 +12,7 @@
 #include "game/shop/ControlItemShop.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/OverHeatUIControl.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/PriceType.h"
@@ -125,7 +126,38 @@ void SessionShop::BuySecondGun(const Report& report)
     if (!secondGunDone_)
         secondGunDone_ = BuyAffordableGun(report);
     CarryAnotherGun(report);
+    RepairFightingGun(report);
     Close();
+}
+
+void SessionShop::RepairFightingGun(const Report& report)
+{
+    KSystem* system = KSystem::instance();
+    auto slot = system->userData.equipedItems.find(0);
+    if (slot == system->userData.equipedItems.end() || !system->IsGunUnlock(slot->second))
+        return;
+    const int32_t gun = slot->second;
+    ControlShop* shop = ControlShop::Open(gun);
+    OverHeatUIControl* wear = shop ? shop->overHeatUIControl.Get() : nullptr;
+    if (!wear || wear->idGunOH != gun || wear->timeRemainCoolDown < 1)
+        return;
+    // A worn gun loses damage: the player repairs it when the repair leaves as much again for
+    // the next upgrade.
+    const int32_t price = wear->coolDownPrice;
+    const int32_t before = system->userData.gameMoney;
+    if (price <= 0 || before < 2 * price)
+        return;
+    wear->OnCoolDownGunClick();
+    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+    if (!box || !box->isShowing)
+        return;
+    box->PressYes();
+    if (system->userData.gameMoney >= before)
+        return;
+    const int32_t paid = before - system->userData.gameMoney;
+    ++purchases_;
+    printed_.push_back({WalletNotice::Currency::Cash, paid});
+    report(fmt::format("session: shop: repaired {} for {} cash, {}", GunName(gun), paid, Balance(*system)));
 }
 
 bool SessionShop::MoreGunsDue() const

@@ -19,7 +19,8 @@ namespace app {
 // owns guns with a shot of their own (the self-aiming gun, the grenade launcher, the lightning gun,
 // the shock wave, the flame thrower) takes them into battle in turn: each visit the second slot gets
 // the one it has carried least (the one already there on a tie), through the shop's equip dialog,
-// with a line when it changes.
+// with a line when it changes. A worn fighting gun is repaired when the wallet holds twice the
+// repair's price.
 class SessionShop
 {
 public:
@@ -59,6 +60,8 @@ private:
     // The first gun of the shop's list the player lacks and can afford, bought. True when bought.
     bool BuyAffordableGun(const Report& report);
     void CarryAnotherGun(const Report& report);
+    // The fighting gun's wear, repaired for cash when the wallet holds twice the price.
+    void RepairFightingGun(const Report& report);
     void Close();
 
     bool pending_ = false;

@@ -8,7 +8,8 @@
 # options on a new player's data folder (a fresh seed, printed by the program, unless SEED gives
 # one; the default server scenario, whose calendar runs the day's timed event, by DATE when given as
 # YYYY-MM-DD, else today's), then its table; then, on counters set back to nothing, the same with
-# --battles LONG_BATTLES (default 40: a longer life; frames of LONG_DT seconds, default 0.1, as the
+# --battles LONG_BATTLES (default 40: a longer life, ten battles a day, back after a night and then
+# after ten days each time to the calendar's next periods; frames of LONG_DT seconds, default 0.1, as the
 # seeded sessions' tests play it, where the program's own are 1/60) and its table. Their output is kept in
 # build/coverage/session-default.log and session-default-<LONG_BATTLES>.log.
 #

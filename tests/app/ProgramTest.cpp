@@ -71,7 +71,14 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_FALSE(options.sessionCapped); // --frames gave the cap
     EXPECT_DOUBLE_EQ(defaults.frameSeconds, 1.0 / 60.0);
     EXPECT_FALSE(defaults.seed.has_value());
-    EXPECT_TRUE(defaults.ipCountry.empty());
+    EXPECT_EQ(defaults.ipCountry, "US"); // the phone's own country
+    ProgramOptions unanswered, online, offline;
+    ASSERT_EQ(Parse({"--ip-country", "none"}, unanswered).action, CommandLineResult::Action::Run);
+    EXPECT_TRUE(unanswered.ipCountry.empty());
+    ASSERT_EQ(Parse({"--online"}, online).action, CommandLineResult::Action::Run);
+    EXPECT_TRUE(online.ipCountry.empty()); // the look-up goes out
+    ASSERT_EQ(Parse({"--offline"}, offline).action, CommandLineResult::Action::Run);
+    EXPECT_TRUE(offline.ipCountry.empty());
     EXPECT_EQ(defaults.adNetwork, "reliable");
     EXPECT_EQ(defaults.services, "reliable");
 

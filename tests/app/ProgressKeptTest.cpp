@@ -162,14 +162,14 @@ std::size_t IndexOf(std::string_view key)
 } // namespace
 
 // Three runs, one after the other, on one data folder: a new player's tutorial and battle, then
-// a returning player's battle twice. At each start the profile holds what the run before ended
+// a returning player's battle twice (seeds 41 to 43, whose quests claimed climb a rank). At each start the profile holds what the run before ended
 // with: rank, experience, the mission index, the open missions and every stored field.
 TEST(ProgressKept, EachOfThreeRunsStartsWithWhatTheRunBeforeEndedWith)
 {
     TempFolder folder;
     std::vector<RunSeen> runs;
     for (int run = 0; run < 3; ++run) {
-        runs.push_back(RunSession(folder.path(), 1, 31 + static_cast<uint64_t>(run)));
+        runs.push_back(RunSession(folder.path(), 1, 41 + static_cast<uint64_t>(run)));
         const RunSeen& seen = runs.back();
         ASSERT_EQ(seen.status, 0) << "run " << run + 1 << "\n" << seen.printed;
         ASSERT_EQ(BattleLines(seen.printed), 1) << "run " << run + 1 << "\n" << seen.printed;

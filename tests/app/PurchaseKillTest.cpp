@@ -204,7 +204,9 @@ TEST(TwoInstallations, OnOneServerEachPurchaseIsGrantedOnceUnderItsOwnAccount)
         const std::string key = platform::LoadOrMakeReceiptKey(one.data / "store-key", keyError);
         ASSERT_FALSE(key.empty()) << keyError;
         platform::TrustReceiptKey(platform::ReceiptPublicKey(key));
-        const ProgramRun run = RunProgram({"--seed", "26", "--battles", "3", "--frames", "60000", "--player-kind", "payer", "--data-dir",
+        // As the offers session of the program's tests: a phone whose country is not known.
+        const ProgramRun run = RunProgram({"--seed", "26", "--battles", "3", "--frames", "60000", "--player-kind", "payer",
+                                           "--ip-country", "none", "--data-dir",
                                            one.data.string(), "--server-scenario", "offers", "--server", server.url(),
                                            "--server-mail-port", std::to_string(server.mailPort()), "--server-ca",
                                            server.certificateFile().string()});

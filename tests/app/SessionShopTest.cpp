@@ -5,8 +5,12 @@
 #include "game/profile/Guns.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
+#include "game/core/KUtil.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/OverHeatUIControl.h"
 #include "tests/game/map/MapBoot.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -98,4 +102,58 @@ TEST_F(SessionShopTest, BetweenBattlesTheSecondSlotTakesTheGunWithAShotOfItsOwnC
                          "session: shop: carries FlameThrower in the second slot instead of Sound Breaker",
                          "session: shop: carries Sound Breaker in the second slot instead of FlameThrower"}));
     EXPECT_EQ(shop.purchases(), 0);
+}
+
+// A worn fighting gun is repaired between battles when the wallet holds twice the repair's price,
+// and left worn with a cash less.
+TEST_F(SessionShopTest, BetweenBattlesAWornGunIsRepairedWhenTheWalletHoldsTwiceThePrice)
+{
+    BootToMap();
+    const int32_t main = system->userData.equipedItems.at(0);
+    system->userData.level = 1;
+    system->userData.payMoney = 0; // no second gun
+    // Worn half-way through its cool-down.
+    const int64_t now = KUtil::GetNumberOfSecondsFromMilestone();
+    ControlShop* screen = ControlShop::Open(main);
+    ASSERT_NE(screen, nullptr);
+    OverHeatUIControl* wear = screen->overHeatUIControl.Get();
+    ASSERT_NE(wear, nullptr);
+    ASSERT_TRUE(wear->upgradeWeaponRecord.has_value());
+    const int64_t half = wear->upgradeWeaponRecord->ThoiGianNguoiOH100 / 2;
+    ASSERT_GT(half, 1);
+    struct Case
+    {
+        int32_t extra; // cash beyond twice the price
+        bool repaired;
+    };
+    for (const Case c : {Case{0, true}, Case{-1, false}}) {
+        system->userData.inventoryOverHeat[main] = std::to_string(now + half);
+        wear->SetData(main);
+        const int32_t price = wear->coolDownPrice;
+        ASSERT_GT(price, 0);
+        ASSERT_LT(2 * price, 1500); // below the next level's price: no upgrade comes first
+        system->userData.gameMoney = 2 * price + c.extra;
+        screen->HideShop();
+        std::vector<std::string> lines;
+        const app::SessionShop::Report report = [&lines](const std::string& line) { lines.push_back(line); };
+        app::SessionShop shop;
+        shop.Visit();
+        shop.Look(report);
+        Step();
+        shop.Look(report);
+        EXPECT_FALSE(ControlShop::Find()->IsShowing());
+        if (c.repaired) {
+            EXPECT_EQ(system->userData.gameMoney, price);
+            EXPECT_EQ(lines, (std::vector<std::string>{fmt::format(
+                                 "session: shop: repaired M1911 for {} cash, balance cash {} gold 0", price, price)}));
+            EXPECT_LE(std::stoll(system->userData.inventoryOverHeat.at(main)),
+                      KUtil::GetNumberOfSecondsFromMilestone());
+            EXPECT_EQ(shop.purchases(), 1);
+        } else {
+            EXPECT_EQ(system->userData.gameMoney, 2 * price - 1);
+            EXPECT_TRUE(lines.empty());
+            EXPECT_EQ(shop.purchases(), 0);
+        }
+        screen = ControlShop::Open(main);
+    }
 }
