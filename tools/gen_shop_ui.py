@@ -377,7 +377,11 @@ def strip_entry():
     answers a tap on it (the detail popup) and finds its widgets by name, so its copies act alone."""
     return obj("OriginalSkin", [{"type": "ItemSkin"}, sprite("shop_row_bg", 150, 110, 38), collider(150, 110),
                                 {"type": "UIButton"}], [
-        obj("Blur", [sprite("shop_row_bg", 140, 60, 39)], position=[0, 10, 0]),
+        # A see-through veil: under the picture of a skin in use, over that of a locked one,
+        # which is seen dimmed through it.
+        obj("Blur", [dict(sprite("black", 140, 60, 39), fields=dict(sprite("black", 140, 60, 39)["fields"],
+                                                                     color=[0, 0, 0, 0.45]))],
+            position=[0, 10, 0]),
         obj("Image", [sprite("", 140, 60, 40)], position=[0, 10, 0]),
         obj("Lock", [sprite("icon_lock", 30, 30, 42)], position=[55, 35, 0]),
         obj("Name", [label("", 14, 140, 18, 42)], position=[0, -30, 0]),
