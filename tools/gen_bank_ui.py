@@ -334,7 +334,8 @@ def in_game_offers(prefix, offers):
 # The amount (or a boost's own words) stands under the item's picture on the card tabs' cards,
 # every row alike: its place in the card's item slot.
 ITEM_LABEL_Y = -60
-CARD_TABLES = ["ConfigGold", "ConfigGameMoney", "ConfigSuggestionCash", "ConfigItem", "ConfigBoost", "ConfigDiamond"]
+# (The cash tab's special offers, of tools/gen_offer_content.py, place theirs alike.)
+CARD_TABLES = ["ConfigGold", "ConfigGameMoney", "ConfigItem", "ConfigBoost", "ConfigDiamond"]
 
 
 def place_item_labels(prefix):
