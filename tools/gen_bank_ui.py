@@ -213,13 +213,11 @@ def side_panels():
     return plain[:1] + plain[1:3] + [items, boosts, skins] + plain[3:]
 
 
-# Where each tab's container starts in the cards' window. The card tabs' cards are put half a card
-# right of their container when the tab shows: from -600 four cards of 300 fill the 1200 units
-# the window shows of a wide screen (-600 to 600) and none is cut at its right. The pack tab's
-# rows start further right, clear of the back button. The skin tab's cards stand in their gun's
-# group, whose window the tab itself moves 150 - 533 left: from -217 its first card starts where
-# the other tabs' cards do.
-CONTAINER_X = {"Pack": -450, "Skin": -217}
+# Where each tab's container starts in the cards' window. The skin tab's cards stand in their
+# gun's group, whose window the tab itself moves 150 - 533 left: from -77 its first card (280
+# wide) starts where the other tabs' cards do.
+CONTAINER_X = {"Skin": -77}
+CARD_SCALE = 0.9
 # The skin tab's cards stand lower than the other tabs' cards, under the tab's icon row.
 SKIN_CONTAINER_Y = -85
 
@@ -228,8 +226,12 @@ def big_bank():
     # The containers start at the window's left; the window is centred on the screen.
     # The cards (420 high with their ribbons and buy buttons) and the pack tab's rows (two rows of
     # 150 at 170 apart) stand between the title (under 230) and the side panels' line (over -260):
-    # the window shows 228 down to -248.
-    containers = [obj(name, position=[CONTAINER_X.get(name, -600), SKIN_CONTAINER_Y if name == "Skin" else -30, 0])
+    # the window shows 228 down to -248. The window is as wide as the screen (the bank sets it so)
+    # and a tab's cards start half a card right of its left edge: the containers but the skin
+    # tab's draw their cards and rows at 0.9, so that four (4 x 270 after 135) stand whole on a
+    # wide screen.
+    containers = [obj(name, position=[CONTAINER_X.get(name, -450), SKIN_CONTAINER_Y if name == "Skin" else -30, 0],
+                      scale=None if name == "Skin" else [CARD_SCALE, CARD_SCALE, 1])
                   for name, _, _ in TABS]
     scroll = obj("Cards", [
         {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, -50, 1280, 476]}},
