@@ -191,7 +191,10 @@ def side_panels():
     skins = obj("InvenSkin", children=[
         obj("Guns", [{"type": "UIPanel", "fields": {"depth": 62, "clipping": 2, "baseClipRegion": [0, 0, 1000, 100]}},
                      {"type": "UIScrollView", "fields": {"movement": 0}}], [
-            obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}])], position=[-500, 0, 0]),
+            # Eight units right, the window's right edge falls between the seventh and eighth icons:
+            # no icon stands half shown under the right arrow.
+            obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}], position=[8, 0, 0])],
+            position=[-500, 0, 0]),
         obj("GunsBar", [sprite("scroll_back", 960, 8, 2),
                         {"type": "UIScrollBar", "fields": {"foregroundWidget": "InvenSkin/GunsBar/Thumb",
                                                            "backgroundWidget": "InvenSkin/GunsBar", "barSize": 0.3}}],
