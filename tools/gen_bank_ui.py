@@ -185,20 +185,30 @@ def side_panels():
                                                                                               "style": 2}}],
             active=False),
     ], position=[0, -290, 0])
+    # The tab places its icon row's window for a screen 600 high, while this screen is 720 high:
+    # standing at the left edge of a wide screen (x -532) the window spans the screen's middle,
+    # the arrows at its ends. The row stands under the title, the cards under the row.
     skins = obj("InvenSkin", children=[
         obj("Guns", [{"type": "UIPanel", "fields": {"depth": 62, "clipping": 2, "baseClipRegion": [0, 0, 1000, 100]}},
                      {"type": "UIScrollView", "fields": {"movement": 0}}], [
-            obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}])], position=[-500, 0, 0]),
-        obj("GunsBar", [sprite("scroll_back", 1000, 8, 2),
+            # Eight units right, the window's right edge falls between the seventh and eighth icons:
+            # no icon stands half shown under the right arrow.
+            obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}], position=[8, 0, 0])],
+            position=[-500, 0, 0]),
+        obj("GunsBar", [sprite("scroll_back", 960, 8, 2),
                         {"type": "UIScrollBar", "fields": {"foregroundWidget": "InvenSkin/GunsBar/Thumb",
                                                            "backgroundWidget": "InvenSkin/GunsBar", "barSize": 0.3}}],
-            [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, -60, 0]),
-        button("BtnLeft", "arrow_left", "InvenSkin", "OnLeftClick", [-590, 0, 0], 50, 50, depth=30),
-        button("BtnRight", "arrow_right", "InvenSkin", "OnRightClick", [590, 0, 0], 50, 50, depth=30),
-    ], position=[0, 210, 0])
+            [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[532, -60, 0]),
+        button("BtnLeft", "arrow_left", "InvenSkin", "OnLeftClick", [-28, 0, 0], 50, 50, depth=30),
+        button("BtnRight", "arrow_right", "InvenSkin", "OnRightClick", [1092, 0, 0], 50, 50, depth=30),
+        # Told in place of the cards when the selected gun has no skin for sale.
+        obj("NothingForSale", [label("No skins of this gun are for sale.", 24, 600, 32, 20)],
+            position=[532, -230, 0], active=False),
+    ], position=[-532, 185, 0])
     skins["components"] = [{"type": "BankSkinUI", "fields": {
         "listgun": "InvenSkin/Guns/List", "guntemplate": "Prefab/UI/BigShop/BankSkinItem",
-        "gunskinselltemplate": "Prefab/UI/BigShop/BankSkinSellPack", "scrolllistgun": "InvenSkin/GunsBar"}}]
+        "gunskinselltemplate": "Prefab/UI/BigShop/BankSkinSellPack", "scrolllistgun": "InvenSkin/GunsBar",
+        "nothingforsale": "InvenSkin/NothingForSale"}}]
     plain = [obj(name, children=[obj("Label", [label(text, 20, 600, 26, 20)])], position=[0, -290, 0])
              for name, text in [("InvenPack", ""), ("InvenGold", "Gold buys guns, skins and boosts."),
                                 ("InvenCash", "Cash buys guns, upgrades and repairs."),
@@ -206,12 +216,26 @@ def side_panels():
     return plain[:1] + plain[1:3] + [items, boosts, skins] + plain[3:]
 
 
+# Where each tab's container starts in the cards' window. The skin tab's cards stand in their
+# gun's group, whose window the tab itself moves 150 - 533 left: from -77 its first card (280
+# wide) starts where the other tabs' cards do.
+CONTAINER_X = {"Skin": -77}
+CARD_SCALE = 0.9
+# The skin tab's cards stand lower than the other tabs' cards, under the tab's icon row.
+SKIN_CONTAINER_Y = -85
+
+
 def big_bank():
     # The containers start at the window's left; the window is centred on the screen.
     # The cards (420 high with their ribbons and buy buttons) and the pack tab's rows (two rows of
     # 150 at 170 apart) stand between the title (under 230) and the side panels' line (over -260):
-    # the window shows 228 down to -248.
-    containers = [obj(name, position=[-450, -30, 0]) for name, _, _ in TABS]
+    # the window shows 228 down to -248. The window is as wide as the screen (the bank sets it so)
+    # and a tab's cards start half a card right of its left edge: the containers but the skin
+    # tab's draw their cards and rows at 0.9, so that four (4 x 270 after 135) stand whole on a
+    # wide screen.
+    containers = [obj(name, position=[CONTAINER_X.get(name, -450), SKIN_CONTAINER_Y if name == "Skin" else -30, 0],
+                      scale=None if name == "Skin" else [CARD_SCALE, CARD_SCALE, 1])
+                  for name, _, _ in TABS]
     scroll = obj("Cards", [
         {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, -50, 1280, 476]}},
         {"type": "UIScrollView", "fields": {"movement": 0, "dragEffect": 0, "restrictWithinPanel": True,
@@ -312,6 +336,28 @@ def in_game_offers(prefix, offers):
     set_rows(PAY + prefix + "PacksItems.txt", "index", items, lambda v: v.isdigit() and int(v) >= first_index)
 
 
+# The amount (or a boost's own words) stands under the item's picture on the card tabs' cards,
+# every row alike: its place in the card's item slot.
+ITEM_LABEL_Y = -60
+# (The cash tab's special offers, of tools/gen_offer_content.py, place theirs alike.)
+CARD_TABLES = ["ConfigGold", "ConfigGameMoney", "ConfigItem", "ConfigBoost", "ConfigDiamond"]
+
+
+def place_item_labels(prefix):
+    path = PAY + prefix + "PacksItems.txt"
+    lines = read_lines(path)
+    header = lines[0].split("\t")
+    x, y = header.index("posX1"), header.index("posY1")
+    out = [lines[0]]
+    for line in lines[1:]:
+        if line:
+            cells = line.split("\t")
+            cells[x], cells[y] = "0", str(ITEM_LABEL_Y)
+            line = "\t".join(cells)
+        out.append(line)
+    write(path, "\n".join(out) + "\n")
+
+
 def basic_rows():
     path = PAY + "ConfigBasicGamePack.txt"
     lines = read_lines(path)
@@ -339,6 +385,8 @@ def main():
     write_json("Prefab/UI/PaymentGuiItem.json", payment_row())
     in_game_offers("ConfigItem", ITEM_OFFERS)
     in_game_offers("ConfigBoost", BOOST_OFFERS)
+    for prefix in CARD_TABLES:
+        place_item_labels(prefix)
     basic_rows()
     texts()
 

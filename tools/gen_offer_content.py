@@ -57,8 +57,12 @@ def pack(index, offer_id, product, name, price, fake):
             0, 0, "false", "", "false", 0, 0, "FFE000", 0, -220, "FFFFFF", 34, "FF4040", 0, 240, 26]
 
 
+# The amount stands under the cash picture in its card, as on the bank's other cards.
+ITEM_LABEL_Y = -60
+
+
 def item(index, pack_index, cash):
-    return [index, pack_index, "CASH", "CASH", "icon_cash", cash, 0, 1, 0, 0, "", 0, 0, "FFFFFF", 24, 0, "", 0, 0,
+    return [index, pack_index, "CASH", "CASH", "icon_cash", cash, 0, 1, 0, 0, "", 0, ITEM_LABEL_Y, "FFFFFF", 24, 0, "", 0, 0,
             "FFFFFF", 24, 0, "false", "", 1, 0, 0, 0, 0, 0, "", 1, 0, 0, 0, 0, 0, 0, "FFFFFF", 22, 0, 0, "false", "",
             "true", 0, 0, 0, 0, "", 0, 0]
 

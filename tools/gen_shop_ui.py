@@ -375,16 +375,22 @@ def skin_button(name, sprite_name, message, position, caption, extra=None):
 def strip_entry():
     """The template entry of the skin strip (also the entry of the gun's own look). Its ItemSkin
     answers a tap on it (the detail popup) and finds its widgets by name, so its copies act alone."""
-    return obj("OriginalSkin", [{"type": "ItemSkin"}, sprite("shop_row_bg", 150, 110, 38), collider(150, 110),
+    # The skin's picture (its full size scaled by 0.3: 154 x 77) fills the entry's top; the
+    # picture's own lettering stays clear of the name and the button under it.
+    return obj("OriginalSkin", [{"type": "ItemSkin"}, sprite("shop_row_bg", 156, 140, 38), collider(156, 140),
                                 {"type": "UIButton"}], [
-        obj("Blur", [sprite("shop_row_bg", 140, 60, 39)], position=[0, 10, 0]),
-        obj("Image", [sprite("", 140, 60, 40)], position=[0, 10, 0]),
-        obj("Lock", [sprite("icon_lock", 30, 30, 42)], position=[55, 35, 0]),
-        obj("Name", [label("", 14, 140, 18, 42)], position=[0, -30, 0]),
+        # A see-through veil: under the picture of a skin in use, over that of a locked one,
+        # which is seen dimmed through it.
+        obj("Blur", [dict(sprite("black", 150, 80, 39), fields=dict(sprite("black", 150, 80, 39)["fields"],
+                                                                     color=[0, 0, 0, 0.45]))],
+            position=[0, 22, 0]),
+        obj("Image", [sprite("", 140, 60, 40)], position=[0, 22, 0]),
+        obj("Lock", [sprite("icon_lock", 30, 30, 42)], position=[60, 52, 0]),
+        obj("Name", [label("", 14, 140, 18, 42)], position=[0, -34, 0]),
         obj("BtnUse", [sprite("btn_equip", 80, 20, 41), {"type": "UIButton"}],
-            [obj("Label", [label("USE", 12, 70, 16, 43)])], position=[0, -48, 0]),
+            [obj("Label", [label("USE", 12, 70, 16, 43)])], position=[0, -56, 0]),
         obj("BtnGet", [sprite("btn_btnclaim", 80, 20, 41), {"type": "UIButton"}],
-            [obj("Label", [label("GET", 12, 70, 16, 43)])], position=[0, -48, 0]),
+            [obj("Label", [label("GET", 12, 70, 16, 43)])], position=[0, -56, 0]),
     ])
 
 
@@ -425,19 +431,21 @@ def skin_panel():
     return obj("GoSkin", [{"type": "UIPanel", "fields": {"depth": 36}}, sprite("popup_bg", 1100, 560, 0),
                           collider(1100, 560), {"type": "ControlItemSkin", "fields": fields}], [
         obj("Skin", children=[
-            obj("Pic", [sprite("", 420, 180, 38), collider(420, 180)]),
+            # The skin's full-size picture (512 wide) drawn across the picture's 420 between the
+            # arrows, clear of the name above it and the dots below it.
+            obj("Pic", [sprite("", 420, 180, 38), collider(420, 180)], scale=[0.82, 0.82, 1]),
             obj("PicEffect", [sprite("", 420, 180, 39)], active=False),
             loading,
             obj("Error", [label("No connection: the skin's picture cannot be downloaded.", 18, 400, 50, 44)],
                 active=False),
-        ], position=[0, 90, 0]),
+        ], position=[0, 105, 0]),
         obj("Name", [label("", 30, 420, 40, 40)], position=[-300, 230, 0]),
         obj("Hint", [label("", 18, 360, 60, 40)], position=[300, 230, 0]),
         obj("Detail", [label("", 18, 360, 120, 40)], position=[-330, -40, 0]),
         button("Arrow_Left", "arrow_left", "GoSkin", "BtnPrev_OnClick", [-330, 90, 0], 60, 60, depth=40),
         button("Arrow_Right", "arrow_right", "GoSkin", "BtnNext_OnClick", [330, 90, 0], 60, 60, depth=40),
         obj("Strip", [{"type": "UIPanel", "fields": {"depth": 37}}], [
-            obj("Container", [{"type": "UIGrid", "fields": {"cellWidth": 160, "cellHeight": 120}}],
+            obj("Container", [{"type": "UIGrid", "fields": {"cellWidth": 164, "cellHeight": 144}}],
                 [strip_entry()])], position=[-240, -120, 0]),
         obj("Dots", [{"type": "UIGrid", "fields": {"cellWidth": 24, "cellHeight": 24}}],
             [obj("Dot", [sprite("IconStarInvisible", 14, 14, 40)])], position=[-60, -20, 0]),
@@ -455,7 +463,8 @@ def skin_detail_popup():
     fields = {"Title": "GoSkinDetail/Title", "GunPic": "GoSkinDetail/GunPic", "GunPicEffect": "GoSkinDetail/GunPicEffect",
               "Hint": "GoSkinDetail/Hint", "Detail": "GoSkinDetail/Detail", "BtnUse": "GoSkinDetail/BtnUse",
               "BtnGo": "GoSkinDetail/BtnGo"}
-    return obj("GoSkinDetail", [{"type": "UIPanel", "fields": {"depth": 37}}, sprite("popup_bg", 700, 460, 0),
+    # Opened from the skin panel's strip: drawn, and tapped, over the strip's panel (37).
+    return obj("GoSkinDetail", [{"type": "UIPanel", "fields": {"depth": 38}}, sprite("popup_bg", 700, 460, 0),
                                 collider(2000, 1000), {"type": "ItemSkinDetail", "fields": fields}], [
         obj("Title", [label("", 28, 600, 36, 6)], position=[0, 190, 0]),
         obj("GunPic", [sprite("", 420, 180, 3)], position=[0, 70, 0]),

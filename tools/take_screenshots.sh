@@ -13,7 +13,7 @@
 #           mission's panel, the equip screen, a battle with the zombies come close and the pause;
 #   shop    the same returning player, by tools/screenshots-shop.input: the weapon shop;
 #   bank    the seasoned player (tests/fixtures/seasoned-player), by tools/screenshots-bank.input:
-#           the bank's seven tabs, the weapon shop on a gun and its skins;
+#           the bank's seven tabs (the skin tab on the P90), the weapon shop on a gun and its skins;
 #   screens the seasoned player by tools/screenshots-screens.input: the map's screens, each
 #           closed by the back key (the casino, the quests with their rank, the awards, the
 #           options, the friends, free cash, the item-collection event, the box event, the boss
@@ -142,7 +142,7 @@ pick bank bank-gold "tap-name TabGold"
 pick bank bank-cash "tap-name TabCash"
 pick bank bank-items "tap-name TabItem"
 pick bank bank-boosts "tap-name TabExtra"
-pick bank bank-skins "tap-name TabSkin"
+pick bank bank-skins "input 39.500 tap 499 409"
 pick bank bank-diamonds "tap-name TabDiamond"
 pick bank shop-gun "screen opened: 0BigShop"
 pick bank shop-skins "tap-name ButtonSkin"

@@ -23,9 +23,8 @@ void BankSkinItem::Init(const std::string& gunPicName, BankSkinUI& tab)
     if (engine::UISprite* icon = gunicon.Get()) {
         icon->spriteName(gunPicName);
         KUtil::CheckAtlatHaveSprite(*icon, false);
-        icon->MakePixelPerfect();
-        const engine::Vector3 s = icon->transform()->localScale();
-        icon->transform()->localScale(engine::Vector3(s.x * 0.225f, s.y * 0.225f, s.z * 0.225f));
+        shopui::SizeAsFullGunPicture(*icon);
+        icon->transform()->localScale(engine::Vector3(0.225f, 0.225f, 0.225f));
     }
     shopui::SetActive(select, false);
 }

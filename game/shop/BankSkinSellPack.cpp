@@ -85,9 +85,8 @@ void BankSkinSellPack::Init(const SkinForSaleRecord& row)
 void BankSkinSellPack::Found()
 {
     if (engine::UISprite* picture = pic.Get()) {
-        picture->MakePixelPerfect();
-        const engine::Vector3 s = picture->transform()->localScale();
-        picture->transform()->localScale(engine::Vector3(s.x * 0.4f, s.y * 0.4f, s.z * 0.4f));
+        shopui::SizeAsFullGunPicture(*picture);
+        picture->transform()->localScale(engine::Vector3(0.4f, 0.4f, 0.4f));
     }
     shopui::SetActive(waitfordownload, false);
     shopui::SetActive(noconnection, false);

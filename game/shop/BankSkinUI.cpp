@@ -20,7 +20,8 @@ SP_REGISTER_COMPONENT(BankSkinUI, "BankSkinUI", engine::Field("listgun", &BankSk
                       engine::Field("gunskinselltemplate", &BankSkinUI::gunskinselltemplate),
                       engine::Field("scrolllistgun", &BankSkinUI::scrolllistgun),
                       engine::Field("container", &BankSkinUI::container),
-                      engine::Field("scrollviewlistskin", &BankSkinUI::scrollviewlistskin));
+                      engine::Field("scrollviewlistskin", &BankSkinUI::scrollviewlistskin),
+                      engine::Field("nothingforsale", &BankSkinUI::nothingforsale));
 
 namespace {
 
@@ -137,9 +138,21 @@ void BankSkinUI::ChangeGunSelect()
                     pack->Init(*row);
             }
     }
+    ShowNothingForSale();
     if (engine::UIScrollView* cards = scrollviewlistskin.Get())
         if (engine::UIProgressBar* bar = cards->horizontalScrollBar.Get())
             bar->value(0.0f);
+}
+
+void BankSkinUI::ShowNothingForSale()
+{
+    bool none = true;
+    if (const BankSkinItem* selected = curgunselect.Get())
+        if (auto it = groupskinbygun.find(selected->picname); it != groupskinbygun.end())
+            if (const engine::GameObject* group = it->second.Get())
+                none = group->transform()->childCount() == 0;
+    if (engine::GameObject* note = nothingforsale.Get())
+        note->SetActive(none);
 }
 
 void BankSkinUI::ChangeGunSelect(BankSkinItem& icon)
@@ -169,6 +182,7 @@ void BankSkinUI::Refresh()
             card->Refresh();
     }
     PlaceContainer();
+    ShowNothingForSale();
     FocusCurGunSelect();
 }
 

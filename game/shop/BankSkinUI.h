@@ -44,6 +44,8 @@ public:
     engine::Ref<engine::UIScrollView> scrollviewlistskin;
     int32_t uiwidth = 0;
     engine::Ref<engine::UIScrollView> scrollview;
+    // The note told in place of the cards when the selected gun has none for sale.
+    engine::Ref<engine::GameObject> nothingforsale;
 
     // Built on the first call; later calls refresh.
     void Init(engine::GameObject* containerObject, engine::UIScrollView* cardsScrollView);
@@ -58,4 +60,5 @@ public:
 
 private:
     void PlaceContainer();
+    void ShowNothingForSale();
 };

@@ -160,10 +160,10 @@ void ItemSkin::SetData(const ItemConfig& gun, const WeaponSkinRecord* skin)
     engine::UISprite* image = Image.Get();
     if (image) {
         image->spriteName(skin ? gun.picName + "_" + std::to_string(SkinIndex) : gun.picName);
+        // The entry is set again each time the panel opens: its scale is set, not compounded.
         if (KUtil::CheckAtlatHaveSprite(*image, false)) {
-            image->MakePixelPerfect();
-            const engine::Vector3 s = image->transform()->localScale();
-            image->transform()->localScale(engine::Vector3(s.x * 0.3f, s.y * 0.3f, 1.0f));
+            shopui::SizeAsFullGunPicture(*image);
+            image->transform()->localScale(engine::Vector3(0.3f, 0.3f, 1.0f));
         }
     }
     const bool usable = Usable(gun, SkinIndex);
@@ -417,7 +417,7 @@ void ControlItemSkin::ShowPictures(const std::string& picName, const std::string
         return;
     picture->spriteName(picName);
     if (KUtil::CheckAtlatHaveSprite(*picture, false)) {
-        picture->MakePixelPerfect();
+        shopui::SizeAsFullGunPicture(*picture);
         ShowEffect(effectName);
         return;
     }
@@ -438,7 +438,7 @@ void ControlItemSkin::ShowPictures(const std::string& picName, const std::string
             engine::UISprite* sprite = panel ? panel->Pic.Get() : nullptr;
             if (!sprite || !KUtil::CheckAtlatHaveSprite(*sprite, false))
                 return;
-            sprite->MakePixelPerfect();
+            shopui::SizeAsFullGunPicture(*sprite);
             panel->ResetDownload();
             panel->ShowEffect(effectName);
         },

@@ -3,6 +3,8 @@
 // Small helpers the shop's screens share to write into their widgets; every one does nothing
 // for a widget the template leaves out.
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -47,6 +49,22 @@ inline void EnableButton(const engine::Ref<engine::UIButton>& button, bool enabl
 {
     if (engine::UIButton* b = button.Get())
         b->isEnabled(enable);
+}
+
+// The screens' scales of a gun's or a skin's picture are of its full-size picture,
+// kGunPictureWidth pixels wide, while the gun atlas and the skin bundles hold the pictures
+// smaller (a quarter and a half of that). A picture found and set to its pixel size is brought to
+// the full width, its shape kept, before a screen scales it.
+constexpr int32_t kGunPictureWidth = 512;
+
+inline void SizeAsFullGunPicture(engine::UISprite& picture)
+{
+    picture.MakePixelPerfect();
+    const int32_t width = picture.width();
+    if (width < 1)
+        return;
+    picture.height(std::max(1, picture.height() * kGunPictureWidth / width));
+    picture.width(kGunPictureWidth);
 }
 
 } // namespace shopui

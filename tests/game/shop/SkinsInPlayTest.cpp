@@ -286,4 +286,37 @@ TEST_F(SkinsInPlayTest, ADamagedSavedSkinTextLosesOnlyTheDamagedGun)
     EXPECT_EQ(skins.at("AK47").GetPart(1), 0);
 }
 
+// The strip's entries show each skin's picture across its entry, a locked one dimmed under a
+// see-through veil, and keep that size however often the panel opens. The gun atlas holds the
+// MP5's pictures 128 pixels wide; the entries scale the full 512-pixel picture by 0.3.
+TEST_F(SkinsInPlayTest, TheStripShowsEverySkinsPictureAtItsFullSizeEachTimeThePanelOpens)
+{
+    constexpr int32_t kMP5 = 1;
+    ASSERT_EQ(Gun(kMP5).picName, "MP5");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        OpenSkins(kMP5);
+        const std::vector<ItemSkin*> entries = panel->Container->GetComponentsInChildren<ItemSkin>(false);
+        ASSERT_EQ(entries.size(), 2u);
+        for (ItemSkin* entry : entries) {
+            SCOPED_TRACE(entry->SkinIndex);
+            engine::UISprite* image = entry->Image.Get();
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->spriteName(), entry->SkinIndex == 0 ? "MP5" : "MP5_1");
+            EXPECT_EQ(image->width(), 512);
+            EXPECT_EQ(image->height(), 256);
+            EXPECT_FLOAT_EQ(image->transform()->localScale().x, 0.3f);
+            EXPECT_FLOAT_EQ(image->transform()->localScale().y, 0.3f);
+            engine::UISprite* veil = entry->Blur.Get();
+            ASSERT_NE(veil, nullptr);
+            EXPECT_LT(veil->color().a, 1.0f);
+            // Over the locked Desert Storm only.
+            ASSERT_NE(entry->Lock.Get(), nullptr);
+            EXPECT_EQ(entry->Lock->gameObject()->activeSelf(), entry->SkinIndex == 1);
+            EXPECT_EQ(veil->depth() > image->depth(), entry->SkinIndex == 1);
+        }
+        shop->goSkin->SetActive(false);
+    }
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UISprite.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/store/bank/GuiPayment.h"
 #include "game/store/bank/GuiPaymentItem.h"
@@ -29,6 +31,7 @@
 #include "game/quests/DailyBonusGui.h"
 #include "game/server/KXCmd.h"
 #include "game/shop/BankSkinItem.h"
+#include "game/shop/BankSkinSellPack.h"
 #include "game/shop/BankSkinUI.h"
 #include "game/shop/ControlItemSkin.h"
 #include "game/shop/ControlShop.h"
@@ -302,6 +305,53 @@ TEST_F(BankFromMap, TheCardTabsHoldTheirTablesLessWhatThePlayerOwns)
     EXPECT_EQ(system->userData.numofvisitskinshop, 1);
     PressBack();
     EXPECT_FALSE(BankUp());
+}
+
+// The skin tab opens on the MP5, which has no skin for sale: a note says so in place of the
+// cards. The P90's icon, tapped, shows its one skin for sale (group E, its event over) with the
+// skin's picture at full size, and the note goes; it stays gone when the tab shows again.
+TEST_F(BankFromMap, TheSkinTabSaysWhenAGunHasNoSkinForSaleAndShowsTheCardsOfOneThatHas)
+{
+    map->OpenStore();
+    Step(2);
+    GuiPayment* bank = Bank();
+    ASSERT_TRUE(BankUp());
+    ASSERT_TRUE(TapTab("Skin"));
+    Step(2);
+    BankSkinUI* skins = bank->bankskin.Get();
+    ASSERT_NE(skins, nullptr);
+    engine::GameObject* note = InBank("InvenSkin/NothingForSale");
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(skins->curgunselect.Get(), nullptr);
+    ASSERT_EQ(skins->curgunselect->picname, "MP5");
+    EXPECT_TRUE(note->activeInHierarchy());
+
+    BankSkinItem* p90 = nullptr;
+    for (BankSkinItem* icon : skins->listgun->gameObject()->GetComponentsInChildren<BankSkinItem>(true))
+        if (icon->picname == "P90")
+            p90 = icon;
+    ASSERT_NE(p90, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(p90->gameObject()));
+    Step(2);
+    EXPECT_EQ(skins->curgunselect.Get(), p90);
+    EXPECT_FALSE(note->activeInHierarchy());
+    engine::GameObject* group = skins->groupskinbygun["P90"].Get();
+    ASSERT_NE(group, nullptr);
+    const std::vector<BankSkinSellPack*> cards = group->GetComponentsInChildren<BankSkinSellPack>(false);
+    ASSERT_EQ(cards.size(), 1u);
+    engine::UISprite* picture = cards[0]->pic.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->spriteName(), "P90_2");
+    EXPECT_EQ(picture->width(), 512); // the atlas's 128 pixels brought to the full picture
+    EXPECT_FLOAT_EQ(picture->transform()->localScale().x, 0.4f);
+
+    ASSERT_TRUE(TapTab("Gold"));
+    Step(2);
+    ASSERT_TRUE(TapTab("Skin"));
+    Step(2);
+    EXPECT_EQ(skins->curgunselect.Get(), p90);
+    EXPECT_FALSE(note->activeInHierarchy());
+    EXPECT_TRUE(group->activeInHierarchy());
 }
 
 TEST_F(BankFromMap, ARowBoughtWithRealMoneyIsVerifiedSavedAndFinishedOnce)
