@@ -2,6 +2,9 @@
 // live settings run the shipped event: the box event's crates, the rank event's ladder (the same
 // event defined as a rank event) and the boss challenge's ladder. Each claim pays once and is in
 // the store when its tap returns.
+#include <algorithm>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/KUtil.h"
@@ -200,6 +204,21 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     EventSkinInfo* skin = skinSlot->transform()->Find("SkinInfo")->gameObject()->GetComponent<EventSkinInfo>();
     EXPECT_EQ(skin->GunID, 3);
     EXPECT_EQ(skin->SkinIndex, 1);
+    // The skin's and the glove's pictures fill their slots, whatever size their atlas holds them
+    // at: inside the slot's width and the row's height (90), and more than half the slot across
+    // or most of the row up.
+    const auto drawn = [](engine::GameObject* at) {
+        engine::Transform* icon = at->transform()->Find("Icon");
+        const engine::UISprite* sprite = icon->gameObject()->GetComponent<engine::UISprite>();
+        const float scale = icon->localScale().x;
+        return std::pair<float, float>(static_cast<float>(sprite->width()) * scale,
+                                       static_cast<float>(sprite->height()) * scale);
+    };
+    const auto [skinWidth, skinHeight] = drawn(skinSlot);
+    EXPECT_LE(skinWidth, static_cast<float>(EventRankItem::SIZE_AS50_PATRICK));
+    EXPECT_LE(skinHeight, 90.0f);
+    EXPECT_TRUE(skinWidth > EventRankItem::SIZE_AS50_PATRICK / 2.0f || skinHeight > 60.0f)
+        << skinWidth << " x " << skinHeight;
     EXPECT_FALSE(screen->goSkinDetail->activeSelf());
     ASSERT_TRUE(engine::UICamera::Tap(skinSlot->transform()->Find("Icon")->gameObject()));
     EXPECT_TRUE(screen->goSkinDetail->activeSelf());
@@ -216,6 +235,14 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     // Rank 7's glove (reward 30100: glove 1) opens the glove's details, whose X shuts them.
     engine::GameObject* gloveSlot = slot(screen->cells[6].Get(), EventRankItem::REWARD_GLOVE);
     ASSERT_TRUE(gloveSlot->activeSelf());
+    // (The glove's picture comes in its own bundle.)
+    EXPECT_TRUE(StepUntil([&] { return drawn(gloveSlot).first > EventRankItem::SIZE_GLOVE / 2.0f ||
+                                       drawn(gloveSlot).second > 60.0f; }));
+    const auto [gloveWidth, gloveHeight] = drawn(gloveSlot);
+    EXPECT_LE(gloveWidth, static_cast<float>(EventRankItem::SIZE_GLOVE));
+    EXPECT_LE(gloveHeight, 90.0f);
+    EXPECT_TRUE(gloveWidth > EventRankItem::SIZE_GLOVE / 2.0f || gloveHeight > 60.0f)
+        << gloveWidth << " x " << gloveHeight;
     ASSERT_NE(screen->glovedetail.Get(), nullptr);
     engine::GameObject* gloveDetail = screen->glovedetail->gameObject();
     EXPECT_FALSE(gloveDetail->activeSelf());
@@ -280,6 +307,27 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     ASSERT_EQ(screen->cells.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(screen->cells[i]->transform()->localPosition().x, 955.0f / 4.0f * static_cast<float>(i + 1));
+    // The glove's picture fills its 150-wide panel, on the panel's middle as the other rewards'
+    // icons stand on theirs.
+    {
+        FrankensteinRewardItem* glove = screen->cells[3].Get();
+        ASSERT_TRUE(glove->itemBG1->gameObject()->activeSelf());
+        const engine::UISprite* icon = glove->itemIcon.Get();
+        const auto drawnSize = [icon] {
+            return static_cast<float>(std::max(icon->width(), icon->height())) * icon->transform()->localScale().x;
+        };
+        // (The glove's picture comes in its own bundle.)
+        EXPECT_TRUE(StepUntil([&] { return drawnSize() > 100.0f; }));
+        const float size = drawnSize();
+        EXPECT_GT(size, 100.0f);
+        EXPECT_LE(size, 150.0f);
+        const engine::Vector3 at =
+            glove->transform()->InverseTransformPoint(icon->transform()->position());
+        const engine::Vector3 other = screen->cells[0]->transform()->InverseTransformPoint(
+            screen->cells[0]->itemIcon->transform()->position());
+        EXPECT_NEAR(at.y, other.y, 0.5f);
+        EXPECT_NEAR(at.x, 0.0f, 0.5f);
+    }
     // No score yet: no bar.
     EXPECT_FALSE(screen->scoreProgress->foregroundWidget->gameObject()->activeSelf());
 
