@@ -177,6 +177,8 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     StPatrickEvent* screen = StPatrickEvent::Get();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    // The shipped event's bundle names it.
+    EXPECT_EQ(screen->lbEventName->text(), "HALLOWEEN EVENT");
     ASSERT_EQ(screen->cells.size(), 7u);
     Step(2);
     EXPECT_EQ(TapsPast(*screen->gameObject()), std::vector<std::string>{}) << "the map under it takes none";
@@ -425,6 +427,45 @@ TEST_F(EventScreensFromMap, TheBossScreensStartRefusesABattleItsBossTableDoesNot
 // A screen's clock on a standing clock: the label reads the time left by whole seconds, in green
 // above three days and red at or below, and is written again as soon as it would read otherwise:
 // the next second, the colour, the end passed, or a text someone else wrote on it.
+namespace {
+
+// The live event's scenario switching on another event, the rank event stpatrick2027, whose
+// definition and own event bundle (with the index that names it) the content server hands out as
+// the shipped calendar does.
+class RankEventFromMap : public LiveEventMap
+{
+protected:
+    std::string ScenarioText() const override
+    {
+        std::string text = LiveEventMap::ScenarioText();
+        // The start-up reply switches on event 19's window instead of 17's.
+        const std::string box = "\"key\": 1017";
+        const size_t at = text.find(box);
+        if (at != std::string::npos)
+            text.replace(at, box.size(), "\"key\": 1019");
+        text.insert(text.find('{') + 1,
+                    R"("bundleFiles": {)"
+                    R"("/StaticCDN/1.0.0/gameConst_v2.kxobj": "/StaticCDN/stpatrick2027/gameConst_v2.kxobj",)"
+                    R"("/StaticCDN/EventData_v07/BM.data": "/StaticCDN/stpatrick2027/BM.data",)"
+                    R"("/StaticCDN/EventData_v07/EventBundles.kxobj": "/StaticCDN/stpatrick2027/EventBundles.kxobj"},)");
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(RankEventFromMap, TheScreenIsTitledWithTheRunningEventsOwnName)
+{
+    BootWithLiveEvent();
+    ASSERT_EQ(EventStatics::currentEventCodeName, "stpatrick2027");
+    ASSERT_TRUE(engine::UICamera::Tap(map->eventBtn->gameObject()));
+    StPatrickEvent* screen = StPatrickEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(screen->lbEventName->text(), "ST PATRICK'S DAY");
+    EXPECT_EQ(screen->lbEventNameInfo->text(), "St Patrick's Day");
+}
+
 TEST(EventClock, TheLabelFollowsTheTimeLeftSecondBySecond)
 {
     engine::ManualClockSource clock;
