@@ -32,6 +32,7 @@
 #include "game/map/Missions.h"
 #include "game/profile/Unlocks.h"
 #include "game/server/ServerClock.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/events/screens/LiveEventMap.h"
@@ -435,6 +436,18 @@ namespace {
 class RankEventFromMap : public LiveEventMap
 {
 protected:
+    // The game keeps the definition and the bundles it fetched for the rest of its run: this
+    // run fetches its own, and leaves none for the next.
+    void SetUp() override
+    {
+        BundleUtil::Clear();
+        LiveEventMap::SetUp();
+    }
+    void TearDown() override
+    {
+        LiveEventMap::TearDown();
+        BundleUtil::Clear();
+    }
     std::string ScenarioText() const override
     {
         std::string text = LiveEventMap::ScenarioText();
