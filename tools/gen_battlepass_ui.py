@@ -39,6 +39,13 @@ def texts():
     put_texts(TEXTS)
 
 
+def text_box(size, width, height, depth):
+    """A label of several lines with room for them, so that its text keeps its size."""
+    box = label("", size, width, depth)
+    box["fields"]["height"] = height
+    return box
+
+
 def collider(w, h):
     return {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}}
 
@@ -219,41 +226,45 @@ def screen():
                 button("3BtnCollectAll", (260, 0, 0), "OnCollectAll", "COLLECT ALL", 120, 52, ""),
             ]),
             button("BtnBack", (-560, 300, 0), "Hide", "BACK", 110, 52, "", back=True),
-            # The popups draw and take taps above the board's own panel (41).
+            # The popups draw and take taps above the board's own panel (41), and dim it.
             node("Info", (0, 0, 0), [panel(50), sprite("popup_bg", 800, 520, 60)], [
+                dimming_blocker(),
                 node("Name", (0, 220, 0), [label("", 28, 700, 62)]),
-                node("Text", (0, 0, 0), [label("", 18, 720, 62)]),
-                button("BtnClose", (0, -220, 0), "HideInfo", "OK", 160, 52, "", back=True),
+                node("Text", (0, 0, 0), [text_box(18, 720, 370, 62)]),
+                button("BtnClose", (0, -220, 0), "HideInfo", "OK", 160, 52, "", back=True, depth=63),
             ], active=False),
             node("SkinDetail", (0, 0, 0), [panel(50), sprite("popup_bg", 700, 420, 60), {"type": "ItemSkinDetail", "fields": {
                 "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
                 "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], [
+                dimming_blocker(),
                 node("Title", (0, 170, 0), [label("", 26, 600, 62)]),
                 node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 61)]),
                 node("GunPic", (0, 40, 0), [sprite("", 400, 200, 62)]),
                 node("Hint", (0, -80, 0), [label("", 18, 600, 62)]),
                 node("Detail", (0, -120, 0), [label("", 16, 600, 62)]),
-                button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, "Content/SkinDetail"),
-                button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "Content/SkinDetail"),
-                button("BtnClose", (300, 180, 0), "HideDetails", "X", 48, 48, "", back=True),
+                button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, "Content/SkinDetail", depth=63),
+                button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "Content/SkinDetail", depth=63),
+                button("BtnClose", (300, 180, 0), "HideDetails", "X", 48, 48, "", back=True, depth=63),
             ], active=False),
-            glove_detail("GloveDetail"),
+            glove_detail("GloveDetail", [dimming_blocker()], close_depth=63),
             node("BoxInfo", (0, 0, 0), [panel(50), sprite("popup_bg", 520, 360, 60), {"type": "BoxInfoDetail", "fields": {
                 "lbname": "./Name", "lbdes": "./Des", "icon": "./Icon"}}], [
+                dimming_blocker(),
                 node("Name", (0, 130, 0), [label("", 26, 460, 62)]),
                 node("Icon", (0, 20, 0), [sprite("halloween_silver_trunk", 150, 150, 62)]),
                 node("Des", (0, -100, 0), [label("", 18, 460, 62)]),
-                button("BtnClose", (230, 150, 0), "HideBoxInfo", "X", 48, 48, "", back=True),
+                button("BtnClose", (230, 150, 0), "HideBoxInfo", "X", 48, 48, "", back=True, depth=63),
             ], active=False),
             node("CollectAll", (0, 0, 0), [panel(50), sprite("popup_bg", 800, 360, 70), {"type": "BattlePassCollectAll",
                                                                                 "fields": {
                 "scrollView": "./List", "gridRewards": "./List/Grid",
                 "rewardTemplate": "Prefab/UI/BattlePass/BattlePassRewardCell"}}], [
+                dimming_blocker(),
                 node("Title", (0, 140, 0), [label("REWARDS COLLECTED", 26, 600, 72)]),
                 reward_list("List", (0, 10, 0), 660, 71),
-                button("BtnPre", (-370, 10, 0), "OnPreReward", "<", 48, 48, "Content/CollectAll"),
-                button("BtnNext", (370, 10, 0), "OnNextReward", ">", 48, 48, "Content/CollectAll"),
-                button("BtnOk", (0, -140, 0), "Hide", "OK", 160, 52, "Content/CollectAll", back=True),
+                button("BtnPre", (-370, 10, 0), "OnPreReward", "<", 48, 48, "Content/CollectAll", depth=73),
+                button("BtnNext", (370, 10, 0), "OnNextReward", ">", 48, 48, "Content/CollectAll", depth=73),
+                button("BtnOk", (0, -140, 0), "Hide", "OK", 160, 52, "Content/CollectAll", back=True, depth=73),
             ], active=False),
         ], active=False),
     ])

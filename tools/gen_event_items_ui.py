@@ -55,6 +55,7 @@ def event_screen():
     return node("EventController", (0, 0, -20), [panel(60), {"type": "EventController", "fields": {
         "iconItem": "Header/IconItem", "numberItemsCollected": "Header/Collected",
         "eventDialog": "EventDialog", "dropItemIn": "Header/DropIn"}}], [
+        dimming_blocker(),
         node("Background", components=[sprite("panel_frame", 800, 560, 10)]),
         node("Header", (0, 220, 0), children=[
             node("IconItem", (-300, 0, 0), [{"type": "UITexture", "fields": {"width": 64, "height": 64,

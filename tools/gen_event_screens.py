@@ -321,13 +321,15 @@ def boss_cell():
         {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "ClaimReward"}]}},
         {"type": "FrankensteinRewardItem", "fields": {
             "lbScore": "Score", "goCheck": "Check", "itemBG": "BG", "itemBG1": "BG1", "itemBG2": "BG2",
-            "itemIcon": "Icon", "lbNumber": "Number", "tweenscale": ""}},
+            "itemIcon": "Holder/Icon", "lbNumber": "Number", "tweenscale": ""}},
         {"type": "TweenScale", "enabled": False, "fields": {"from": [1, 1, 1], "to": [1.1, 1.1, 1],
                                                             "duration": 0.5}}], children=[
         node("BG", components=[sprite("panel_boss_reward", 140, 140, 61)]),
         node("BG1", components=[sprite("panel_boss_glove", 150, 150, 60)], active=False),
         node("BG2", components=[sprite("panel_boss_glove_glow", 170, 170, 59)], active=False),
-        node("Icon", (0, 10, 0), [sprite("", 80, 80, 62)]),
+        # A glove's picture is placed 58 above its holder: the holder puts it, like the other
+        # rewards' icons, on the panel's middle.
+        node("Holder", (0, -48, 0), children=[node("Icon", (0, 58, 0), [sprite("", 80, 80, 62)])]),
         node("Number", (0, -45, 0), [label("", 20, 120, 63)]),
         node("Score", (0, -95, 0), [label("", 18, 120, 63)]),
         node("Check", (45, 45, 0), [sprite("icon_check", 40, 40, 64)], active=False),

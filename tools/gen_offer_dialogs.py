@@ -182,7 +182,7 @@ def daily_pack():
         "lbReceived": "Frame/Received", "lbDayItem": "Frame/Day", "lbAmount": "Frame/Amount",
         "icon": "Frame/Icon"}}], children=[
         node("Frame", components=[sprite("popup_bg", 640, 420, 20)], children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Title", (0, 160, 0), [label("DAILY PACK", 30, 560, 22)]),
             node("Received", (0, 100, 0), [label("", 24, 560, 22)]),
             node("Icon", (0, 20, 0), [sprite("", 100, 100, 22)]),
@@ -200,7 +200,7 @@ def sale_ui():
         "iconGameMoneyOld": "AllControl/OldCash", "iconPayMoneyOld": "AllControl/OldGold",
         "priceOld": "AllControl/PriceOld", "btnTry": "AllControl/BtnTry"}}], children=[
         node("AllControl", components=[sprite("popup_bg", 700, 460, 20)], children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Title", (0, 190, 0), [label("GUN SALE", 30, 560, 22)]),
             node("Icon", (0, 90, 0), [sprite("", 260, 120, 22)]),
             node("Name", (0, 10, 0), [label("", 26, 400, 22)]),
@@ -225,7 +225,7 @@ def boost_sale_ui():
         "iconGun": "Frame/Icon", "namegun": "Frame/Name", "remainTime": "Frame/Remain", "price": "Frame/Price",
         "percent": "Frame/Percent", "priceOld": "Frame/PriceOld", "btnShop": "Frame/BtnShop"}}], children=[
         node("Frame", components=[sprite("popup_bg", 640, 420, 20)], children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Title", (0, 170, 0), [label("BOOST SALE", 30, 560, 22)]),
             node("Icon", (0, 80, 0), [sprite("", 100, 100, 22)]),
             node("Name", (0, 10, 0), [label("", 26, 400, 22)]),
@@ -270,7 +270,7 @@ def first_purchase():
             "itemsSprite": ["Frame/Slots/Slot%d/Icon" % i for i in range(5)],
             "itemsAmount": ["Frame/Slots/Slot%d/Amount" % i for i in range(5)]}}], children=[
         node("Frame", components=[sprite("popup_bg", 720, 440, 20)], children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Title", (0, 170, 0), [label("FIRST PURCHASE BONUS", 30, 640, 22)]),
             node("Caption", (0, 120, 0), [label("Your first purchase also brings:", 22, 640, 22)]),
             node("Slots", children=slots),
@@ -408,7 +408,7 @@ def recommend_pack():
         "Container": "Frame/Scroll/Container", "PromoPackTemplate": "Templates/Card",
         "PromoPackItemTemplate": "Templates/Tile", "btnCheat": "Frame/BtnCheat"}}], children=[
         node("Frame", components=[sprite("popup_bg", 1240, 640, 20)], children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Title", (0, 280, 0), [label("RECOMMENDED PACKS", 32, 900, 22)]),
             node("Scroll", (0, -20, 0), [
                 {"type": "UIPanel", "fields": {"depth": 61, "clipping": 2, "baseClipRegion": [0, 0, 1160, 520]}},

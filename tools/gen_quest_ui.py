@@ -454,7 +454,7 @@ def daily_bonus():
         "picNPC": "Info/Npc", "backGround": "Background", "scrollView": "Info/Scroll"}}], children=[
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1000, 560, 48)]),
         node("Info", (0, 0, 0), children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Title", (0, 230, 0), [label("DAILY BONUS", 32, 500, 53)]),
             node("Npc", (-420, -100, 0), [sprite("npc_girl", 160, 300, 53)]),
             # A clipped strip right of the guide; the screen slides it to today's day.
@@ -466,7 +466,7 @@ def daily_bonus():
             button("BtnBack", (440, 230, 0), "BtnBackClick", "X", 60, 60, "", back=True, depth=55),
         ]),
         node("Ok", (0, 0, 0), active=False, children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Title", (0, 150, 0), [label("YOU GOT", 30, 400, 53)]),
             node("Icon", (0, 40, 0), [sprite("", 96, 96, 54)]),
             node("Name", (0, -30, 0), [label("", 20, 400, 54)]),
@@ -511,7 +511,7 @@ def login_reward():
         "Dialog_Reward": "Reward", "Dialog_SkinPack": "SkinPack", "Reward_Daily": "Reward/Daily",
         "Reward_OnTime": "Reward/OnTime"}}], children=[
         node("Reward", (0, 0, 0), [sprite("popup_bg", 640, 420, 20)], [
-            touch_blocker(),
+            dimming_blocker(),
             node("Title", (0, 160, 0), [label("", 30, 560, 22)]),
             node("OnTime", (0, 30, 0), children=[
                 node("CashIcon", (-150, 40, 0), [sprite("Icon_Money1", 40, 40, 22)]),

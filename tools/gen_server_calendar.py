@@ -56,7 +56,12 @@ def period(month, index, event):
         "to": "%02d/%02d" % (last or MONTH_DAYS[month - 1], month),
     }
     if bundle:
-        entry["bundleFiles"] = {"/StaticCDN/1.0.0/gameConst_v2.kxobj": "/StaticCDN/%s/gameConst_v2.kxobj" % bundle}
+        # The event's definition, and its own event bundle with the index that names it
+        # (tools/pack_bundles.py).
+        entry["bundleFiles"] = {"/StaticCDN/1.0.0/gameConst_v2.kxobj": "/StaticCDN/%s/gameConst_v2.kxobj" % bundle,
+                                "/StaticCDN/EventData_v07/BM.data": "/StaticCDN/%s/BM.data" % bundle,
+                                "/StaticCDN/EventData_v07/EventBundles.kxobj": "/StaticCDN/%s/EventBundles.kxobj"
+                                % bundle}
     entry["routes"] = {"101": {"reply": reply}}
     return entry
 

@@ -123,6 +123,9 @@ def friend_list():
             "tagGroupFB": "Tabs",
         }},
     ], children=[
+        # The map behind is dimmed and takes no taps while the list shows.
+        node("0Dim", components=[sprite("black_overlay", 4000, 4000, 0),
+                                 {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
         node("Background", components=[sprite("popup_bg_big", 1000, 640, 29)]),
         node("Title", (0, 280, 0), [label("FRIENDS", 34, 500)]),
         node("Tabs", (7, 253, 0), children=[

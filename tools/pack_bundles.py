@@ -29,7 +29,14 @@ SUFFIX = "kxobj"
 GAME_CONSTANTS = "gameConst_v2"
 # Other event definitions the content server can hand out in its place (a server scenario's
 # "bundleFiles"): content/Server/EventDefinitions/<event>/ becomes StaticCDN/<event>/gameConst_v2.kxobj.
+# Each such event also has its own event bundle beside it, StaticCDN/<event>/EventBundles.kxobj, and
+# the bundle index that names it, StaticCDN/<event>/BM.data: the shared event bundle whose text
+# table names the event as its definition does (text 100006, the event screens' title, is the
+# definition's EVT_NAME_FOR_NOTIFICATION), the other bundles as in the shared index.
 DEFINITIONS = os.path.join(ROOT, "Server", "EventDefinitions")
+EVENT_BUNDLE = "EventBundles"
+EVENT_TEXTS = os.path.join(ROOT, "DataEvents", "ConfigResourceString_CDN.txt")
+EVENT_NAME_TEXT = "100006"
 PLAIN = re.compile(r"^[A-Za-z0-9_.-]{1,128}$")
 
 # Priority and parent of the bundles that have them (the rest: 0, none), and the arenas' scene
@@ -68,6 +75,43 @@ def folder_assets(folder):
     return assets
 
 
+def state(name, data):
+    digest = hashlib.sha256(data).hexdigest()
+    return {"bundleName": name, "version": int(digest[:7], 16), "crc": zlib.crc32(data),
+            "size": len(data), "sha256": digest, "changeTime": 0}
+
+
+def index(bundles, states):
+    return pack("BM", [
+        ("BundleData", json.dumps(bundles, indent=1, sort_keys=True).encode()),
+        ("BuildStates", json.dumps(states, indent=1, sort_keys=True).encode()),
+        ("BMConfiger", json.dumps(SETTINGS, indent=1, sort_keys=True).encode()),
+    ])
+
+
+def named_texts(name):
+    """The shared event text table with the event's name in every language."""
+    with open(EVENT_TEXTS, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    for i, line in enumerate(lines):
+        cells = line.split("\t")
+        if cells[0] == EVENT_NAME_TEXT:
+            lines[i] = "\t".join([cells[0]] + [name] * (len(cells) - 1))
+    return "\n".join(lines).encode("utf-8")
+
+
+def event_bundle(definition):
+    """The event bundle of an event definition: the shared one's assets, its text table the
+    event's own."""
+    with open(os.path.join(definition, "eventConfigs.json"), encoding="utf-8") as f:
+        name = json.load(f).get("EVT_NAME_FOR_NOTIFICATION", "")
+    if not name or "\t" in name or "\n" in name:
+        sys.exit(f"{definition}: the event definition names its event (EVT_NAME_FOR_NOTIFICATION)")
+    assets = [a for a in folder_assets(os.path.join(SOURCE, EVENT_BUNDLE)) if a[0] != "ConfigResourceString_CDN"]
+    assets.append(("ConfigResourceString_CDN", named_texts(name)))
+    return pack(EVENT_BUNDLE, sorted(assets))
+
+
 def data_version():
     with open(os.path.join(ROOT, "Utils", "version.txt"), encoding="utf-8") as f:
         version = f.readline().strip()
@@ -96,13 +140,14 @@ def main():
             continue
         with open(os.path.join(OUTPUT, f"{name}.{SUFFIX}"), "wb") as f:
             f.write(data)
-        digest = hashlib.sha256(data).hexdigest()
         meta = META.get(name, {})
         bundles.append({"name": name, "priority": meta.get("priority", 0), "parent": meta.get("parent", ""),
                         "includs": [a for a, _ in folder_assets(folder)], "children": [],
                         "sceneBundle": meta.get("sceneBundle", False)})
-        states.append({"bundleName": name, "version": int(digest[:7], 16), "crc": zlib.crc32(data),
-                       "size": len(data), "sha256": digest, "changeTime": 0})
+        states.append(state(name, data))
+    for bundle in bundles:
+        if bundle["parent"]:
+            next(b for b in bundles if b["name"] == bundle["parent"])["children"].append(bundle["name"])
     for name in sorted(os.listdir(DEFINITIONS)):
         folder = os.path.join(DEFINITIONS, name)
         if not os.path.isdir(folder) or not PLAIN.match(name) or name in (data_version(), "EventData_v07"):
@@ -111,16 +156,17 @@ def main():
         os.makedirs(target, exist_ok=True)
         with open(os.path.join(target, f"{GAME_CONSTANTS}.{SUFFIX}"), "wb") as f:
             f.write(pack(GAME_CONSTANTS, folder_assets(folder)))
-    for bundle in bundles:
-        if bundle["parent"]:
-            next(b for b in bundles if b["name"] == bundle["parent"])["children"].append(bundle["name"])
-    index = pack("BM", [
-        ("BundleData", json.dumps(bundles, indent=1, sort_keys=True).encode()),
-        ("BuildStates", json.dumps(states, indent=1, sort_keys=True).encode()),
-        ("BMConfiger", json.dumps(SETTINGS, indent=1, sort_keys=True).encode()),
-    ])
+        data = event_bundle(folder)
+        with open(os.path.join(target, f"{EVENT_BUNDLE}.{SUFFIX}"), "wb") as f:
+            f.write(data)
+        own = [state(EVENT_BUNDLE, data) if s["bundleName"] == EVENT_BUNDLE else s for s in states]
+        names = [a for a, _ in folder_assets(os.path.join(SOURCE, EVENT_BUNDLE))]
+        listed = [dict(b, includs=sorted(set(names) | {"ConfigResourceString_CDN"})) if b["name"] == EVENT_BUNDLE
+                  else b for b in bundles]
+        with open(os.path.join(target, "BM.data"), "wb") as f:
+            f.write(index(listed, own))
     with open(os.path.join(OUTPUT, "BM.data"), "wb") as f:
-        f.write(index)
+        f.write(index(bundles, states))
 
 
 if __name__ == "__main__":

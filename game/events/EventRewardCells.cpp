@@ -1,6 +1,7 @@
 #include "game/events/EventRewardCells.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -87,6 +88,24 @@ void SizeAsFullGunPicture(engine::UISprite& icon)
         return;
     icon.height(std::max(1, icon.height() * kSkinPictureWidth / width));
     icon.width(kSkinPictureWidth);
+}
+
+// The rank rows' slots are narrow and one row high: a skin's, a glove's or a gun's picture, whatever
+// size its atlas or bundle holds it at, is sized to its pixels and then brought, its shape kept, to
+// the largest size that still fits the slot's box once the row's scale is applied.
+constexpr float kRankRowPictureHeight = 80.0f;
+constexpr float kRankGunPieceHeight = 44.0f; // the amount shows under it
+
+void FitRankPicture(engine::UISprite& icon, float boxWidth, float boxHeight, float scale)
+{
+    icon.MakePixelPerfect();
+    const int32_t width = icon.width(), height = icon.height();
+    if (width < 1 || height < 1 || scale <= 0.0f)
+        return;
+    const float fit = std::min(boxWidth / (static_cast<float>(width) * scale),
+                               boxHeight / (static_cast<float>(height) * scale));
+    icon.width(std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(width) * fit))));
+    icon.height(std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(height) * fit))));
 }
 
 const HandSkinRecord* Glove(int32_t gloveId)
@@ -506,7 +525,8 @@ void EventRankItem::UpdateReward()
                     if (engine::UISprite* sprite = icon->GetComponent<engine::UISprite>(); sprite && picture) {
                         // A gun's picture is in the guns' atlas.
                         sprite->spriteName(*picture);
-                        KUtil::CheckAtlatHaveSprite(*sprite, false);
+                        if (KUtil::CheckAtlatHaveSprite(*sprite, false))
+                            FitRankPicture(*sprite, SIZE_GUNPEICE - 20.0f, kRankGunPieceHeight, 0.3f);
                         Scale(sprite, 0.3f);
                     }
                 if (number) {
@@ -546,19 +566,22 @@ void EventRankItem::ShowSkinSlot(engine::GameObject& slot, int32_t gunId, int32_
         return;
     const std::string sprite = *picture + "_" + std::to_string(skinIndex);
     icon->spriteName(sprite);
-    if (!KUtil::CheckAtlatHaveSprite(*icon, false))
-        if (KSystem* system = KSystem::instance()) {
-            engine::Ref<engine::UISprite> held(icon);
-            RequestDownloadSkinFromCDN(
-                *system, sprite,
-                [held, scale] {
-                    if (engine::UISprite* s = held.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false)) {
-                        s->MakePixelPerfect();
-                        Scale(s, scale);
-                    }
-                },
-                nullptr, false);
-        }
+    // The narrower of the two skin slots' widths, less a margin.
+    constexpr float boxWidth = std::min(SIZE_P90_PATRICK, SIZE_AS50_PATRICK) - 10.0f;
+    if (KUtil::CheckAtlatHaveSprite(*icon, false)) {
+        FitRankPicture(*icon, boxWidth, kRankRowPictureHeight, scale);
+    } else if (KSystem* system = KSystem::instance()) {
+        engine::Ref<engine::UISprite> held(icon);
+        RequestDownloadSkinFromCDN(
+            *system, sprite,
+            [held, scale] {
+                if (engine::UISprite* s = held.Get(); s && KUtil::CheckAtlatHaveSprite(*s, false)) {
+                    FitRankPicture(*s, boxWidth, kRankRowPictureHeight, scale);
+                    Scale(s, scale);
+                }
+            },
+            nullptr, false);
+    }
     Scale(icon, scale);
     if (engine::Transform* infoAt = slot.transform()->Find("SkinInfo"))
         if (EventSkinInfo* info = infoAt->gameObject()->GetComponent<EventSkinInfo>()) {
@@ -579,7 +602,10 @@ void EventRankItem::ShowGloveSlot(engine::GameObject& slot, int32_t gloveId)
     if (!glove || !icon)
         return;
     icon->spriteName(glove->picName);
-    if (!KUtil::CheckAtlasGloveHaveSprite(*icon)) {
+    constexpr float boxWidth = SIZE_GLOVE - 10.0f;
+    if (KUtil::CheckAtlasGloveHaveSprite(*icon)) {
+        FitRankPicture(*icon, boxWidth, kRankRowPictureHeight, 0.4f);
+    } else {
         ActiveGlovesWaiting(true);
         KSystem* system = KSystem::instance();
         const std::string bundle = KUtil::AntiSpace(glove->picName) + ".kxobj";
@@ -592,7 +618,7 @@ void EventRankItem::ShowGloveSlot(engine::GameObject& slot, int32_t gloveId)
                     if (EventRankItem* row = self.Get())
                         row->ActiveGlovesWaiting(false);
                     if (engine::UISprite* s = held.Get(); s && KUtil::CheckAtlasGloveHaveSprite(*s)) {
-                        s->MakePixelPerfect();
+                        FitRankPicture(*s, boxWidth, kRankRowPictureHeight, 0.4f);
                         Scale(s, 0.4f);
                     }
                 },

@@ -4,6 +4,7 @@
 #include "game/events/screens/FrankensteinEvent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -116,7 +117,16 @@ void FrankensteinRewardItem::PlaceGlove()
 {
     if (engine::UISprite* icon = itemIcon.Get()) {
         icon->MakePixelPerfect();
-        icon->transform()->localScale(engine::Vector3(0.26f, 0.26f, 0.26f));
+        // The glove's panel is 150 wide: whatever size the atlas or bundle holds the picture at,
+        // it fills the panel, its shape kept, once scaled.
+        constexpr float kScale = 0.26f, kFill = 130.0f;
+        const int32_t width = icon->width(), height = icon->height();
+        if (width > 0 && height > 0) {
+            const float fit = kFill / (static_cast<float>(std::max(width, height)) * kScale);
+            icon->width(std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(width) * fit))));
+            icon->height(std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(height) * fit))));
+        }
+        icon->transform()->localScale(engine::Vector3(kScale, kScale, kScale));
         icon->transform()->localPosition(engine::Vector3(0.0f, 58.0f, 0.0f));
     }
 }

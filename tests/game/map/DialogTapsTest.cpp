@@ -1,16 +1,22 @@
 // Taps on the dialogs that open on their own over the world map, from the real boot against the
 // local game server: the dialog takes every tap, on its buttons or beside them, and the map's
 // points and bars under it get none.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIWidget.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/quests/DailyBonusGui.h"
+#include "game/services/GuiFBEvent.h"
+#include "game/ui/OptionController.h"
 #include "tests/game/map/PeerMapBoot.h"
 #include "tests/game/map/TapsPast.h"
 
@@ -74,4 +80,51 @@ TEST_F(DialogTapsTest, TheLoginBonusAndTheStarterOfferTakeEveryTapOverTheMap)
     Step(20);
     EXPECT_EQ(TapsPast(*Offer()->gameObject()), std::vector<std::string>{});
     EXPECT_FALSE(MissionPanelShown(*map));
+}
+
+// The dialogs the map's buttons open take every tap over the map and dim it: a picture of their
+// own, translucent, lies over the whole screen, drawn before the dialog's panel.
+TEST_F(DialogTapsTest, TheOptionsAndTheFriendsListTakeEveryTapAndDimTheMap)
+{
+    Bonus()->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
+    Offer()->BtnLater();
+    Step(30);
+    const auto dims = [](const engine::GameObject& dialog) {
+        const engine::Vector2 size = engine::UICamera::screenSize();
+        for (const engine::UIDrawCommand& c : engine::UIDrawList::BuildAll().commands) {
+            if (!c.widget || !c.widget->transform()->IsChildOf(dialog.transform()) || c.sprite != "black_overlay")
+                continue;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const engine::UIDrawVertex& v : c.vertices)
+                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y),
+                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+            if (x0 <= 0.0f && y0 <= 0.0f && x1 >= size.x && y1 >= size.y)
+                return true;
+        }
+        return false;
+    };
+    const auto open = [](const char* button) {
+        for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+            if (t->gameObject()->name() == button && t->gameObject()->activeInHierarchy())
+                return engine::UICamera::Tap(t->gameObject());
+        return false;
+    };
+
+    ASSERT_TRUE(open("BtnOption"));
+    Step(20);
+    OptionController* options = engine::FindObjectOfType<OptionController>();
+    ASSERT_TRUE(options && options->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TapsPast(*options->gameObject()), std::vector<std::string>{});
+    EXPECT_TRUE(dims(*options->gameObject()));
+    EXPECT_FALSE(MissionPanelShown(*map));
+    options->gameObject()->SetActive(false);
+    Step(5);
+
+    ASSERT_TRUE(open("5btnAddFriend"));
+    Step(20);
+    GuiFBEvent* friends = engine::FindObjectOfType<GuiFBEvent>();
+    ASSERT_TRUE(friends && friends->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TapsPast(*friends->gameObject()), std::vector<std::string>{});
+    EXPECT_TRUE(dims(*friends->gameObject()));
 }

@@ -2,6 +2,9 @@
 // live settings run the shipped event: the box event's crates, the rank event's ladder (the same
 // event defined as a rank event) and the boss challenge's ladder. Each claim pays once and is in
 // the store when its tap returns.
+#include <algorithm>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/battle/BattleEquip.h"
 #include "game/core/KUtil.h"
@@ -28,6 +32,7 @@
 #include "game/map/Missions.h"
 #include "game/profile/Unlocks.h"
 #include "game/server/ServerClock.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/ui/DialogNotEnoughController.h"
 #include "tests/game/events/screens/LiveEventMap.h"
@@ -173,6 +178,8 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     StPatrickEvent* screen = StPatrickEvent::Get();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    // The shipped event's bundle names it.
+    EXPECT_EQ(screen->lbEventName->text(), "HALLOWEEN EVENT");
     ASSERT_EQ(screen->cells.size(), 7u);
     Step(2);
     EXPECT_EQ(TapsPast(*screen->gameObject()), std::vector<std::string>{}) << "the map under it takes none";
@@ -200,6 +207,21 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     EventSkinInfo* skin = skinSlot->transform()->Find("SkinInfo")->gameObject()->GetComponent<EventSkinInfo>();
     EXPECT_EQ(skin->GunID, 3);
     EXPECT_EQ(skin->SkinIndex, 1);
+    // The skin's and the glove's pictures fill their slots, whatever size their atlas holds them
+    // at: inside the slot's width and the row's height (90), and more than half the slot across
+    // or most of the row up.
+    const auto drawn = [](engine::GameObject* at) {
+        engine::Transform* icon = at->transform()->Find("Icon");
+        const engine::UISprite* sprite = icon->gameObject()->GetComponent<engine::UISprite>();
+        const float scale = icon->localScale().x;
+        return std::pair<float, float>(static_cast<float>(sprite->width()) * scale,
+                                       static_cast<float>(sprite->height()) * scale);
+    };
+    const auto [skinWidth, skinHeight] = drawn(skinSlot);
+    EXPECT_LE(skinWidth, static_cast<float>(EventRankItem::SIZE_AS50_PATRICK));
+    EXPECT_LE(skinHeight, 90.0f);
+    EXPECT_TRUE(skinWidth > EventRankItem::SIZE_AS50_PATRICK / 2.0f || skinHeight > 60.0f)
+        << skinWidth << " x " << skinHeight;
     EXPECT_FALSE(screen->goSkinDetail->activeSelf());
     ASSERT_TRUE(engine::UICamera::Tap(skinSlot->transform()->Find("Icon")->gameObject()));
     EXPECT_TRUE(screen->goSkinDetail->activeSelf());
@@ -216,6 +238,14 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     // Rank 7's glove (reward 30100: glove 1) opens the glove's details, whose X shuts them.
     engine::GameObject* gloveSlot = slot(screen->cells[6].Get(), EventRankItem::REWARD_GLOVE);
     ASSERT_TRUE(gloveSlot->activeSelf());
+    // (The glove's picture comes in its own bundle.)
+    EXPECT_TRUE(StepUntil([&] { return drawn(gloveSlot).first > EventRankItem::SIZE_GLOVE / 2.0f ||
+                                       drawn(gloveSlot).second > 60.0f; }));
+    const auto [gloveWidth, gloveHeight] = drawn(gloveSlot);
+    EXPECT_LE(gloveWidth, static_cast<float>(EventRankItem::SIZE_GLOVE));
+    EXPECT_LE(gloveHeight, 90.0f);
+    EXPECT_TRUE(gloveWidth > EventRankItem::SIZE_GLOVE / 2.0f || gloveHeight > 60.0f)
+        << gloveWidth << " x " << gloveHeight;
     ASSERT_NE(screen->glovedetail.Get(), nullptr);
     engine::GameObject* gloveDetail = screen->glovedetail->gameObject();
     EXPECT_FALSE(gloveDetail->activeSelf());
@@ -280,6 +310,27 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     ASSERT_EQ(screen->cells.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(screen->cells[i]->transform()->localPosition().x, 955.0f / 4.0f * static_cast<float>(i + 1));
+    // The glove's picture fills its 150-wide panel, on the panel's middle as the other rewards'
+    // icons stand on theirs.
+    {
+        FrankensteinRewardItem* glove = screen->cells[3].Get();
+        ASSERT_TRUE(glove->itemBG1->gameObject()->activeSelf());
+        const engine::UISprite* icon = glove->itemIcon.Get();
+        const auto drawnSize = [icon] {
+            return static_cast<float>(std::max(icon->width(), icon->height())) * icon->transform()->localScale().x;
+        };
+        // (The glove's picture comes in its own bundle.)
+        EXPECT_TRUE(StepUntil([&] { return drawnSize() > 100.0f; }));
+        const float size = drawnSize();
+        EXPECT_GT(size, 100.0f);
+        EXPECT_LE(size, 150.0f);
+        const engine::Vector3 at =
+            glove->transform()->InverseTransformPoint(icon->transform()->position());
+        const engine::Vector3 other = screen->cells[0]->transform()->InverseTransformPoint(
+            screen->cells[0]->itemIcon->transform()->position());
+        EXPECT_NEAR(at.y, other.y, 0.5f);
+        EXPECT_NEAR(at.x, 0.0f, 0.5f);
+    }
     // No score yet: no bar.
     EXPECT_FALSE(screen->scoreProgress->foregroundWidget->gameObject()->activeSelf());
 
@@ -377,6 +428,57 @@ TEST_F(EventScreensFromMap, TheBossScreensStartRefusesABattleItsBossTableDoesNot
 // A screen's clock on a standing clock: the label reads the time left by whole seconds, in green
 // above three days and red at or below, and is written again as soon as it would read otherwise:
 // the next second, the colour, the end passed, or a text someone else wrote on it.
+namespace {
+
+// The live event's scenario switching on another event, the rank event stpatrick2027, whose
+// definition and own event bundle (with the index that names it) the content server hands out as
+// the shipped calendar does.
+class RankEventFromMap : public LiveEventMap
+{
+protected:
+    // The game keeps the definition and the bundles it fetched for the rest of its run: this
+    // run fetches its own, and leaves none for the next.
+    void SetUp() override
+    {
+        BundleUtil::Clear();
+        LiveEventMap::SetUp();
+    }
+    void TearDown() override
+    {
+        LiveEventMap::TearDown();
+        BundleUtil::Clear();
+    }
+    std::string ScenarioText() const override
+    {
+        std::string text = LiveEventMap::ScenarioText();
+        // The start-up reply switches on event 19's window instead of 17's.
+        const std::string box = "\"key\": 1017";
+        const size_t at = text.find(box);
+        if (at != std::string::npos)
+            text.replace(at, box.size(), "\"key\": 1019");
+        text.insert(text.find('{') + 1,
+                    R"("bundleFiles": {)"
+                    R"("/StaticCDN/1.0.0/gameConst_v2.kxobj": "/StaticCDN/stpatrick2027/gameConst_v2.kxobj",)"
+                    R"("/StaticCDN/EventData_v07/BM.data": "/StaticCDN/stpatrick2027/BM.data",)"
+                    R"("/StaticCDN/EventData_v07/EventBundles.kxobj": "/StaticCDN/stpatrick2027/EventBundles.kxobj"},)");
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(RankEventFromMap, TheScreenIsTitledWithTheRunningEventsOwnName)
+{
+    BootWithLiveEvent();
+    ASSERT_EQ(EventStatics::currentEventCodeName, "stpatrick2027");
+    ASSERT_TRUE(engine::UICamera::Tap(map->eventBtn->gameObject()));
+    StPatrickEvent* screen = StPatrickEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(screen->lbEventName->text(), "ST PATRICK'S DAY");
+    EXPECT_EQ(screen->lbEventNameInfo->text(), "St Patrick's Day");
+}
+
 TEST(EventClock, TheLabelFollowsTheTimeLeftSecondBySecond)
 {
     engine::ManualClockSource clock;

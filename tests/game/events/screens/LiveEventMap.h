@@ -22,12 +22,17 @@
 class LiveEventMap : public PeerMapBoot
 {
 protected:
+    // What the peer answers from: the shipped scenario.
+    virtual std::string ScenarioText() const
+    {
+        return engine::Resources::LoadText("Server/Scenarios/live-event").value_or("");
+    }
     void SetUp() override
     {
         ServerConfigManager::ResetSettings();
         ServerConfigManager::ResetServerTime();
         peer::PeerOptions options;
-        std::string text = engine::Resources::LoadText("Server/Scenarios/live-event").value_or("");
+        std::string text = ScenarioText();
         ASSERT_FALSE(text.empty());
         // Inside the event's window.
         text.insert(text.find('{') + 1, "\"serverTime\": \"2026/12/29 09:30:00\",");
