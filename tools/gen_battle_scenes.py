@@ -534,9 +534,16 @@ def battle_templates():
 
     def answer(name, function, x, picture):
         node = button(name, function, (x, -110.0, 0.0), "Warning")
-        node["components"][0]["fields"].update({"spriteName": picture, "width": 240, "height": 64})
+        node["components"][0]["fields"].update({"spriteName": picture, "width": 240, "height": 64, "depth": 4})
         node["components"][1]["fields"]["size"] = [240, 64, 0]
         node["children"] = [warning_text("Label", (0.0, 0.0, 0.0), 22, 220, 44)]
+        node["children"][0]["components"][0]["fields"]["depth"] = 5
+        return node
+
+    # Drawn and hit in this order: the dim under the box, the box under its texts and answers, so a
+    # tap on an answer reaches it and any other tap stops at the dim.
+    def at_depth(node, depth):
+        node["components"][0]["fields"]["depth"] = depth
         return node
 
     warning = {"name": "Warning", "active": False, "layer": 5,
@@ -548,12 +555,12 @@ def battle_templates():
                    dict(sprite_of("Dim", "black_overlay", 4000, 4000), components=sprite_of(
                        "Dim", "black_overlay", 4000, 4000)["components"] + [
                        {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
-                   sprite_of("Box", "panel_frame", 640, 380),
-                   warning_text("Title", (0.0, 135.0, 0.0), 30, 480, 44),
-                   warning_text("Caption", (0.0, 40.0, 0.0), 24, 560, 96),
+                   at_depth(sprite_of("Box", "panel_frame", 640, 380), 1),
+                   at_depth(warning_text("Title", (0.0, 135.0, 0.0), 30, 480, 44), 3),
+                   at_depth(warning_text("Caption", (0.0, 40.0, 0.0), 24, 560, 96), 3),
                    answer("BtnYes", "OnBtnYes", -140.0, "btn_green"),
                    answer("BtnNo", "OnBtnNo", 140.0, "button"),
-                   with_back(button("BtnBack", "OnBtnBack", (285.0, 155.0, 0.0), "Warning"))]}
+                   at_depth(with_back(button("BtnBack", "OnBtnBack", (285.0, 155.0, 0.0), "Warning")), 4)]}
     slot = lambda n, x: {"name": n, "layer": 5, "transform": {"position": [x, 100.0, 0.0]},
                          "children": [sprite_of("Icon", "", 200, 80, (0.0, 60.0, 0.0)),
                                       # The gun's wear: a bar and the damage it loses.
