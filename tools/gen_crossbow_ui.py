@@ -16,8 +16,9 @@ TILES = CONTENT + "/EventPanel/MiniGameGroup"
 def week_tile(i):
     path = f"{CONTENT}/EventPanel/MiniGameGroup/Tile{i}"
     return node(f"Tile{i}", (-288 + 296 * i, 0, 0), [
-        sprite("panel_minievent", 280, 470, 32),
-        {"type": "UIBoxCollider", "fields": {"size": [280, 470, 0]}},
+        # Tall enough for the week's time, whose top stands 220 under the tile's middle.
+        sprite("panel_minievent", 280, 500, 32),
+        {"type": "UIBoxCollider", "fields": {"size": [280, 500, 0]}},
         {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OnClick"}]}},
         {"type": "EventGunTrialMiniItem", "fields": {
             "eventIcon": "./Icon", "lbEventTitle": "./Title", "lbEventDes": "./Des",
@@ -27,8 +28,8 @@ def week_tile(i):
         node("Title", (0, -80, 0), [label("", 24, 260, 34)]),
         node("Des", (0, -130, 0), [label("", 16, 260, 34)]),
         node("RemainingTime", (126, -220, 0), [label("", 21, 260, 34)]),
-        node("Highlight", (0, 0, 0), [sprite("border_selected", 290, 480, 31)]),
-        node("Close", (0, 0, 0), [sprite("panel_locked", 280, 470, 35)], active=False),
+        node("Highlight", (0, 0, 0), [sprite("border_selected", 290, 510, 31)]),
+        node("Close", (0, 0, 0), [sprite("panel_locked", 280, 500, 35)], active=False),
         node("Coming", (0, 0, 0), [sprite("incoming", 200, 60, 35)], active=False),
         node("Pin1", (-110, 220, 0), [sprite("pin", 40, 40, 36)]),
         node("Pin2", (110, 220, 0), [sprite("pin", 40, 40, 36)]),
@@ -137,12 +138,12 @@ def screen():
         "miniEventItem": [f"{CONTENT}/EventPanel/MiniGameGroup/Tile{i}" for i in range(4)],
         "btnExit": CONTENT + "/BtnExit", "btnStart": play + "/BtnStart", "btnGetTicket": play + "/BtnGetTicket",
         "outOfTicketInfo": play + "/OutOfTicket",
-        "lbScoreDes": f12 + "/Score/Label", "lbRemainTime": play + "/Tickets",
-        "lbResetDailyCountdown": play + "/DailyCountdown", "lbGetTickets": play + "/BtnGetTicket/Label",
+        "lbScoreDes": f12 + "/Score/Label", "lbRemainTime": f12 + "/Tickets",
+        "lbResetDailyCountdown": f12 + "/DailyCountdown", "lbGetTickets": play + "/BtnGetTicket/Label",
         "lbGetTicketValue": play + "/BtnGetTicket/Value",
         "curMiniEventTitle": INFO + "/Title", "curMiniEventDes": INFO + "/Des", "curMiniEventIcon": INFO + "/Icon",
         "tokenIcon": f12 + "/Score/Token", "iconScore": INFO + "/ScoreIcon",
-        "ticketPlayBtnSprite": play + "/BtnStart/Ticket", "ticketLeftInfoF1_2Sprite": play + "/TicketIcon",
+        "ticketPlayBtnSprite": play + "/BtnStart/Ticket", "ticketLeftInfoF1_2Sprite": f12 + "/TicketIcon",
         "ticketBuyBtnSprite": play + "/BtnGetTicket/Ticket", "ticketGoToShopSprite": play + "/BtnPromo/Ticket",
         "goPlayGroup": play, "goInfoForm1_2": f12, "goRewardListForm1_2": f12 + "/Rewards",
         "goScore": f12 + "/Score", "goInfoForm3": f3, "goInfoForm4": f4,
@@ -180,10 +181,9 @@ def screen():
                 node("Title", (-120, 260, 0), [label("", 28, 500, 32)]),
                 node("Des", (-120, 210, 0), [label("", 18, 500, 32)]),
                 node("ScoreIcon", (420, 260, 0), [sprite("MonkeyToken", 48, 48, 32)]),
+                # The tickets left and the daily reset are each form's own (form 4 has its own
+                # under the same place): the play group holds only the buttons.
                 node("PlayGroup", (0, 0, 0), children=[
-                    node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f1", 80, 45, 33)]),
-                    node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
-                    node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
                     ticket_picture(button("BtnStart", (380, -250, 0), "StartGame", "PLAY", 220, 70, "")),
                     get_ticket_button(play),
                     ticket_picture(button("BtnPromo", (120, -250, 0), "ShowPromoTicket", "PACKS", 160, 60, "")),
@@ -191,6 +191,9 @@ def screen():
                          active=False),
                 ]),
                 node("Form12", (0, 0, 0), children=[
+                    node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f1", 80, 45, 33)]),
+                    node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
+                    node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
                     node("Score", (300, 150, 0), children=[
                         node("Label", (0, 0, 0), [label("", 22, 300, 33)]),
                         node("Token", (-170, 0, 0), [sprite("monkeyToken_f1", 38, 38, 33)]),
@@ -200,18 +203,20 @@ def screen():
                     button("BtnUpgrade", (-380, 40, 0), "GoShopUpgrade", "UPGRADE", 160, 50, ""),
                 ]),
                 node("Form3", (0, 0, 0), children=[
-                    node("Tickets", (420, 200, 0), children=[
+                    node("Tickets", (460, 200, 0), children=[
                         node("Label", (0, 0, 0), [label("0", 22, 80, 33)]),
                         node("Icon", (-60, 0, 0), [sprite("monkeyTicket_f3", 80, 45, 33)]),
                     ]),
-                    piece_progress("Pieces", (0, 200, 0), ""),
+                    # Right of the week's description and clear of it, left of the tickets.
+                    piece_progress("Pieces", (170, 200, 0), ""),
                     node("Boxes", (0, -40, 0), children=[gacha_box(0), gacha_box(1)]),
                 ], active=False),
                 node("Form4", (0, 0, 0), children=[
                     node("Title", (0, 150, 0), [label("", 26, 500, 33)]),
                     node("Des", (0, 110, 0), [label("", 18, 500, 33)]),
-                    node("Tickets", (-420, -200, 0), [label("0/0", 22, 120, 33)]),
-                    node("DailyCountdown", (-420, -160, 0), [label("", 16, 300, 33)]),
+                    node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f4", 80, 45, 33)]),
+                    node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
+                    node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
                     node("RewardBG", (0, -20, 0), [sprite("form4_rewardbg", 800, 160, 32)], children=[
                         node(f"Link{i}", (-320 + 160 * (i - 1), 0, 0), [sprite(f"form4_link{i}", 80, 80, 33)])
                         for i in range(1, 6)]),
