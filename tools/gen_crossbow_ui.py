@@ -58,28 +58,28 @@ def rank_list(k):
 def gacha_box(k):
     path = f"{INFO}/Form3/Boxes/Box{k}"
     return node(f"Box{k}", (-300 + 600 * k, 0, 0), [
-        sprite("panel_gachabox", 560, 440, 40),
+        sprite("panel_gachabox", 560, 400, 40),
         {"type": "EventGunTrialGachaBox", "fields": {
             "boxicon": "./Banner", "btnOpen": "./BtnOpen", "lbprice": "./BtnOpen/Price",
             "iconprice": "./BtnOpen/PriceIcon", "lbboxdes": "./Des/Label", "iconpiece": "./Des/Piece",
             "icontimer": "./Timer/Icon", "lbtimeremaining": "./Timer/Label", "lbmission": "./Mission/Label",
             "missionprogress": "./Mission/Bar", "goTimer": "./Timer", "goMission": "./Mission", "goOr": "./Or"}}], [
-        node("Banner", (0, 100, 0), [sprite("banner_box_silver", 500, 200, 41)]),
+        node("Banner", (0, 95, 0), [sprite("banner_box_silver", 460, 170, 41)]),
         node("Des", (0, -20, 0), children=[
             node("Label", (0, 0, 0), [label("", 18, 240, 42)]),
             node("Piece", (0, 0, 0), [sprite("icon_piece", 30, 30, 42)]),
         ]),
-        node("Mission", (0, -60, 0), children=[
+        node("Mission", (0, -70, 0), children=[
             slider("Bar", (0, 0, 0), 300, 20, 42),
             node("Label", (0, 24, 0), [label("", 16, 300, 44)]),
         ], active=False),
         # The time to wait, then "OR" over the open button with its price.
-        node("Or", (0, -125, 0), [label("OR", 18, 60, 42)], active=False),
+        node("Or", (0, -118, 0), [label("OR", 18, 60, 42)], active=False),
         node("Timer", (0, -90, 0), children=[
             node("Icon", (-60, 0, 0), [sprite("icon_timer", 30, 30, 42)]),
             node("Label", (20, -3, 0), [label("", 18, 160, 42)]),
         ], active=False),
-        node("BtnOpen", (0, -185, 0), [
+        node("BtnOpen", (0, -165, 0), [
             sprite("btn_open", 200, 60, 42),
             {"type": "UIBoxCollider", "fields": {"size": [200, 60, 0]}},
             {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OpenBoxClick"}]}},
@@ -203,17 +203,18 @@ def screen():
                     button("BtnUpgrade", (-380, 40, 0), "GoShopUpgrade", "UPGRADE", 160, 50, ""),
                 ]),
                 node("Form3", (0, 0, 0), children=[
-                    node("Tickets", (460, 200, 0), children=[
+                    node("Tickets", (520, 200, 0), children=[
                         node("Label", (0, 0, 0), [label("0", 22, 80, 33)]),
                         node("Icon", (-60, 0, 0), [sprite("monkeyTicket_f3", 80, 45, 33)]),
                     ]),
                     # Right of the week's description and clear of it, left of the tickets.
-                    piece_progress("Pieces", (170, 200, 0), ""),
-                    node("Boxes", (0, -40, 0), children=[gacha_box(0), gacha_box(1)]),
+                    piece_progress("Pieces", (230, 200, 0), ""),
+                    # Under the week's picture.
+                    node("Boxes", (0, -70, 0), children=[gacha_box(0), gacha_box(1)]),
                 ], active=False),
                 node("Form4", (0, 0, 0), children=[
-                    node("Title", (0, 150, 0), [label("", 26, 500, 33)]),
-                    node("Des", (0, 110, 0), [label("", 18, 500, 33)]),
+                    node("Title", (0, 165, 0), [label("", 26, 500, 33)]),
+                    node("Des", (0, 130, 0), [label("", 18, 500, 33)]),
                     node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f4", 80, 45, 33)]),
                     node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
                     node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
@@ -268,7 +269,10 @@ def reward_row():
             "waitingGunSkinObj": "WaitingSkin", "lbGunSkinError": "SkinError", "waitingGlovesObj": "WaitingGloves",
             "lbGlovesError": "GlovesError"}}], children=[
         node("TokenRequest", (-220, 0, 0), [label("0", 20, 100, 61)]),
-        node("Rewards", (0, 0, 0), children=[reward_slot(i, n) for i, n in enumerate(SLOTS)]),
+        # The shown slots side by side between the rank's tokens and its claim button.
+        node("Rewards", (-10, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 75, "hideInactive": True,
+                                                                     "pivot": 4}}],
+             children=[reward_slot(i, n) for i, n in enumerate(SLOTS)]),
         button("BtnClaim", (200, 0, 0), "OnClaimClick", "CLAIM", 120, 50, ""),
         node("BtnClaimDis", (200, 0, 0), [sprite("btn_claim_dis", 120, 50, 61),
                                           {"type": "UIBoxCollider", "fields": {"size": [120, 50, 0]}},
