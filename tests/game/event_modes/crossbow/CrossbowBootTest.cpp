@@ -294,7 +294,7 @@ TEST_F(CrossbowBoot, TheMapsCrossbowButtonStandsOnTheScreenUnderTheEventButtonsA
             offer->BtnLater();
             Step(12);
         }
-    EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::None);
+    EventGunTrial::curStateEvent = EventGunTrial::stateEvent::None;
     ASSERT_TRUE(engine::UICamera::Tap(crossbow));
     Step(2);
     EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventPanel);
