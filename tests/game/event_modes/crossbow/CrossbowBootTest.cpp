@@ -237,7 +237,7 @@ protected:
 
 } // namespace
 
-TEST_F(CrossbowBoot, TheMapsCrossbowButtonStandsOnTheScreenUnderTheEventButtonsAndOpensTheScreen)
+TEST_F(CrossbowBoot, TheMapsCrossbowButtonStandsOnTheScreenBesideTheEventButtonsAndOpensTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(BootToAClearMap());
     ControlMap2D* map = gui->bigMap.Get();
@@ -245,7 +245,7 @@ TEST_F(CrossbowBoot, TheMapsCrossbowButtonStandsOnTheScreenUnderTheEventButtonsA
     map->CheckShowBtnEvent();
     Step(2);
     // The event, its boss challenge and the crossbow weeks are all on: their three buttons stand
-    // one under the other, each whole on the screen and none over another.
+    // each whole on the screen.
     const engine::Vector2 size = engine::UICamera::screenSize();
     std::vector<std::array<float, 4>> boxes; // left, bottom, right, top in pixels
     for (const engine::Ref<engine::UIButton>* ref : {&map->eventBtn, &map->bossChallengeBtn, &map->eventCrossBowBtn}) {
@@ -264,8 +264,11 @@ TEST_F(CrossbowBoot, TheMapsCrossbowButtonStandsOnTheScreenUnderTheEventButtonsA
         EXPECT_LE(high.y, size.y);
         boxes.push_back({low.x, low.y, high.x, high.y});
     }
-    for (size_t i = 1; i < boxes.size(); ++i)
-        EXPECT_LE(boxes[i][3], boxes[i - 1][1]) << "button " << i << " is not under the one before it";
+    // The event above its boss challenge, the crossbow beside the boss (below it would stand over
+    // the map's challenge point): no two of them overlap.
+    EXPECT_LE(boxes[1][3], boxes[0][1]) << "the boss challenge's button is not under the event's";
+    EXPECT_LE(boxes[2][2], boxes[1][0]) << "the crossbow's button is not left of the boss challenge's";
+    EXPECT_GE(boxes[2][3], boxes[1][1]) << "the crossbow's button is not beside the boss challenge's";
 
     // A tap on the crossbow button fetches the event's pictures; once they are in, the next tap
     // opens the crossbow screen on its tiles.
