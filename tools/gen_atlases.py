@@ -1331,7 +1331,8 @@ SPRITES.update({
     "MiniEvent3": T(120, 120, week_picture(3, sym_gift, PURPLE)),
     "MiniEvent4": T(120, 120, week_picture(4, lambda c, x, y, s: sym_crosshair(c, x, y, s, GOLD), ORANGE)),
     "MonkeyToken": T(48, 48, coin(ORANGE, "T")),
-    "monkeyTicket_f1": T(80, 45, ticket(ORANGE, "TICKET")), "monkeyTicket_f3": T(80, 45, ticket(PURPLE, "TICKET")),
+    "monkeyTicket_f1": T(80, 45, ticket(ORANGE, "TICKET")), "monkeyTicket_f2": T(80, 45, ticket(RED, "TICKET")),
+    "monkeyTicket_f3": T(80, 45, ticket(PURPLE, "TICKET")), "monkeyTicket_f4": T(80, 45, ticket(GOLD, "TICKET")),
     "form4_rewardbg": TP(rgb("1d3b3b"), GOLD), "panel_gachabox": TP(rgb("26303c"), TEAL),
     "panel_minievent": TP(rgb("1f2a33"), TEAL), "incoming": T(200, 60, ribbon(GREY, "COMING SOON")),
     "pin": T(40, 40, icon(sym_pin)), "icon_timer": T(30, 30, icon(sym_clock)),
@@ -1484,7 +1485,7 @@ def sprite_for(name):
 CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 17)] + ["hl_%d_HL" % i for i in range(1, 17)] + ["GunTrial", "Endless", "halloween_silver_trunk", "halloween_gold_trunk", "halloween_silver_trunk_opened",
               "halloween_gold_trunk_opened", "btn_blue", "btn_black", "btn_red", "games_controller",
               "games_controller_grey", "Armor_1", "CrowBowIcon_1", "HealthRestore", "Icon_Money0", "Icon_Gold0",
-              "Empty", "skin_part", "00Splash", "11-19-UI", "rank_back_1", "rank_back2_1", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3"]
+              "Empty", "skin_part", "00Splash", "11-19-UI", "rank_back_1", "rank_back2_1", "logo_publisher", "logo_developer", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3", "monkeyToken_f4"]
 CODE_NAMES += ["Icon_Gold3", "Icon_Money3"]
 # The map's endless and challenge points while they are still locked (greyed by the "_disable" rule).
 CODE_NAMES += ["IconMapEndless_disable", "IconChallenge_disable"]

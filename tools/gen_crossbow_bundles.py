@@ -25,14 +25,13 @@ TABLES = os.path.join(ROOT, "Config", "CroosbowMission")
 ATLASES = {
     "SpecialWeaponTrial1": [
         "incoming", "pin", "MonkeyToken", "monkeyToken_f1", "monkeyToken_f2", "monkeyToken_f3",
-        ("monkeyToken_f4", "monkeyToken_f3"), "monkeyTicket_f1", ("monkeyTicket_f2", "monkeyTicket_f1"),
-        "monkeyTicket_f3", ("monkeyTicket_f4", "monkeyTicket_f3"), "form4_link1", "form4_link2",
+        "monkeyToken_f4", "monkeyTicket_f1", "monkeyTicket_f2", "monkeyTicket_f3", "monkeyTicket_f4",
+        "form4_link1", "form4_link2",
         "form4_link3", "form4_link4", "form4_link5", "icon_crossbow_piece", "icon_reward_piece",
         ("Icon_CrossBow", "icon_crossbow_piece"),
     ],
     "SpecialWeaponTrial_NonAlpha": [
-        "BgCrossBow", "MiniEvent1", ("MiniEvent2", "MiniEvent1"), ("MiniEvent3", "MiniEvent1"),
-        ("MiniEvent4", "MiniEvent1"), "form4_rewardbg", "banner_box_silver", "banner_box_gold",
+        "BgCrossBow", "MiniEvent1", "MiniEvent2", "MiniEvent3", "MiniEvent4", "form4_rewardbg", "banner_box_silver", "banner_box_gold",
     ],
 }
 

@@ -16,8 +16,9 @@ TILES = CONTENT + "/EventPanel/MiniGameGroup"
 def week_tile(i):
     path = f"{CONTENT}/EventPanel/MiniGameGroup/Tile{i}"
     return node(f"Tile{i}", (-288 + 296 * i, 0, 0), [
-        sprite("panel_minievent", 280, 470, 32),
-        {"type": "UIBoxCollider", "fields": {"size": [280, 470, 0]}},
+        # Tall enough for the week's time, whose top stands 220 under the tile's middle.
+        sprite("panel_minievent", 280, 500, 32),
+        {"type": "UIBoxCollider", "fields": {"size": [280, 500, 0]}},
         {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OnClick"}]}},
         {"type": "EventGunTrialMiniItem", "fields": {
             "eventIcon": "./Icon", "lbEventTitle": "./Title", "lbEventDes": "./Des",
@@ -27,8 +28,8 @@ def week_tile(i):
         node("Title", (0, -80, 0), [label("", 24, 260, 34)]),
         node("Des", (0, -130, 0), [label("", 16, 260, 34)]),
         node("RemainingTime", (126, -220, 0), [label("", 21, 260, 34)]),
-        node("Highlight", (0, 0, 0), [sprite("border_selected", 290, 480, 31)]),
-        node("Close", (0, 0, 0), [sprite("panel_locked", 280, 470, 35)], active=False),
+        node("Highlight", (0, 0, 0), [sprite("border_selected", 290, 510, 31)]),
+        node("Close", (0, 0, 0), [sprite("panel_locked", 280, 500, 35)], active=False),
         node("Coming", (0, 0, 0), [sprite("incoming", 200, 60, 35)], active=False),
         node("Pin1", (-110, 220, 0), [sprite("pin", 40, 40, 36)]),
         node("Pin2", (110, 220, 0), [sprite("pin", 40, 40, 36)]),
@@ -57,28 +58,28 @@ def rank_list(k):
 def gacha_box(k):
     path = f"{INFO}/Form3/Boxes/Box{k}"
     return node(f"Box{k}", (-300 + 600 * k, 0, 0), [
-        sprite("panel_gachabox", 560, 440, 40),
+        sprite("panel_gachabox", 560, 400, 40),
         {"type": "EventGunTrialGachaBox", "fields": {
             "boxicon": "./Banner", "btnOpen": "./BtnOpen", "lbprice": "./BtnOpen/Price",
             "iconprice": "./BtnOpen/PriceIcon", "lbboxdes": "./Des/Label", "iconpiece": "./Des/Piece",
             "icontimer": "./Timer/Icon", "lbtimeremaining": "./Timer/Label", "lbmission": "./Mission/Label",
             "missionprogress": "./Mission/Bar", "goTimer": "./Timer", "goMission": "./Mission", "goOr": "./Or"}}], [
-        node("Banner", (0, 100, 0), [sprite("banner_box_silver", 500, 200, 41)]),
+        node("Banner", (0, 95, 0), [sprite("banner_box_silver", 460, 170, 41)]),
         node("Des", (0, -20, 0), children=[
             node("Label", (0, 0, 0), [label("", 18, 240, 42)]),
             node("Piece", (0, 0, 0), [sprite("icon_piece", 30, 30, 42)]),
         ]),
-        node("Mission", (0, -60, 0), children=[
+        node("Mission", (0, -70, 0), children=[
             slider("Bar", (0, 0, 0), 300, 20, 42),
             node("Label", (0, 24, 0), [label("", 16, 300, 44)]),
         ], active=False),
         # The time to wait, then "OR" over the open button with its price.
-        node("Or", (0, -125, 0), [label("OR", 18, 60, 42)], active=False),
+        node("Or", (0, -118, 0), [label("OR", 18, 60, 42)], active=False),
         node("Timer", (0, -90, 0), children=[
             node("Icon", (-60, 0, 0), [sprite("icon_timer", 30, 30, 42)]),
             node("Label", (20, -3, 0), [label("", 18, 160, 42)]),
         ], active=False),
-        node("BtnOpen", (0, -185, 0), [
+        node("BtnOpen", (0, -165, 0), [
             sprite("btn_open", 200, 60, 42),
             {"type": "UIBoxCollider", "fields": {"size": [200, 60, 0]}},
             {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OpenBoxClick"}]}},
@@ -137,12 +138,12 @@ def screen():
         "miniEventItem": [f"{CONTENT}/EventPanel/MiniGameGroup/Tile{i}" for i in range(4)],
         "btnExit": CONTENT + "/BtnExit", "btnStart": play + "/BtnStart", "btnGetTicket": play + "/BtnGetTicket",
         "outOfTicketInfo": play + "/OutOfTicket",
-        "lbScoreDes": f12 + "/Score/Label", "lbRemainTime": play + "/Tickets",
-        "lbResetDailyCountdown": play + "/DailyCountdown", "lbGetTickets": play + "/BtnGetTicket/Label",
+        "lbScoreDes": f12 + "/Score/Label", "lbRemainTime": f12 + "/Tickets",
+        "lbResetDailyCountdown": f12 + "/DailyCountdown", "lbGetTickets": play + "/BtnGetTicket/Label",
         "lbGetTicketValue": play + "/BtnGetTicket/Value",
         "curMiniEventTitle": INFO + "/Title", "curMiniEventDes": INFO + "/Des", "curMiniEventIcon": INFO + "/Icon",
         "tokenIcon": f12 + "/Score/Token", "iconScore": INFO + "/ScoreIcon",
-        "ticketPlayBtnSprite": play + "/BtnStart/Ticket", "ticketLeftInfoF1_2Sprite": play + "/TicketIcon",
+        "ticketPlayBtnSprite": play + "/BtnStart/Ticket", "ticketLeftInfoF1_2Sprite": f12 + "/TicketIcon",
         "ticketBuyBtnSprite": play + "/BtnGetTicket/Ticket", "ticketGoToShopSprite": play + "/BtnPromo/Ticket",
         "goPlayGroup": play, "goInfoForm1_2": f12, "goRewardListForm1_2": f12 + "/Rewards",
         "goScore": f12 + "/Score", "goInfoForm3": f3, "goInfoForm4": f4,
@@ -180,10 +181,9 @@ def screen():
                 node("Title", (-120, 260, 0), [label("", 28, 500, 32)]),
                 node("Des", (-120, 210, 0), [label("", 18, 500, 32)]),
                 node("ScoreIcon", (420, 260, 0), [sprite("MonkeyToken", 48, 48, 32)]),
+                # The tickets left and the daily reset are each form's own (form 4 has its own
+                # under the same place): the play group holds only the buttons.
                 node("PlayGroup", (0, 0, 0), children=[
-                    node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f1", 80, 45, 33)]),
-                    node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
-                    node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
                     ticket_picture(button("BtnStart", (380, -250, 0), "StartGame", "PLAY", 220, 70, "")),
                     get_ticket_button(play),
                     ticket_picture(button("BtnPromo", (120, -250, 0), "ShowPromoTicket", "PACKS", 160, 60, "")),
@@ -191,6 +191,9 @@ def screen():
                          active=False),
                 ]),
                 node("Form12", (0, 0, 0), children=[
+                    node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f1", 80, 45, 33)]),
+                    node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
+                    node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
                     node("Score", (300, 150, 0), children=[
                         node("Label", (0, 0, 0), [label("", 22, 300, 33)]),
                         node("Token", (-170, 0, 0), [sprite("monkeyToken_f1", 38, 38, 33)]),
@@ -200,18 +203,21 @@ def screen():
                     button("BtnUpgrade", (-380, 40, 0), "GoShopUpgrade", "UPGRADE", 160, 50, ""),
                 ]),
                 node("Form3", (0, 0, 0), children=[
-                    node("Tickets", (420, 200, 0), children=[
+                    node("Tickets", (520, 200, 0), children=[
                         node("Label", (0, 0, 0), [label("0", 22, 80, 33)]),
                         node("Icon", (-60, 0, 0), [sprite("monkeyTicket_f3", 80, 45, 33)]),
                     ]),
-                    piece_progress("Pieces", (0, 200, 0), ""),
-                    node("Boxes", (0, -40, 0), children=[gacha_box(0), gacha_box(1)]),
+                    # Right of the week's description and clear of it, left of the tickets.
+                    piece_progress("Pieces", (230, 200, 0), ""),
+                    # Under the week's picture.
+                    node("Boxes", (0, -70, 0), children=[gacha_box(0), gacha_box(1)]),
                 ], active=False),
                 node("Form4", (0, 0, 0), children=[
-                    node("Title", (0, 150, 0), [label("", 26, 500, 33)]),
-                    node("Des", (0, 110, 0), [label("", 18, 500, 33)]),
-                    node("Tickets", (-420, -200, 0), [label("0/0", 22, 120, 33)]),
-                    node("DailyCountdown", (-420, -160, 0), [label("", 16, 300, 33)]),
+                    node("Title", (0, 165, 0), [label("", 26, 500, 33)]),
+                    node("Des", (0, 130, 0), [label("", 18, 500, 33)]),
+                    node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f4", 80, 45, 33)]),
+                    node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
+                    node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
                     node("RewardBG", (0, -20, 0), [sprite("form4_rewardbg", 800, 160, 32)], children=[
                         node(f"Link{i}", (-320 + 160 * (i - 1), 0, 0), [sprite(f"form4_link{i}", 80, 80, 33)])
                         for i in range(1, 6)]),
@@ -263,7 +269,10 @@ def reward_row():
             "waitingGunSkinObj": "WaitingSkin", "lbGunSkinError": "SkinError", "waitingGlovesObj": "WaitingGloves",
             "lbGlovesError": "GlovesError"}}], children=[
         node("TokenRequest", (-220, 0, 0), [label("0", 20, 100, 61)]),
-        node("Rewards", (0, 0, 0), children=[reward_slot(i, n) for i, n in enumerate(SLOTS)]),
+        # The shown slots side by side between the rank's tokens and its claim button.
+        node("Rewards", (-10, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 75, "hideInactive": True,
+                                                                     "pivot": 4}}],
+             children=[reward_slot(i, n) for i, n in enumerate(SLOTS)]),
         button("BtnClaim", (200, 0, 0), "OnClaimClick", "CLAIM", 120, 50, ""),
         node("BtnClaimDis", (200, 0, 0), [sprite("btn_claim_dis", 120, 50, 61),
                                           {"type": "UIBoxCollider", "fields": {"size": [120, 50, 0]}},

@@ -366,7 +366,11 @@ def big_map():
         button("BtnFirstPurchase", "btn_first_purchase", target, "RecommendPackOpenDialog", [450, -30, 0]),
         button("BtnSaleoff", "btn_saleoff", target, "OpenSaleoffEvent", [450, -120, 0],
                extra=[obj("Time", [label("")], position=[0, -40, 0])]),
-        obj("RightButtons", [{"type": "UIGrid", "fields": {"cellHeight": 90}}], position=[500, 200, 0], children=[
+        # The event buttons right of the map stand one under the other, each in its own place
+        # (the map moves the column up as more of them show): a button a closed dialog brings
+        # back with the map never lands on another.
+        obj("RightButtons", [{"type": "UIGrid", "fields": {"arrangement": 1, "cellHeight": 90}}],
+            position=[500, 200, 0], children=[
             obj("EventButton", children=[event_button("EventButton", "btn_event", 0)]),
             obj("BossButton", children=[button("Btn", "btn_boss", target, "OpenFrankensteinEvent", [0, 0, 0])]),
             obj("CrossBowButton", children=[event_button("CrossBowButton", "btn_crossbow", 1,

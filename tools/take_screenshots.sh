@@ -25,7 +25,11 @@
 #           dialog, the rewarded video's count-down (an ad covers the game in the pictures as in
 #           the window) and the lost battle's results;
 #   quests  the seasoned player under the live-event server, by tools/screenshots-quests.input:
-#           the quest screen's rank, daily and event tabs.
+#           the quest screen's rank, daily and event tabs;
+#   bow12   the seasoned player, its country known (--ip-country: the crossbow weeks open only
+#           for a known country), by tools/screenshots-crossbow.input: the crossbow screen's tiles
+#           and the views of weeks 1 and 2;
+#   bow34   the same on the 14th: the views of weeks 3 (the gacha boxes) and 4 (the bullseye).
 #
 # Pictures are picked by what the session printed, not by their numbers: a pick names a line of
 # the session's output (a screen opened, a message box, a screen shown...) and takes the last
@@ -82,6 +86,8 @@ seasoned() { # NAME OPTIONS...: the seasoned player's session, in a copy of its 
     cp -r "$work/data" "$work/shop-data"
     session shop "$work/shop-data" --date "$box_day" --frames 500 --input tools/screenshots-shop.input
     seasoned quests --date "$box_day" --frames 660 --server-scenario live-event --input tools/screenshots-quests.input
+    seasoned bow12 --date "$box_day" --ip-country US --frames 1060 --input tools/screenshots-crossbow.input
+    seasoned bow34 --date "$rank_day" --ip-country US --frames 1060 --input tools/screenshots-crossbow.input
 ) &
 (
     seasoned screens --date "$box_day" --frames 2200 --input tools/screenshots-screens.input
@@ -164,6 +170,11 @@ pick pass battle-pass "input 31.000 key Escape"
 pick quests quests "screen opened: Quest"
 pick quests quests-daily "input 25.000 tap 345 495"
 pick quests quests-event "input 28.000 tap 510 495"
+pick bow12 crossbow "input 32.000 tap-name CrossBowButton/Btn"
+pick bow12 crossbow-week1 "input 36.000 tap-name Tile0"
+pick bow12 crossbow-week2 "input 43.000 tap-name Tile1"
+pick bow34 crossbow-week3 "input 36.000 tap-name Tile0"
+pick bow34 crossbow-week4 "input 43.000 tap-name Tile1"
 pick loss revive "screen opened: ReviveUIController"
 pick loss video-countdown "message box: NOTICE: Game paused" 1 3
 pick loss results-loss "screen opened: UIResultControl" 1 14

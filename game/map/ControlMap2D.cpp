@@ -546,6 +546,12 @@ void ControlMap2D::UpdateEnvironment()
         if (engine::UITweener* tween = line->GetComponent<engine::UITweener>()) {
             tween->ResetToBeginning();
             tween->PlayForward();
+            // The line is seen only while it sweeps: at the end of its run it would stand still
+            // over the map's right edge until the next sweep.
+            tween->SetOnFinished([held = engine::Ref<engine::GameObject>(line)] {
+                if (engine::GameObject* done = held.Get())
+                    done->SetActive(false);
+            });
         }
         line->SetActive(true);
     }

@@ -355,6 +355,16 @@ void ControlMap2D::CheckShowBtnEvent()
         const engine::Vector3 at = grid->transform()->localPosition();
         grid->transform()->localPosition(engine::Vector3(at.x, column, at.z));
         grid->Reposition();
+        // Under the event and its boss challenge the crossbow would stand over the map's lowest
+        // points (the challenge's): it takes the place left of the boss button instead.
+        engine::UIButton* boss = bossChallengeBtn.Get();
+        engine::UIButton* crossbow = eventCrossBowBtn.Get();
+        engine::Transform* bossCell = boss ? boss->transform()->parent() : nullptr;
+        engine::Transform* crossbowCell = crossbow ? crossbow->transform()->parent() : nullptr;
+        if (bossCell && crossbowCell && bossCell->gameObject()->activeSelf() && crossbowCell->gameObject()->activeSelf()) {
+            const engine::Vector3 beside = bossCell->localPosition();
+            crossbowCell->localPosition(engine::Vector3(beside.x - 130.0f, beside.y, beside.z));
+        }
     }
 }
 

@@ -233,6 +233,19 @@ void EventGunTrialItem::SetData(int32_t rowNumber, const ConfigEventGunTrialItem
     isClaimed = false;
     UpdateBtnClaim();
     UpdateReward(form);
+    LayOutSlots();
+}
+
+void EventGunTrialItem::LayOutSlots()
+{
+    // A rank's rewards stand side by side in the row, each with its amount under it.
+    for (const engine::Ref<engine::GameObject>& ref : rewards)
+        if (engine::GameObject* slot = ref.Get()) {
+            if (engine::Transform* parent = slot->transform()->parent())
+                if (engine::UIGrid* grid = parent->gameObject()->GetComponent<engine::UIGrid>())
+                    grid->Reposition();
+            return;
+        }
 }
 
 void EventGunTrialItem::UpdateBtnClaim()
@@ -499,6 +512,7 @@ void EventGunTrialItem::UpdateRewardData()
         Active(waitingGlovesObj, false);
         Active(lbGlovesError, false);
     }
+    LayOutSlots();
 }
 
 bool EventGunTrialItem::IsRewardAvailable() const

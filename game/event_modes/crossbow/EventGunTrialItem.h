@@ -64,6 +64,8 @@ public:
     void UpdateBtnClaim();
     void UpdateReward(int32_t form);
     void UpdateRewardData();
+    // Lays the shown reward slots out side by side.
+    void LayOutSlots();
     bool IsRewardAvailable() const;
     void ClaimReward(bool manual);
     // Claims a reached, unclaimed row silently; whether it did.

@@ -58,6 +58,8 @@ void EventGunTrialMiniItem::SetUp(MiniEventWeek week)
     }
     if (engine::UILabel* time = lbRemainingTime.Get()) {
         time->gameObject()->SetActive(true);
+        // Its top-right corner on the tile's lower right: the time ends inside the tile.
+        time->pivot(engine::UIPivot::TopRight);
         time->transform()->localPosition(engine::Vector3{126.0f, -220.0f, 0.0f});
         time->color(engine::Color::white());
         time->fontSize(21);

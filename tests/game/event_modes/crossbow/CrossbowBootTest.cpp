@@ -9,6 +9,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/server/downloads/BundleUtil.h"
+#include "game/server/downloads/Downloads.h"
+#include "game/server/downloads/HalloweenEventButton.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
@@ -232,6 +236,76 @@ protected:
 };
 
 } // namespace
+
+TEST_F(CrossbowBoot, TheMapsCrossbowButtonStandsOnTheScreenBesideTheEventButtonsAndOpensTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToAClearMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    map->CheckShowBtnEvent();
+    Step(2);
+    // The event, its boss challenge and the crossbow weeks are all on: their three buttons stand
+    // each whole on the screen.
+    const engine::Vector2 size = engine::UICamera::screenSize();
+    std::vector<std::array<float, 4>> boxes; // left, bottom, right, top in pixels
+    for (const engine::Ref<engine::UIButton>* ref : {&map->eventBtn, &map->bossChallengeBtn, &map->eventCrossBowBtn}) {
+        engine::UIButton* button = ref->Get();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->gameObject()->name();
+        engine::UICamera* camera = engine::UICamera::ForObject(button->gameObject());
+        const engine::UISprite* picture = button->gameObject()->GetComponent<engine::UISprite>();
+        ASSERT_TRUE(camera && picture);
+        const engine::UICorners corners = picture->worldCorners();
+        const engine::Vector2 low = camera->WorldToScreenPoint(corners[0]);
+        const engine::Vector2 high = camera->WorldToScreenPoint(corners[2]);
+        EXPECT_GE(low.x, 0.0f) << button->gameObject()->transform()->parent()->gameObject()->name();
+        EXPECT_GE(low.y, 0.0f);
+        EXPECT_LE(high.x, size.x) << button->gameObject()->transform()->parent()->gameObject()->name();
+        EXPECT_LE(high.y, size.y);
+        boxes.push_back({low.x, low.y, high.x, high.y});
+    }
+    // The event above its boss challenge, the crossbow beside the boss (below it would stand over
+    // the map's challenge point): no two of them overlap.
+    EXPECT_LE(boxes[1][3], boxes[0][1]) << "the boss challenge's button is not under the event's";
+    EXPECT_LE(boxes[2][2], boxes[1][0]) << "the crossbow's button is not left of the boss challenge's";
+    EXPECT_GE(boxes[2][3], boxes[1][1]) << "the crossbow's button is not beside the boss challenge's";
+
+    // A tap on the crossbow button fetches the event's pictures; once they are in, the next tap
+    // opens the crossbow screen on its tiles.
+    engine::GameObject* crossbow = map->eventCrossBowBtn->gameObject();
+    HalloweenEventButton* fetch = crossbow->GetComponent<HalloweenEventButton>();
+    ASSERT_NE(fetch, nullptr);
+    if (fetch->state != HalloweenEventButton::EventState::Ready) {
+        ASSERT_TRUE(engine::UICamera::Tap(crossbow));
+        EXPECT_EQ(fetch->state, HalloweenEventButton::EventState::Downloading);
+        // The bundle as the map's download brings it (this test keeps no bundle cache, which the
+        // button's progress reads).
+        DownloadMonkeyEventInWorldMap(*system);
+        for (int i = 0; i < 900 && !BundleUtil::IsLoadFromMonkeyEventBundle(); ++i) {
+            Step();
+            transport_.WaitForActivityForTesting(5);
+        }
+        ASSERT_TRUE(BundleUtil::IsLoadFromMonkeyEventBundle());
+        fetch->state = HalloweenEventButton::EventState::DownloadDone;
+        fetch->FrameUpdate();
+        Step(2);
+        ASSERT_EQ(fetch->state, HalloweenEventButton::EventState::Ready);
+    }
+    // The starter offer the map brings up meanwhile is put off.
+    if (DialogPromoPackController* offers = gui->dialogPromoPackController.Get())
+        if (DialogPromoPack* offer = offers->dialog.Get(); offer && offer->gameObject()->activeInHierarchy()) {
+            offer->BtnLater();
+            Step(12);
+        }
+    EventGunTrial::curStateEvent = EventGunTrial::stateEvent::None;
+    ASSERT_TRUE(engine::UICamera::Tap(crossbow));
+    Step(2);
+    EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventPanel);
+    EventGunTrial* screen = EventGunTrial::Existing();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    screen->Hide();
+}
 
 TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackTheNextDay)
 {
