@@ -5,7 +5,7 @@ and the crossbow piece progress, and the milestone row (Prefab/UI/Crossbow/Event
 Paths inside a template are from its root; a button's empty target is the template's root."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, write
+from gen_quest_ui import CAMERA, ROOT, button, dimming_blocker, label, node, panel, slider, sprite, touch_blocker, write
 from gen_quest_ui import glove_detail as shared_glove_detail
 
 CONTENT = "Content"
@@ -171,6 +171,8 @@ def screen():
     }
     return node("EventGunTrial", components=[panel(30), {"type": "EventGunTrial", "fields": fields}], children=[
         node(CONTENT, (0, 0, 0), children=[
+            # The map shows dimmed round the screen's picture and takes no tap while it is open.
+            dimming_blocker(),
             node("Bg", (0, 0, 0), [sprite("BgCrossBow", 1200, 675, 10)]),
             node("EventPanel", (0, 0, 0), children=[
                 node("Title", (0, 300, 0), [label("CROSSBOW EVENT", 32, 600)]),

@@ -116,8 +116,9 @@ def hud_template():
         node("Flash", components=[sprite("low_hp", 1280, 720),
                                   {"type": "TweenColor", "fields": {"from": [1, 0, 0, 0.6], "to": [1, 0, 0, 0],
                                                                     "duration": 1.0}}], active=False),
-        # One line: a narrow box would break it in two up into what stands above it.
-        node("Tip", (0, 200, 0), [{"type": "UILabel", "fields": {"text": "LOW HEALTH!", "fontSize": 24,
+        # One line: a narrow box would break it in two up into what stands above it. It stands
+        # under the crossbow battle's three-line score.
+        node("Tip", (0, 100, 0), [{"type": "UILabel", "fields": {"text": "LOW HEALTH!", "fontSize": 24,
                                                                   "width": 300, "height": 32}},
                                   {"type": "TweenColor", "fields": {"from": [1, 0, 0, 1], "to": [1, 1, 1, 1],
                                                                     "duration": 0.5, "style": 2}}],

@@ -60,9 +60,13 @@ rank_day=2027-01-14
 pass_day=2027-01-24
 
 run() {
+    # A session that names no country plays a phone whose country is not known (the crossbow weeks
+    # stay shut), the path its input script was written for; bow12 and bow34 name theirs.
+    local country=(--ip-country none)
+    case " $* " in *" --ip-country "*) country=() ;; esac
     # Leaks in the display's own libraries are not the game's.
     ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a "$program" --window --size 960x540 --seed 7 \
-        --dt 0.05 "$@"
+        --dt 0.05 "${country[@]}" "$@"
 }
 session() { # NAME DATA-FOLDER OPTIONS...: a session with its pictures in $work/NAME
     local name=$1 data=$2
