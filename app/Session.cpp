@@ -394,6 +394,7 @@ bool UnattendedSession::Look(const Report& report)
     }
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
+    ComeBackFromACall(report);
     if (closing_) {
         if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {
             AnswerMapDialogs(report);

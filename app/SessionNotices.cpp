@@ -143,14 +143,8 @@ void StepAway(const MapLook::Report& report)
 {
     KSystem* system = KSystem::instance();
     engine::World* world = engine::World::Current();
-    if (gAway == Away::Back || !system || !world)
+    if (gAway != Away::NotYet || !system || !world)
         return;
-    if (gAway == Away::Away) {
-        gAway = Away::Back;
-        report("session: the player comes back to the game");
-        world->SendAppPause(false);
-        return;
-    }
     if (system->gameCurState() != GameState::GAME_STATE_MAP || ShownBox() || ++gQuietFrames < kQuietFramesBeforeCall)
         return;
     gAway = Away::Away;
@@ -185,6 +179,16 @@ void TendMapNotices(const MapLook::Report& report)
 bool AwayOnACall()
 {
     return gAway == Away::Away;
+}
+
+void ComeBackFromACall(const MapLook::Report& report)
+{
+    engine::World* world = engine::World::Current();
+    if (gAway != Away::Away || !world)
+        return;
+    gAway = Away::Back;
+    report("session: the player comes back to the game");
+    world->SendAppPause(false);
 }
 
 void ResetMapNotices()

@@ -21,6 +21,9 @@ bool PutOffUpdate(const MapLook::Report& report);
 
 // The game is in the background for the call (until the next frame).
 bool AwayOnACall();
+// The frame after the call the player is back, whatever the game went on to (a battle's loading
+// started by a choice made before the call).
+void ComeBackFromACall(const MapLook::Report& report);
 
 // A new session: nothing answered yet.
 void ResetMapNotices();

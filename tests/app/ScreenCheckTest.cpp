@@ -104,6 +104,17 @@ struct DialogScene
         return s;
     }
 
+    // A shipped template put up on the scene's UI as the game puts it up.
+    GameObject* Shipped(const char* path)
+    {
+        auto source = engine::Template::Load(path);
+        if (!source) {
+            ADD_FAILURE() << path << " is not shipped";
+            return nullptr;
+        }
+        return engine::Instantiate(source, ui.root->transform());
+    }
+
     std::vector<app::ScreenFault> Check(std::span<const app::ScreenAllowance> allowances = {})
     {
         ui.Step();
@@ -343,9 +354,7 @@ TEST(ScreenCheck, ThePauseScreenAndTheSaveDialogAsShippedPass)
     DialogScene scene;
     scene.dialog->SetActive(false);
     {
-        auto source = engine::Template::Load("Prefab/Battle/PauseGameUI");
-        ASSERT_TRUE(source);
-        GameObject* pause = engine::Instantiate(source, scene.ui.root->transform());
+        GameObject* pause = scene.Shipped("Prefab/Battle/PauseGameUI");
         ASSERT_NE(pause, nullptr);
         const char* quests[] = {"Kill 20 Fat Daddy zombies with headshots",
                                 "Kill 2 or more zombies with one shot 3 times",
@@ -363,9 +372,7 @@ TEST(ScreenCheck, ThePauseScreenAndTheSaveDialogAsShippedPass)
     {
         // A button half under the dialog's cancel, half below the dialog.
         scene.Button(scene.map, "Spin", 0, -240, 200, 60, 1);
-        auto source = engine::Template::Load("Prefab/UI/SyncData");
-        ASSERT_TRUE(source);
-        GameObject* dialog = engine::Instantiate(source, scene.ui.root->transform());
+        GameObject* dialog = scene.Shipped("Prefab/UI/SyncData");
         ASSERT_NE(dialog, nullptr);
         const std::vector<app::ScreenFault> faults = scene.Check();
         EXPECT_TRUE(faults.empty()) << Listed(faults);
@@ -378,9 +385,7 @@ TEST(ScreenCheck, TheWarningBeforeABattleReadsInBothForms)
 {
     DialogScene scene;
     scene.dialog->SetActive(false);
-    auto source = engine::Template::Load("Prefab/Equip/BattleEquip");
-    ASSERT_TRUE(source);
-    GameObject* equip = engine::Instantiate(source, scene.ui.root->transform());
+    GameObject* equip = scene.Shipped("Prefab/Equip/BattleEquip");
     ASSERT_NE(equip, nullptr);
     engine::Transform* warning = equip->transform()->Find("Warning");
     ASSERT_NE(warning, nullptr);
@@ -403,5 +408,12 @@ TEST(ScreenCheck, TheWarningBeforeABattleReadsInBothForms)
         text("BtnNo/Label", form[3]);
         const std::vector<app::ScreenFault> faults = scene.Check();
         EXPECT_TRUE(faults.empty()) << form[1] << "\n" << Listed(faults);
+    }
+    // Each answer takes its own tap, over the dim that takes every other (an answer closes the
+    // warning: it is put up again for the next).
+    for (const char* answer : {"BtnYes", "BtnNo"}) {
+        warning->gameObject()->SetActive(true);
+        scene.ui.Step();
+        EXPECT_TRUE(engine::UICamera::Tap(warning->Find(answer)->gameObject())) << answer;
     }
 }
