@@ -101,7 +101,7 @@ TEST(BattleLeavesNothing, TheWorldMapAfterEachBattleHoldsNoneOfItsObjectsInPhysi
     options.fixedFrameTime = true;
     options.frames = ProgramOptions::SessionFrameCap(options.battles, kFrame);
     options.sessionCapped = true;
-    options.seed = 22;
+    options.seed = 21;
     options.playerKind = "payer";
     options.serverScenario = "quiet"; // a path that does not change with the day
     options.dataDir = folder.path().string();

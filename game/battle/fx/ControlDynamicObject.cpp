@@ -8,6 +8,7 @@
 #include "game/battle/KEnvironment.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/fx/ControlEffectObject.h"
+#include "game/battle/fx/EnvHitEff.h"
 #include "game/core/KUtil.h"
 
 SP_REGISTER_COMPONENT(ControlDynamicObject, "ControlDynamicObject",
@@ -24,6 +25,8 @@ SP_REGISTER_COMPONENT(ControlDynamicObject, "ControlDynamicObject",
 namespace {
 
 constexpr int32_t kShotGun = 2;
+// An impact's particles live half a second; its copy goes back to the pool after a whole one.
+constexpr float kPooledImpactSeconds = 1.0f;
 
 engine::GameObject* SpawnAt(const std::string& path, const engine::Vector3& position)
 {
@@ -72,6 +75,13 @@ void ControlDynamicObject::BeHit(const engine::Vector3& hitPoint, GunType gun)
         effect->position(hitPoint);
         ControlEffectObject::DirectionEff(effect, effect->localPosition(), engine::Vector3::zero(), k);
         effect->SetParent(oldParent, true);
+        // The wall impacts are emitters that the scene keeps and bursts, with no timer of their
+        // own: a copy taken from the pool for this hit bursts once and goes back when its
+        // particles are gone, or it would stay out of the pool, showing nothing, for good.
+        if (EnvHitEff* emitter = impact->GetComponent<EnvHitEff>()) {
+            emitter->Emit();
+            effects->DeSpawnEffByTime(effect, kPooledImpactSeconds);
+        }
     }
     --currentHeath;
     if (currentHeath < 1 && (currentState == eState::New || currentState == eState::Created)) {

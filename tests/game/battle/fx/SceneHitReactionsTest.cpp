@@ -8,6 +8,8 @@
 #include "BattleFxWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/pool/SpawnPool.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/KEnvironment.h"
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/battle/fx/ControlEffectObject.h"
@@ -248,6 +250,13 @@ TEST_F(EnvironmentTest, AFuelTankShotToZeroBurstsOnce)
     engine::Physics::SyncTransforms();
 
     control->BeHit(engine::Vector3(0, 0, 9.5f), kRifle);
+    // Each hit's impact is a copy of the wall impact from the effect pool, which bursts at once.
+    engine::SpawnPool* effects = EffectPoolManager::FindPool();
+    ASSERT_NE(effects, nullptr);
+    const std::vector<engine::GameObject*> impacts = effects->Spawned();
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_EQ(impacts.front()->name(), "Eff_BulletHitWall");
+    EXPECT_EQ(Particles(*impacts.front()), 1u + 1 + 5 + 3); // the hole, the flash, the sparks, the bits
     control->BeHit(engine::Vector3(0, 0, 9.5f), kRifle);
     EXPECT_FALSE(control->Destroyed());
     control->BeHit(engine::Vector3(0, 0, 9.5f), kRifle);
@@ -260,6 +269,10 @@ TEST_F(EnvironmentTest, AFuelTankShotToZeroBurstsOnce)
     EXPECT_GE(Sources(EffectID::Grenades_Explose), 1u);
     EXPECT_FALSE(environment->environmentPool->IsSpawned(tank));
     EXPECT_FALSE(environment->StillHaveObjectOnMap());
+    // The impacts' copies are out until their particles are gone, and then all back.
+    EXPECT_FALSE(effects->Spawned().empty());
+    RunFor(0.9);
+    EXPECT_TRUE(effects->Spawned().empty());
 }
 
 TEST_F(EnvironmentTest, AnObjectWithATimeLimitBurstsByItself)
