@@ -8,6 +8,8 @@
 #include "game/quests/progress/DailyQuestManager.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/quests/QuestClock.h"
+#include "game/server/downloads/BundleUtil.h"
+#include "game/server/downloads/DownloadManager.h"
 #include "game/services/GuiWatchVideo2.h"
 #include "game/tutorial/AutoPlay.h"
 
@@ -35,6 +37,16 @@ constexpr int32_t kBattlesADay = 10;
 constexpr int32_t kDaysAwayLater = 10;
 // Quiet frames on the map before the phone goes away (the map's own popups come first).
 constexpr int32_t kQuietFramesBeforeNight = 5;
+
+// What a process holds in memory only and a new one starts without: the content bundles taken
+// into use (their tables and the event read from them) and the download manager's index and
+// finished downloads. The start-up fetches them again, from the download cache or the server,
+// for the day it starts on; the game's own restart keeps them, as the running app does.
+void EndTheProcess()
+{
+    BundleUtil::Clear();
+    DownloadManager::Instance().Reset();
+}
 
 enum class Night
 {
@@ -121,6 +133,7 @@ bool PutThePhoneAwayOvernight(int32_t fought, int32_t wanted, bool choiceMade, c
             report(fmt::format("session: {}, the player comes back; the phone had closed the game, which starts "
                                "again",
                                Date(engine::Clock::Now())));
+            EndTheProcess();
             system->RestartGame(0.1f);
             return true;
         }
