@@ -54,6 +54,8 @@ const char* KindName(ScreenFault::Kind kind)
         return "button covered";
     case ScreenFault::Kind::DialogNotDimmed:
         return "dialog not dimming";
+    case ScreenFault::Kind::TextUnderButton:
+        return "text under a button";
     }
     return "?";
 }
@@ -279,6 +281,7 @@ public:
         Pictures();
         Labels();
         Overlaps();
+        UnderButtons();
         OffScreen();
         Buttons();
         Dimming();
@@ -397,6 +400,50 @@ private:
                     fmt::format("\"{}\" over \"{}\" ({}) at [{:.0f},{:.0f} .. {:.0f},{:.0f}]", front->printedText(),
                                 back->printedText(), PathOf(*back->transform()), both.x0, both.y0, both.x1, both.y1));
             }
+    }
+
+    // A button's words (its caption, its time) that another button of the same screen, drawn
+    // after it, lays its picture over. Words of no button (a map's names scrolling under its
+    // menu) may pass under buttons; a screen in front is another screen's business.
+    static const GameObject* ButtonOf(const Transform& t, const Transform* screen)
+    {
+        for (const Transform* at = &t; at && at != screen; at = at->parent())
+            if (const auto* button = at->gameObject()->GetComponent<engine::UIButton>();
+                button && button->isEnabled())
+                return at->gameObject();
+        return nullptr;
+    }
+
+    void UnderButtons()
+    {
+        for (size_t i = 0; i < list_.commands.size(); ++i) {
+            const UIDrawCommand& text = list_.commands[i];
+            const auto* label = dynamic_cast<const engine::UILabel*>(text.widget);
+            if (text.kind != UIDrawCommand::Kind::Glyphs || !label || boxes_[i].empty() || hidden_[i] ||
+                text.color.a <= 0.1f)
+                continue;
+            const Transform& at = *label->transform();
+            const Transform* screen = ScreenOf(at);
+            if (!ButtonOf(at, screen))
+                continue;
+            for (size_t k = i + 1; k < list_.commands.size(); ++k) {
+                const UIDrawCommand& c = list_.commands[k];
+                if (c.kind != UIDrawCommand::Kind::Triangles || !c.widget || c.color.a < 0.35f)
+                    continue;
+                const GameObject* over = c.widget->gameObject();
+                const auto* button = over->GetComponent<engine::UIButton>();
+                if (!button || !button->isEnabled() || IsUnder(&at, over->transform()) ||
+                    ScreenOf(*over->transform()) != screen)
+                    continue;
+                const ScreenBox both = boxes_[i].Intersect(boxes_[k]);
+                if (both.width() <= 2.0f || both.height() <= 2.0f)
+                    continue;
+                Add(ScreenFault::Kind::TextUnderButton, at, boxes_[i],
+                    fmt::format("\"{}\" under {} at [{:.0f},{:.0f} .. {:.0f},{:.0f}]", label->printedText(),
+                                PathOf(*over->transform()), both.x0, both.y0, both.x1, both.y1));
+                break;
+            }
+        }
     }
 
     void OffScreen()

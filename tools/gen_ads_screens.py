@@ -111,10 +111,15 @@ def free_gold():
             ]),
             node("GroupYesOnly", (0, -130, 0), children=[button("BtnOk", (0, 0, 0), "OnBtnYesOnly", "Ok")]),
         ]),
-        # The badges of the map's social buttons, each a small red dot.
-        node("Badges", (560, 300, 0), children=[
-            node(name, (0, -50 * i, 0), [sprite("icon_badge", 24, 24, 40)], active=False)
-            for i, name in enumerate(["Like", "Invite", "Achievement", "Activities", "Notifications"])
+        # The badges of the map's social buttons, each a small red dot on its button's top right
+        # corner: the like and the games service's achievements buttons right of the map's quit
+        # button, the friends (invite) button at the bottom bar's right end. The map has no
+        # activities or notifications button; their badges never show and wait beside the like's.
+        node("Badges", (0, 0, 0), children=[
+            node(name, position, [sprite("icon_badge", 24, 24, 40)], active=False)
+            for name, position in [("Like", (528, 318, 0)), ("Invite", (472, -278, 0)),
+                                   ("Achievement", (583, 318, 0)), ("Activities", (528, 318, 0)),
+                                   ("Notifications", (528, 318, 0))]
         ]),
     ])
     return root

@@ -578,9 +578,10 @@ def diamond(ctx, w, h):
 SKIN_COLOURS = ["c0392b", "d4a017", "2e86c1", "8e44ad", "27ae60", "e67e22"]
 
 
-def gun(family, name=None, skin=0):
-    """A side view of a gun of its family (a pistol, a rifle, a shotgun...) facing right, with
-    its name under it when it is given; a skin (1 and up) paints the gun's body in its colour."""
+def gun(family, skin=0):
+    """A side view of a gun of its family (a pistol, a rifle, a shotgun...) facing right, the
+    whole picture the gun's (the screens write its name beside it); a skin (1 and up) paints the
+    gun's body in its colour."""
     shapes = {
         # barrel length, body height, stock, magazine, extra
         "pistol": (0.35, 0.18, None, "grip", None),
@@ -600,8 +601,7 @@ def gun(family, name=None, skin=0):
     barrel, body, stock, mag, extra = shapes[family]
 
     def draw(ctx, w, h):
-        label_h = h * 0.26 if name else 0
-        gh = h - label_h
+        gh = h
         u = min(w / 1.1, gh / 0.6)
         ox, oy = (w - u * 1.05) / 2, (gh - u * 0.5) / 2
         metal, wood = rgb("3b4048"), rgb("7a5230")
@@ -660,8 +660,6 @@ def gun(family, name=None, skin=0):
             _stroke_symbol(ctx, max(1, u * 0.025))
         elif extra == "dish":
             ctx.arc(*P(bx0 + 0.5, 0.2), u * 0.12, -math.pi / 2, math.pi / 2); _fill_symbol(ctx, rgb("6ff0ff"))
-        if name:
-            fit_text(ctx, name, w / 2, h - label_h / 2, w - 4, label_h * 0.9)
     return draw
 
 
@@ -906,6 +904,7 @@ SPRITES = {
     "btn_saleoff": B(RED, sym_letter("%"), "Sale"), "btn_event": B(ORANGE, sym_star, "Event"),
     "btn_boss": B(RED, sym_skull, "Boss"), "btn_crossbow": B(TEAL, sym_crosshair, "Bow"),
     "btn_shop_small": B(BLUE, sym_cart, "Shop"),
+    "btn_like": B(rgb("3b5998"), sym_heart, None, 50, 50), "btn_service_achievement": B(GREEN, sym_trophy, None, 50, 50),
     # the equip screen
     "btn_switch": B(BLUE, sym_switch, "Switch", 200, 60), "btn_buy": B(GREEN, sym_plus, "Buy", 200, 60),
     "btn_skin": B(PURPLE, sym_star, "Skins", 200, 60),
@@ -987,7 +986,7 @@ SPRITES = {
     "Endless": S(400, 100, logo("ENDLESS", "How many waves can you stand?", PURPLE), BIG),
     # rewards and items
     "icon_reward": S(64, 64, icon(sym_gift)), "gift_box": S(48, 48, icon(sym_gift)), "icon_pack": S(60, 60, icon(sym_gift)),
-    "icon_lock": S(48, 48, icon(sym_lock)), "icon_equiped": S(40, 40, icon(sym_tick, GREEN)), "icon_hand": S(60, 60, icon(sym_hand)),
+    "icon_lock": S(48, 48, icon(sym_lock)), "icon_equiped": S(40, 40, icon(sym_hand, GREEN)), "icon_hand": S(60, 60, icon(sym_hand)),
     "finger": S(64, 64, icon(sym_hand)), "icon_skull": S(40, 40, icon(sym_skull)), "icon_piece": S(40, 40, icon(sym_gear, TEAL)),
     "icon_skinpart": S(40, 40, icon(sym_gear, PURPLE)), "skin_part": S(64, 64, icon(sym_gear, PURPLE)),
     "icon_aidkit": S(64, 64, icon(sym_aidkit)), "icon_grenade": S(64, 64, icon(sym_grenade)),
@@ -1000,7 +999,7 @@ SPRITES = {
     "games_controller_grey": S(48, 48, icon(lambda c, x, y, s: sym_controller(c, x, y, s, GREY))),
     "npc_girl": S(110, 150, tile(sym_hand, rgb("3a4a5a")), BIG), "rank_1": S(100, 100, icon(sym_star, BLUE)),
     "Hat": S(100, 100, tile(sym_skull)), "Empty": S(120, 60, solid(rgb("000000", 0.0)), GUNS),
-    "Gun_M4A1": S(128, 64, gun("rifle", "M4A1"), GUNS), "EventToken": S(40, 40, coin(PURPLE, "E")),
+    "Gun_M4A1": S(128, 64, gun("rifle"), GUNS), "EventToken": S(40, 40, coin(PURPLE, "E")),
     "icon_DoubleCash": S(60, 60, icon(sym_x2, GREEN)), "icon_InfiniteBullets": S(60, 60, icon(sym_infinity, BLUE)),
     "icon_NoReload": S(60, 60, icon(sym_reload, ORANGE)), "icon_Unbreakable": S(60, 60, icon(sym_shield, GREY)),
     "CrowBowIcon_1": S(64, 64, icon(sym_crosshair, TEAL)),
@@ -1061,7 +1060,7 @@ SPRITES.update({
     "btn_btnyes": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_btnok": P(GREEN, rgb("b7f0a8"), 48, 16),
     "btn_btnyesonly": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_btnno": P(RED, rgb("f4b1a8"), 48, 16),
     "btn_equip": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_upgrade": P(GOLD, rgb("fff0b0"), 48, 16),
-    "btn_cash": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_ammo": B(GREY, sym_bullet, None, 180, 54),
+    "btn_cash": P(GREEN, rgb("b7f0a8"), 48, 16), "btn_ammo": P(GREY, rgb("d0d4da"), 48, 16),
     "btn_cooldown": S(60, 54, icon(sym_loading, rgb("55606e"))),
     "lock_cover": S(8, 8, solid(rgb("000000", 0.6))), "checkbox_tick": S(36, 36, icon(sym_tick)),
     "icon_badge": S(24, 24, coin(RED, "!")), "icon_bullet": S(30, 30, icon(sym_bullet)),
@@ -1446,7 +1445,7 @@ RULES = [
     (r"^(banner_box)", lambda n, b: S(200, 80, logo("BOX", n.split("_")[-1].upper(), GOLD), TABLE_ICONS)),
     (r"^monkeyToken_f\d+", lambda n, b: S(40, 40, coin(ORANGE, "T"), TABLE_ICONS)),
     (r"^(icon_)?(easy|medium|hard)$", lambda n, b: S(56, 56, mission_point(n.split("_")[-1], GREEN), TABLE_ICONS)),
-    (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]), n.split("_")[0], skin_number(n)), GUNS)
+    (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]), skin=skin_number(n)), GUNS)
      if gun_family(n) else None),
     (r".", lambda n, b: S(64, 64, tile(initials(n)), TABLE_ICONS)),
 ]

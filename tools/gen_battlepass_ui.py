@@ -200,20 +200,21 @@ def screen():
                 node("Token", (-150, -15, 0), [sprite("icon_event_token", 32, 32, 33)]),
                 button("BtnInfo", (520, 20, 0), "ShowInfo", "?", 50, 50, ""),
             ]),
-            # The board scrolls in its clipped window; the preview of the next big reward stands
-            # beside it on the right (its wide slot too), clear of the columns scrolling under the
-            # window and of the big reward and the boxes further right.
+            # The board scrolls in its clipped window, which starts right of the first tier's big
+            # reward at the panel's left and ends short of the preview of the next big reward
+            # (its wide slot too); the big reward of the last tier and the boxes stand further
+            # right, clear of the preview.
             node("RewardList", (-60, -20, 0), children=[
                 node("Board", (0, 0, 0), [{"type": "UIPanel", "fields": {
-                    "depth": 41, "clipping": 1, "baseClipRegion": [-75, 0, 610, 380]}},
+                    "depth": 41, "clipping": 1, "baseClipRegion": [-65, 0, 550, 380]}},
                     {"type": "UIScrollView", "fields": {}}], [
-                    node("Grid", (-330, 0, 0)),
+                    node("Grid", (-285, 0, 0)),
                 ]),
                 dict(column("Preview", "Content/RewardList/Preview/"), transform={"position": [310, 0, 0]}),
             ]),
             big_reward("BigReward", (-500, -40, 0)),
             big_reward("BigReward2", (440, 100, 0)),
-            node("Boxes", (440, -120, 0), children=[
+            node("Boxes", (450, -120, 0), children=[
                 box_button("BtnNormalBox", (-60, 0, 0), "OnNormalBoxClick", "Icon", "halloween_silver_trunk", "Count"),
                 box_button("BtnNormalBoxDisable", (-60, 0, 0), "ShowNormalBoxInfo", "Icon", "halloween_silver_trunk"),
                 box_button("BtnVipBox", (60, 0, 0), "OnVipBoxClick", "Icon", "halloween_gold_trunk", "Count"),
@@ -231,7 +232,8 @@ def screen():
                 dimming_blocker(),
                 node("Name", (0, 220, 0), [label("", 28, 700, 62)]),
                 node("Text", (0, 0, 0), [text_box(18, 720, 370, 62)]),
-                button("BtnClose", (0, -220, 0), "HideInfo", "OK", 160, 52, "", back=True, depth=63),
+                button("BtnClose", (0, -220, 0), "HideInfo", "OK", 160, 52, "", back=True, depth=63,
+                       sprite_name="btn_btnok"),
             ], active=False),
             node("SkinDetail", (0, 0, 0), [panel(50), sprite("popup_bg", 700, 420, 60), {"type": "ItemSkinDetail", "fields": {
                 "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",

@@ -46,6 +46,13 @@ def piece_progress(name, pos, prefix):
     ])
 
 
+def left_label(text, size, width, depth):
+    """A label whose box starts at its position: its words run rightwards from there."""
+    box = label(text, size, width, depth)
+    box["fields"]["pivot"] = 3
+    return box
+
+
 def rank_list(k):
     return node(f"RankPanel{k}", (0, 0, 0), [
         {"type": "UIPanel", "fields": {"depth": 45 + k, "clipping": 1, "baseClipRegion": [0, -150, 560, 400]}},
@@ -182,7 +189,8 @@ def screen():
                 node("Icon", (-420, 220, 0), [sprite("MiniEvent1", 160, 160, 31)]),
                 node("Title", (-120, 260, 0), [label("", 28, 500, 32)]),
                 node("Des", (-120, 210, 0), [label("", 18, 500, 32)]),
-                node("ScoreIcon", (420, 260, 0), [sprite("MonkeyToken", 48, 48, 32)]),
+                # The week's token heads the reward rows' column of tokens needed, over the first row.
+                node("ScoreIcon", (-220, 140, 0), [sprite("MonkeyToken", 48, 48, 32)]),
                 # The tickets left and the daily reset are each form's own (form 4 has its own
                 # under the same place): the play group holds only the buttons.
                 node("PlayGroup", (0, 0, 0), children=[
@@ -196,9 +204,10 @@ def screen():
                     node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f1", 80, 45, 33)]),
                     node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
                     node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
+                    # The score's words start right of its token, whatever their length.
                     node("Score", (300, 150, 0), children=[
-                        node("Label", (0, 0, 0), [label("", 22, 300, 33)]),
-                        node("Token", (-170, 0, 0), [sprite("monkeyToken_f1", 38, 38, 33)]),
+                        node("Label", (-130, 0, 0), [left_label("", 22, 300, 33)]),
+                        node("Token", (-152, 0, 0), [sprite("monkeyToken_f1", 38, 38, 33)]),
                     ]),
                     node("Rewards", (0, 80, 0), children=[rank_list(0), rank_list(1)]),
                     piece_progress("Pieces", (-380, 100, 0), ""),
@@ -255,7 +264,19 @@ def reward_slot(i, name):
     children = [node("Icon", (0, 8, 0), icon), node("Number", (0, -26, 0), [label("", 16, 80, 63)])]
     if info:
         children.append(node(info[0], (0, 0, 0), [{"type": info[1]}]))
-    return node(f"Slot{i}", (0, 0, 0), children=children, active=False)
+    slot = node(f"Slot{i}", (0, 0, 0), children=children, active=False)
+    if name in PICTURE_ZOOM:
+        # The row shrinks a skin's or a glove's picture by its own factor from the picture's size:
+        # the slot's zoom brings this game's pictures (a gun 128 wide, a glove 256) to the slot's
+        # size, as the others' icons.
+        zoom = PICTURE_ZOOM[name]
+        slot["transform"]["scale"] = [zoom, zoom, 1]
+    return slot
+
+
+# A skin's picture is shown at a quarter of its size, a glove's at 0.35: a gun 128 x 64 then
+# takes 64 x 32, a glove 256 x 256 takes 60 x 60.
+PICTURE_ZOOM = {"GUNSKIN": 2.0, "GLOVES": 0.67}
 
 
 SLOTS = ["GOLD", "CASH", "GRENADE", "AID", "DAMAGE", "FIRERATE", "CRITICAL", "UNBREAKABLE", "NORELOAD",

@@ -78,11 +78,13 @@ PAUSE_TEXTS = {5239: "End this run now and see your results?",
 
 
 # Where each feature point stands across the screen (design pixels from the centre), far enough
-# apart that the longest names ("AWARDS", "CHALLENGE") keep clear of each other. The sign of the
+# apart that the longest names ("AWARDS", "CHALLENGE") keep clear of each other, and the last
+# left of the event buttons' column at the right edge, whose lowest button reaches down to the
+# points' row when three of them show. The sign of the
 # map under construction (21) is turned away once missions stand, so it shares the endless point's
 # place; the gun trial (24) shares the no-reload trial's, and the never-shown endless picture,
 # sniper and AR anchors share their neighbours'.
-FEATURE_X = [-575, -390, -205, -20, 165, 165, 350, 350, 350, 535, 535, 535]
+FEATURE_X = [-580, -425, -270, -115, 40, 40, 195, 195, 195, 350, 350, 350]
 
 
 def feature_positions():
@@ -159,9 +161,11 @@ def event_button(holder, sprite_name, kind, extra=None):
     path = f"MainMenu/RightButtons/{holder}/Btn"
     node = button("Btn", sprite_name, path, "OnClick", [0, 0, 0], extra=(extra or []) + [
         obj("EventName", [label("", 16, 120, 24, 7)], position=[0, 20, 0]),
-        obj("EventTime", [label("", 16, 120, 24, 7)], position=[0, -50, 0]),
+        # The event's time in a row of its own under the button, below the row of the download's
+        # caption (or the event's name once the event is in), so that neither covers the other.
+        obj("EventTime", [label("", 16, 120, 24, 7)], position=[0, -60, 0]),
         # The download's caption and arrow stand on the button's bottom edge, clear of the word
-        # its picture shows and of the event's time under the button.
+        # its picture shows and of the event's time under them.
         obj("Download", children=[
             obj("Caption", [label("DOWNLOAD", 16, 120, 24, 7)], position=[9, -35, 0]),
             obj("Percent", [label("", 16, 80, 24, 7)], position=[0, 0, 0], active=False),
@@ -331,6 +335,12 @@ def big_map():
         header,
         button("BtnOption", "btn_option", target, "OptionBtnClick", [-450, 300, 0], 60, 60),
         button("BtnQuit", "btn_quit_map", target, "QuitBtnClick", [450, 300, 0], 60, 60),
+        # The social page's like button and the games service's achievements, right of the quit
+        # button: the free-gold dialog's badges stand on their corners.
+        # (Both inside the screens' panels' width, so that a screen over the map covers them whole.)
+        button("BtnLike", "btn_like", target, "FBLikeClick", [510, 300, 0], 50, 50),
+        button("BtnServiceAchievement", "btn_service_achievement", target, "OpenServiceAchievement",
+               [565, 300, 0], 50, 50),
         # The quest button carries the first tutorial's assist hint of step 27 and its signal 33.
         with_components(button("Quest", "btn_quest", target, "OpenQuest", [-450, -300, 0], extra=[notice()]),
                         {"type": "TutorialStepCanShow", "fields": {"idControlNPCNext": 33}},
@@ -356,20 +366,23 @@ def big_map():
         button("BtnAddCash", "btn_plus", target, "AddMoreClickCash", [-230, 300, 0], 40, 40),
         button("BtnAddGold", "btn_plus", target, "AddMoreClickGold", [-30, 300, 0], 40, 40),
         button("BtnAddDiamond", "btn_plus", target, "AddMoreClickDiamond", [170, 300, 0], 40, 40),
-        button("BtnRecommendPack", "btn_pack", target, "RecommendPackOpenDialog", [450, 150, 0],
+        # The offers' buttons stand left of the event buttons' column, which the map moves up as
+        # fewer of its buttons show: a button of the column never lies over an offer's time.
+        button("BtnRecommendPack", "btn_pack", target, "RecommendPackOpenDialog", [360, 150, 0],
                extra=[obj("Time", [label("")], position=[0, -40, 0])]),
-        button("BtnPromoPack", "btn_promo", target, "RecommendPackOpenDialog", [450, 60, 0],
+        button("BtnPromoPack", "btn_promo", target, "RecommendPackOpenDialog", [360, 60, 0],
                extra=[obj("Name", [label("")]), obj("Time", [label("")], position=[0, -40, 0])]),
         # The pack's picture beside its button, not under it: hiding turns both edge-on, and a
         # child turned with its parent would come round face up again.
-        obj("BtnPromoPackIcon", [sprite("icon_pack", 60, 60, 6)], position=[450, 60, 0]),
-        button("BtnFirstPurchase", "btn_first_purchase", target, "RecommendPackOpenDialog", [450, -30, 0]),
+        obj("BtnPromoPackIcon", [sprite("icon_pack", 60, 60, 6)], position=[360, 60, 0]),
+        button("BtnFirstPurchase", "btn_first_purchase", target, "RecommendPackOpenDialog", [360, -30, 0]),
         button("BtnSaleoff", "btn_saleoff", target, "OpenSaleoffEvent", [450, -120, 0],
                extra=[obj("Time", [label("")], position=[0, -40, 0])]),
         # The event buttons right of the map stand one under the other, each in its own place
         # (the map moves the column up as more of them show): a button a closed dialog brings
-        # back with the map never lands on another.
-        obj("RightButtons", [{"type": "UIGrid", "fields": {"arrangement": 1, "cellHeight": 90}}],
+        # back with the map never lands on another. Each cell holds a button and the two rows of
+        # words under it (the caption or name, then the time), clear of the next button.
+        obj("RightButtons", [{"type": "UIGrid", "fields": {"arrangement": 1, "cellHeight": 110}}],
             position=[500, 200, 0], children=[
             obj("EventButton", children=[event_button("EventButton", "btn_event", 0)]),
             obj("BossButton", children=[button("Btn", "btn_boss", target, "OpenFrankensteinEvent", [0, 0, 0])]),

@@ -145,6 +145,8 @@ def item_shop():
         # A locked gun's lock and rank stand in the row's top corner, clear of its name.
         obj("Lock", [sprite("icon_lock", 40, 40, 9)], [obj("LevelUnlock", [label("", 18, 120, 24, 10)],
                                                            position=[75, 0, 0])], position=[-85, 48, 0]),
+        # An owned gun's tick stands where a locked one's lock would; a gun in an equipment slot
+        # also shows the hand of the equipped mark in the other corner.
         obj("Equipped", [sprite("icon_equiped", 36, 36, 9)], position=[90, 55, 0]),
         obj("Owner", [sprite("icon_owned", 36, 36, 9)], position=[-90, 55, 0]),
         obj("Sale", [sprite("tag_sale", 60, 30, 9)], [obj("Label", [label("SALE", 16, 60, 20, 10)])],
@@ -215,7 +217,8 @@ def info_panel():
     ], position=[380, 220, 0], active=False)
     sale_right = obj("SaleRight", children=[
         obj("SaleText2", [label("OFF", 20, 80, 28, 10)]),
-        obj("Price", children=[obj("PriceOld", [label("", 20, 100, 26, 10)]),
+        obj("Price", children=[obj("PriceOld", [label("", 20, 100, 26, 10)],
+                                   [obj("Line", [sprite("line_strike", 60, 3, 11)])]),
                                obj("IconGameMoneyOld", [sprite("icon_cash", 26, 26, 10)], position=[-60, 0, 0]),
                                obj("IconPayMoneyOld", [sprite("icon_gold", 26, 26, 10)], position=[-60, 0, 0])],
             position=[0, -30, 0]),
@@ -478,18 +481,20 @@ def skin_detail_popup():
 
 
 def wear_panel():
-    """The info panel's wear: the bar, the time until cool, the damage lost and the repair button."""
+    """The info panel's wear: the bar, the time until cool, the damage lost and the repair button,
+    under the gun's picture (the bar in its frame just below the picture's panel): the gun's own
+    state, apart from the ammunition's row."""
     base = "MainInfo/Right/RightControl/ButtonCoolDown/"
     fields = {"progressOH": base + "Bar", "timeLB": base + "Time", "goCD": base + "Repair",
               "priceCD": base + "Repair/Price", "backBtnCoolDown": base + "Repair", "lbPercentDecr": base + "Loss"}
     return obj("ButtonCoolDown", [{"type": "OverHeatUIControl", "fields": fields}], [
-        obj("Back", [sprite("bar_back", 100, 12, 9)], position=[0, 30, 0]),
-        obj("Bar", [sprite("bar_fore", 100, 12, 10)], position=[0, 30, 0]),
-        obj("Time", [label("", 16, 120, 20, 11)], position=[0, 48, 0]),
-        obj("Loss", [label("", 16, 120, 20, 11)], position=[0, -34, 0]),
-        button("Repair", "btn_cooldown", base[:-1], "OnCoolDownGunClick", [0, 0, 0], 60, 54, depth=10, extra=[
+        obj("Back", [sprite("bar_frame", 108, 18, 9)], position=[0, 26, 0]),
+        obj("Bar", [sprite("bar_fore", 100, 10, 10)], position=[0, 26, 0]),
+        obj("Time", [label("", 16, 120, 20, 11)], position=[120, 26, 0]),
+        obj("Loss", [label("", 16, 120, 20, 11)], position=[120, -10, 0]),
+        button("Repair", "btn_cooldown", base[:-1], "OnCoolDownGunClick", [0, -10, 0], 60, 54, depth=10, extra=[
             obj("Price", [label("", 14, 60, 18, 12)], position=[0, -14, 0])]),
-    ], position=[440, -20, 0])
+    ], position=[0, -98, 0])
 
 
 def bank_skin_templates():
@@ -517,8 +522,11 @@ def bank_skin_templates():
         obj("Prices", children=[
             obj("Price", [label("", 22, 120, 28, 52)], position=[30, 0, 0]),
             obj("Icon", [sprite("icon_gold", 24, 24, 52)], position=[-40, 0, 0]),
-            obj("OldPrice", [label("", 16, 100, 20, 52)], position=[30, 24, 0]),
-            obj("SaleOff", [sprite("tag_sale", 60, 30, 53)], position=[100, 20, 0]),
+            # The price before the sale, struck through, over the sale's price.
+            obj("OldPrice", [label("", 16, 100, 20, 52)], [obj("Line", [sprite("line_strike", 50, 3, 53)])],
+                position=[30, 24, 0]),
+            obj("SaleOff", [sprite("tag_sale", 60, 30, 53)], [obj("Label", [label("SALE", 16, 60, 20, 54)])],
+                position=[100, 20, 0]),
         ], position=[0, -130, 0]),
     ])
     return icon, card

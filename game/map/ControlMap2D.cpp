@@ -197,6 +197,16 @@ void ControlMap2D::OnCreated()
         if (KSystem* system = KSystem::instance())
             system->FBAddFriendBtnClick();
     });
+    // The top bar's like button (the free-gold dialog's like offer) and the games service's
+    // achievements button.
+    RegisterMessage("FBLikeClick", [](const engine::MessageArg&) {
+        if (KSystem* system = KSystem::instance())
+            system->FBLikeClick();
+    });
+    RegisterMessage("OpenServiceAchievement", [](const engine::MessageArg&) {
+        if (KSystem* system = KSystem::instance())
+            system->OpenAchievement();
+    });
     RegisterMessage("ZoomMe", [this](const engine::MessageArg& arg) {
         if (const float* zoom = engine::MessageValue<float>(arg))
             ZoomMe(*zoom);

@@ -186,6 +186,13 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
          Kind::ButtonCovered, "UI Root/Notice/OK", "Notice"},
         {"a dialog that does not dim", [](DialogScene& s) { s.dim->alpha(0.1f); }, Kind::DialogNotDimmed,
          "UI Root/Notice", "Notice"},
+        {"a button laid over the lower half of the time under another button",
+         [](DialogScene& s) {
+             GameObject* event = s.Button(s.dialog, "Event", 0, 100, 120, 40, 2)->gameObject();
+             s.Label(event, "Time", "6d 13:59:41", 0, -30, 200, 30, 3);
+             s.Button(s.dialog, "Boss", 40, 45, 120, 40, 4);
+         },
+         Kind::TextUnderButton, "UI Root/Notice/Event/Time", "Notice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +204,17 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         EXPECT_EQ(faults[0].path, c.path);
         EXPECT_EQ(faults[0].screen, c.screen);
     }
+}
+
+// Words of no button pass under a button (a map's names scrolling under its menu), as do a
+// button's own words over its picture.
+TEST(ScreenCheck, OnlyAButtonsWordsUnderAnotherButtonAreFound)
+{
+    DialogScene scene;
+    scene.Label(scene.dialog, "PlaceName", "GOLF", 0, 70, 200, 30, 2);
+    scene.Button(scene.dialog, "Pack", 40, 45, 120, 40, 3);
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 // The same planted overlap passes once an allowance names its widget, and only for its kind.
