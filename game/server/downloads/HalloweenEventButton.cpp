@@ -89,6 +89,10 @@ void HalloweenEventButton::NeedDownloadEvent()
     if (engine::TweenScale* pulse = scale.Get())
         pulse->enabled(false);
     gameObject()->transform()->localScale({1.0f, 1.0f, 1.0f});
+    // A button that was ready (its caption put away) asks for a download again: a new event's
+    // bundle, or one the download cache no longer holds.
+    if (engine::GameObject* group = goDownload.Get())
+        group->SetActive(true);
     Show(lbPercent, false);
     SetText(lbDownload, "DOWNLOAD");
     LayoutCaption();
@@ -97,6 +101,8 @@ void HalloweenEventButton::NeedDownloadEvent()
 void HalloweenEventButton::DownloadEvent()
 {
     state = EventState::Downloading;
+    if (engine::GameObject* group = goDownload.Get())
+        group->SetActive(true);
     Show(lbPercent, true);
     SetText(lbPercent, "0%");
     SetText(lbDownload, "DOWNLOADING");

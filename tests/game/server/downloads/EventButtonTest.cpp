@@ -114,3 +114,21 @@ TEST_F(EventButtonTest, ABattlePassBundleBuysTheTiersTheTokensEarnedBeforeItReac
     EventStatics::Form = 1;
     EventStatics::currentFileNameDataEvent4_Board = "EventForm4_Board";
 }
+
+// A ready button puts its download caption away; asked for a download again (the next event's
+// bundle), it shows "DOWNLOAD" once more.
+TEST_F(EventButtonTest, AReadyButtonThatNeedsADownloadAgainShowsItsCaption)
+{
+    engine::GameObject* group = world.CreateObject("Download");
+    group->transform()->SetParent(button->gameObject()->transform());
+    engine::GameObject* caption = world.CreateObject("Caption");
+    caption->transform()->SetParent(group->transform());
+    button->goDownload = engine::Ref<engine::GameObject>(group);
+    button->lbDownload = engine::Ref<engine::UILabel>(caption->AddComponent<engine::UILabel>());
+    button->EventReady();
+    EXPECT_FALSE(group->activeSelf());
+    button->NeedDownloadEvent();
+    EXPECT_EQ(button->state, HalloweenEventButton::EventState::NeedDownload);
+    EXPECT_TRUE(caption->activeInHierarchy());
+    EXPECT_EQ(button->lbDownload->text(), "DOWNLOAD");
+}
