@@ -5,7 +5,9 @@
 The year runs in periods of about ten days, the same three each month: the box event halloween2026
 with its boss challenge (days 1-10), the rank event stpatrick2027 (11-20) and the battle pass
 spring2027 with the server's sale popup (21 to the month's end). Beside each, the crossbow
-mini-event 5 runs two of its weeks, 1 and 2 then 3 and 4 in turn. February's last period ends on
+mini-event 5 runs two of its weeks, 1 and 2 then 3 and 4 in turn, and the server's offers of the
+period: with the box event the special offer of form 1, with the rank event the special offer of
+form 2, with the battle pass the static selling window, each for a week from the start-up reply. February's last period ends on
 the 29th so that a leap year's last day has its event too.
 
 Run from the repository root: python3 tools/gen_server_calendar.py
@@ -18,11 +20,25 @@ PATH = os.path.join(ROOT, "content", "Server", "Scenarios", "default.json")
 
 MONTH_DAYS = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 
-# (name, first day, last day or None for the month's end, event code, bundle name or None, popup)
+WEEK_MS = 7 * 24 * 3600 * 1000
+
+# The server's offers, on every platform and in every country: the special offer of form 1 (code
+# WINTER2026, code number 3), of form 2 (FROST2026, 4) and the static selling window.
+SPECIAL_OFFER = {"key": 9, "message": [{"key": 0, "string": "WINTER2026"}, {"key": 1, "int": 3},
+                                       {"key": 2, "string": "ALL"}, {"key": 3, "string": "ALL"},
+                                       {"key": 4, "long": WEEK_MS}, {"key": 5, "int": 0}, {"key": 6, "int": 0}]}
+SPECIAL_OFFER_FORM2 = {"key": 21, "message": [{"key": 11, "string": "FROST2026"}, {"key": 12, "int": 4},
+                                              {"key": 13, "string": "ALL"}, {"key": 14, "string": "ALL"},
+                                              {"key": 15, "long": WEEK_MS}, {"key": 16, "int": 0}]}
+STATIC_SELLING = {"key": 53, "message": [{"key": 2, "string": "ALL"}, {"key": 3, "string": "ALL"},
+                                         {"key": 4, "long": WEEK_MS}]}
+
+# (name, first day, last day or None for the month's end, event code, bundle name or None, popup,
+# the period's offer)
 EVENTS = [
-    ("box event halloween2026 with the boss challenge", 1, 10, 1017, None, False),
-    ("rank event stpatrick2027", 11, 20, 1019, "stpatrick2027", False),
-    ("battle pass spring2027", 21, None, 1018, "spring2027", True),
+    ("box event halloween2026 with the boss challenge", 1, 10, 1017, None, False, SPECIAL_OFFER),
+    ("rank event stpatrick2027", 11, 20, 1019, "stpatrick2027", False, SPECIAL_OFFER_FORM2),
+    ("battle pass spring2027", 21, None, 1018, "spring2027", True, STATIC_SELLING),
 ]
 
 # The sale popup the battle pass brings: on every platform and in every country, shown for ten
@@ -37,7 +53,7 @@ def crossbow_week(week):
 
 
 def period(month, index, event):
-    name, first, last, code, bundle, popup = event
+    name, first, last, code, bundle, popup, offer = event
     weeks = (1, 2) if index % 2 == 0 else (3, 4)
     reply = [
         {"key": 0, "int": 1},
@@ -50,6 +66,7 @@ def period(month, index, event):
     ]
     if popup:
         reply.append(POPUP)
+    reply.append(offer)
     entry = {
         "name": "%s, crossbow weeks %d and %d" % (name, weeks[0], weeks[1]),
         "from": "%02d/%02d" % (first, month),

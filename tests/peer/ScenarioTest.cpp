@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -173,12 +174,17 @@ TEST(PeerScenario, TheDefaultScenarioRunsATimedEventOnEveryDay)
         int32_t eventKey;   // the start-up reply's entry of the event's code number
         const char* bundle; // the event definition handed out; "" the shipped one
         const char* start;
+        int32_t offerKey, offerField; // the period's offer and a field of it that it names
+        const char* offerText;
     };
+    // The box event brings the special offer of form 1, the rank event that of form 2, the battle
+    // pass the static selling window (its first field the platforms it shows on).
     const Case cases[] = {
-        {"2026/12/05 09:00:00", 1017, "", "2026/12/01 00:00:00"},
-        {"2026/12/15 09:00:00", 1019, "/StaticCDN/stpatrick2027/gameConst_v2.kxobj", "2026/12/11 00:00:00"},
-        {"2026/12/31 09:00:00", 1018, "/StaticCDN/spring2027/gameConst_v2.kxobj", "2026/12/21 00:00:00"},
-        {"2027/01/10 09:00:00", 1017, "", "2027/01/01 00:00:00"},
+        {"2026/12/05 09:00:00", 1017, "", "2026/12/01 00:00:00", 9, 0, "WINTER2026"},
+        {"2026/12/15 09:00:00", 1019, "/StaticCDN/stpatrick2027/gameConst_v2.kxobj", "2026/12/11 00:00:00", 21, 11,
+         "FROST2026"},
+        {"2026/12/31 09:00:00", 1018, "/StaticCDN/spring2027/gameConst_v2.kxobj", "2026/12/21 00:00:00", 53, 2, "ALL"},
+        {"2027/01/10 09:00:00", 1017, "", "2027/01/01 00:00:00", 9, 0, "WINTER2026"},
     };
     for (const Case& c : cases) {
         const peer::Scenario now = scenario.At(c.now);
@@ -186,6 +192,13 @@ TEST(PeerScenario, TheDefaultScenarioRunsATimedEventOnEveryDay)
         auto bundle = now.bundleFiles.find("/StaticCDN/1.0.0/gameConst_v2.kxobj");
         EXPECT_EQ(bundle == now.bundleFiles.end() ? std::string() : bundle->second, c.bundle) << c.now;
         EXPECT_FALSE(PeriodText(now, 1515, 1).empty()) << c.now;
+        EXPECT_EQ(PeriodText(now, c.offerKey, c.offerField), c.offerText) << c.now;
+        // and none of the other periods' offers
+        for (const auto& [key, field] : {std::pair{9, 0}, std::pair{21, 11}, std::pair{53, 2}}) {
+            if (key != c.offerKey) {
+                EXPECT_EQ(PeriodText(now, key, field), "") << c.now << " offer " << key;
+            }
+        }
     }
 }
 
