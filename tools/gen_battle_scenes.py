@@ -13,8 +13,9 @@ Config/Map/ConfigPlayerPosition (1 at (0, 0, -2), 2 at (3, 0, 1)):
 - "StandPoints/StandPoint<i>": the player's stand points, and "PositionCharaterStand" the 3 x 3 grid
   of points the player steps between round the first of them;
 - "Ground" (tag "Ground"), "Walls/Wall<i>" (tag "Wall") and "Props/Barrel" (tag "Iron"): the shot
-  surfaces, as static box colliders; the ground carries the navigation surface, so the navigation
-  mesh is built from these colliders;
+  surfaces, as static box colliders on the ground layer (14) (the crawlers' girders, overhead,
+  stay on the default one); the ground carries the navigation surface, so the navigation mesh is
+  built from these colliders;
 - "Obstacles/Obstacle<i>": navigation obstacles between the spawn areas and the player;
 - "Directional light", and "EF" or the subway's "TestEffect": the heavy effect a weak device drops;
 - "BattleFx": the battle's presentation (Prefab/Battle/BattleFx), and ControlEffectObject on the ground,
@@ -72,14 +73,21 @@ STAND_STEP = 1.5
 # The scenes that open with a cut scene.
 CUT_SCENES = ("Hospital", "Prison", "City_Corner")
 # Surface kinds of ControlEffectObject (EffectType): wall 1, ground 2, iron 3.
+# The shot surfaces' physics layer (KLayer Ground): the shots that miss a zombie, the fire
+# ability's aim and a zombie's cover behind a wall are all cast against it.
+SURFACE_LAYER = 14
+# The movable and shootable things' layer (KLayer DynamicObject): the lucky gifts.
+DYNAMIC_LAYER = 10
 SURFACE_WALL, SURFACE_GROUND, SURFACE_IRON = 1, 2, 3
 
 
 def obj(name, position=(0.0, 0.0, 0.0), rotation=None, scale=None, tag=None, components=None, children=None,
-        active=None):
+        active=None, layer=None):
     o = {"name": name}
     if tag:
         o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
     if active is not None:
         o["active"] = active
     t = {"position": list(position)}
@@ -144,14 +152,19 @@ def scene(name, heavy):
         obj("TargetPositionZombie", (0.0, 0.0, -2.0), components=[{"type": "TargetPositionZombie"}]),
         obj("StandPoints", children=[obj(f"StandPoint{i + 1}", p) for i, p in enumerate(STAND_POINTS)]),
         stand_grid(),
-        obj("Ground", (0.0, -0.5, 12.0), tag="Ground",
+        obj("Ground", (0.0, -0.5, 12.0), tag="Ground", layer=SURFACE_LAYER,
             components=[box((60.0, 1.0, 60.0)), {"type": "NavMeshSurface"}, surface(SURFACE_GROUND)]),
         obj("Walls", children=[
-            obj("Wall0", (-20.0, 2.5, 12.0), tag="Wall", components=[box((1.0, 5.0, 40.0)), surface(SURFACE_WALL)]),
-            obj("Wall1", (20.0, 2.5, 12.0), tag="Wall", components=[box((1.0, 5.0, 40.0)), surface(SURFACE_WALL)]),
-            obj("Wall2", (0.0, 2.5, 36.0), tag="Wall", components=[box((40.0, 5.0, 1.0)), surface(SURFACE_WALL)]),
+            obj("Wall0", (-20.0, 2.5, 12.0), tag="Wall", layer=SURFACE_LAYER,
+                components=[box((1.0, 5.0, 40.0)), surface(SURFACE_WALL)]),
+            obj("Wall1", (20.0, 2.5, 12.0), tag="Wall", layer=SURFACE_LAYER,
+                components=[box((1.0, 5.0, 40.0)), surface(SURFACE_WALL)]),
+            obj("Wall2", (0.0, 2.5, 36.0), tag="Wall", layer=SURFACE_LAYER,
+                components=[box((40.0, 5.0, 1.0)), surface(SURFACE_WALL)]),
         ]),
-        obj("Props", children=[obj("Barrel", (-4.0, 0.6, 10.0), tag="Iron",
+        # The barrel stands off the lines from the stand point to the scene objects' places
+        # (Config/Map/ConfigEnvironmentPosition), which it would shield from the shots.
+        obj("Props", children=[obj("Barrel", (-8.0, 0.6, 8.0), tag="Iron", layer=SURFACE_LAYER,
                                 components=[box((1.0, 1.2, 1.0)), surface(SURFACE_IRON)])]),
         obj("Obstacles", children=[
             obj("Obstacle0", (-3.0, 0.5, 16.0), components=[{"type": "NavMeshObstacle",
@@ -1163,9 +1176,10 @@ def lucky_gift_tables():
 
 def lucky_gift_routes():
     """The lucky-gift routes: their manager, the routes, the target pool and the three target
-    templates (shootable boxes that fly the route they are started on)."""
+    templates (shootable boxes that fly the route they are started on, on the dynamic objects'
+    layer 10 that the shots are cast against)."""
     root = "LuckyGiftRoutes"
-    templates = [obj(name, components=[
+    templates = [obj(name, layer=DYNAMIC_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [0.8, 0.8, 0.8]}},
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
         {"type": "LuckyGiftController", "fields": {"heath": hits, "luckyGift": kind,

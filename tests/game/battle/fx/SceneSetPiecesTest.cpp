@@ -1,6 +1,7 @@
 // The battle scenes' set pieces as the scenes load them: every reference of a barrier, prop and
-// piece of dressing finds its object in each scene, the lab's tubes burst half a second after a
-// touch, the train's door slides its leaves open, and the AR scene counts its score.
+// piece of dressing finds its object in each scene, the shots and the fire ability find the ground
+// and the walls, the lab's tubes burst half a second after a touch, the train's door slides its
+// leaves open, and the AR scene counts its score.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,9 +9,12 @@
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "game/battle/AutoDestroy.h"
+#include "game/battle/fx/ControlEffectObject.h"
 #include "game/battle/fx/ObjTrainDoor.h"
 #include "game/battle/fx/ObjTube.h"
 #include "game/battle/fx/ObstacleBase.h"
@@ -53,6 +57,41 @@ TEST_F(SceneSetPiecesTest, EveryBattleScenesSetPiecesFindWhatTheyName)
         EXPECT_FALSE(engine::FindObjectsOfType<ObstacleBase>().empty()) << scene;
         for (ObstacleBase* barrier : engine::FindObjectsOfType<ObstacleBase>())
             EXPECT_EQ(barrier->gameObject()->tag(), "fence") << scene;
+    }
+}
+
+// A shot that misses its zombie is cast against the dynamic objects, the fences and the ground layer
+// (10, 11, 14); the fire ability aims at the ground layer alone. Each scene's ground and walls lie
+// on it and take the impact, and its flying lucky gifts lie where the shots find them.
+TEST_F(SceneSetPiecesTest, EveryBattleScenesGroundAndWallsTakeShotsAndTheFireAbilitysAim)
+{
+    constexpr int32_t kShotLayers = 0x4c00, kGroundLayer = 1 << 14;
+    struct Ray
+    {
+        engine::Vector3 from, direction;
+        const char* tag;
+    };
+    // Down onto the ground in front of the stand point, and sideways above the props onto the left
+    // and right walls and ahead onto the far one.
+    const Ray rays[] = {{{0.0f, 0.5f, 5.0f}, {0.0f, -1.0f, 0.0f}, "Ground"},
+                        {{0.0f, 4.6f, 12.0f}, {-1.0f, 0.0f, 0.0f}, "Wall"},
+                        {{0.0f, 4.6f, 12.0f}, {1.0f, 0.0f, 0.0f}, "Wall"},
+                        {{0.0f, 4.6f, 12.0f}, {0.0f, 0.0f, 1.0f}, "Wall"}};
+    for (const char* scene : {"Hospital", "Bridge", "Prison", "Subway_Station", "City_Corner", "Slum", "RailRoad",
+                              "ChinaTown", "ChinaTownView_2", "Biolab"}) {
+        ASSERT_NO_FATAL_FAILURE(Load(scene));
+        for (const Ray& ray : rays)
+            for (const int32_t mask : {kShotLayers, kGroundLayer}) {
+                engine::RaycastHit hit;
+                ASSERT_TRUE(engine::Physics::Raycast(ray.from, ray.direction, hit, engine::Physics::kInfinity, mask))
+                    << scene << " " << ray.tag << " mask " << mask;
+                EXPECT_EQ(hit.gameObject()->tag(), ray.tag) << scene << " mask " << mask;
+                EXPECT_NE(hit.gameObject()->GetComponent<ControlEffectObject>(), nullptr) << scene;
+            }
+        const std::vector<LuckyGiftController*> gifts = engine::FindObjectsOfType<LuckyGiftController>(true);
+        EXPECT_EQ(gifts.size(), 3u) << scene;
+        for (const LuckyGiftController* gift : gifts)
+            EXPECT_NE((1 << gift->gameObject()->layer()) & kShotLayers, 0) << scene << " " << gift->gameObject()->name();
     }
 }
 
