@@ -45,11 +45,11 @@ struct BattleActions
 // campaign battles a side kind it knows (the endless mode, the crossbow weeks, which count as one
 // kind there, the gun trial, the challenges...), the one it has played least; on a map that shows
 // three bosses or more, each boss a kind of its own; ties by its seed; in a battle it uses its
-// abilities, grenades and aid kits, swaps guns, pauses and resumes once in a while, stops shooting for a spell in some battles
-// (so that it loses some), and answers the revive dialog: it takes the revive (for gold, or for a
-// video when gold is short) or declines it, in turn; it leaves a battle that stands still from the
-// pause screen, and on the results watches the video offer or turns it down, in turn. It acts
-// through the same handlers the player's taps reach.
+// abilities, grenades and aid kits, swaps guns, pauses and resumes once in a while, stops shooting
+// for a spell in some battles (so that it loses some), and answers the revive dialog: it takes the
+// revive (for gold, or for a video when gold is short) or declines it, in turn; it leaves a battle
+// that stands still from the pause screen, and on the results watches the video offer or turns it
+// down, in turn. It acts through the same handlers the player's taps reach.
 class SessionPlayer
 {
 public:
