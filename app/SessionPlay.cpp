@@ -164,6 +164,16 @@ struct Candidate
     int32_t boss = 0;                   // a boss point's boss
 };
 
+// The campaign's own missions: its normal battles, the bonus ones and the bosses'.
+bool IsCampaign(std::string_view kind)
+{
+    return kind == "normal" || kind == "bonus" || kind == "boss";
+}
+
+// A side kind the player knows comes back after this many campaign battles or more, drawn anew
+// after each side battle.
+constexpr int32_t kSideRestLeast = 3, kSideRestMost = 5;
+
 // A map far on in the campaign shows several bosses at once: from this many, the player takes each
 // boss for a kind of its own.
 constexpr size_t kBossesForOwnKinds = 3;
@@ -271,7 +281,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     // Of the campaign's own battles (its normal, bonus and bosses' missions) the player takes the
     // newest, the one that moves the map on, and not one it has won before.
     auto campaign = [](const Candidate& c) {
-        return c.kind == "normal" || c.kind == "bonus" || c.kind == "boss" ? CampaignBattleOf(*c.point) : nullptr;
+        return IsCampaign(c.kind) ? CampaignBattleOf(*c.point) : nullptr;
     };
     int32_t newest = 0;
     for (const Candidate& c : candidates)
@@ -291,8 +301,8 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     });
     if (candidates.empty())
         return Choice::NotReady;
-    // The kinds played least, then one of them by the seed. On a map that shows several bosses
-    // each boss counts as a kind of its own, so that the player meets every one of them.
+    // On a map that shows several bosses each boss counts as a kind of its own, so that the player
+    // meets every one of them.
     std::set<int32_t> bosses;
     for (const Candidate& c : candidates)
         if (c.boss != 0)
@@ -314,16 +324,30 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
             return times;
         }
         auto it = kindsPlayed_.find(c.kind);
-        const int32_t times = it == kindsPlayed_.end() ? 0 : it->second;
-        // The campaign's own battles move the map on (its next missions, the endless arena from
-        // battle 9, the later bosses): the player plays two of them for one of each other kind.
-        return c.kind == "normal" ? times / 2 : times;
+        return it == kindsPlayed_.end() ? 0 : it->second;
     };
+    // The player is keen on the story. What the map offers for the first time (the campaign's
+    // first boss, a new mode, a crossbow week of a new game, the event's boss) it tries at once;
+    // else it plays the campaign's newest battle, and a side kind it knows comes back only after a
+    // rest of a few campaign battles, the one it has played least.
+    std::vector<Candidate> fresh, side, story;
+    for (const Candidate& c : candidates) {
+        if (!kindsPlayed_.contains(c.kind))
+            fresh.push_back(c);
+        else if (IsCampaign(c.kind))
+            story.push_back(c);
+        else
+            side.push_back(c);
+    }
+    const bool sideDue = sinceSide_ >= sideRest_ || story.empty();
+    std::vector<Candidate>& pool = !fresh.empty() ? fresh : sideDue && !side.empty() ? side : story;
+    if (pool.empty())
+        return Choice::NotReady;
     int32_t fewest = std::numeric_limits<int32_t>::max();
-    for (const Candidate& c : candidates)
+    for (const Candidate& c : pool)
         fewest = std::min(fewest, played(c));
-    std::erase_if(candidates, [&](const Candidate& c) { return played(c) != fewest; });
-    const Candidate picked = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(random_)];
+    std::erase_if(pool, [&](const Candidate& c) { return played(c) != fewest; });
+    const Candidate picked = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random_)];
     const std::string& kind = picked.kind;
     bossChosen_ = 0;
     if (picked.week > 0)
@@ -386,7 +410,7 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
                            kind, mark));
         return Choice::Failed;
     }
-    ++kindsPlayed_[kind];
+    Played(kind);
     const bool fromPanel = std::exchange(sniperFromPanel_, false);
     if (const int32_t boss = std::exchange(bossChosen_, 0); boss != 0) {
         ++bossesFought_[boss];
@@ -671,7 +695,7 @@ SessionPlayer::Choice SessionPlayer::FightChallenge(const Report& report)
             const std::string name = skin ? skin->picName : std::string("?");
             screen->OnBtnFightClick();
             if (BattleOnItsWay() && system && system->missiontype == MissionType::Challenge) {
-                ++kindsPlayed_["challenge"];
+                Played("challenge");
                 report(fmt::format("session: chose a challenge mission ({}'s skin), {} kinds played so far", name,
                                    kindsPlayed_.size()));
                 return Choice::Started;
@@ -683,6 +707,17 @@ SessionPlayer::Choice SessionPlayer::FightChallenge(const Report& report)
     refused_.insert("challenge");
     report("session: the challenge screen offers no fight the player's guns are up to");
     return Choice::Refused;
+}
+
+void SessionPlayer::Played(const std::string& kind)
+{
+    ++kindsPlayed_[kind];
+    if (IsCampaign(kind)) {
+        ++sinceSide_;
+        return;
+    }
+    sinceSide_ = 0;
+    sideRest_ = std::uniform_int_distribution<int32_t>(kSideRestLeast, kSideRestMost)(random_);
 }
 
 SessionPlayer::Choice SessionPlayer::Refuse(const std::string& kind, const std::string& why, const Report& report)
@@ -751,7 +786,7 @@ SessionPlayer::Choice SessionPlayer::FightCrossbow(ControlMap2D& map, int32_t we
         report(fmt::format("session: the crossbow event's week {} did not start; the automatic player goes on", week));
         return Choice::Failed;
     }
-    ++kindsPlayed_[kind];
+    Played(kind);
     report(fmt::format("session: chose a {} battle (the crossbow event's week {}, tickets {} before), {} kinds played "
                        "so far",
                        kind, week, tickets, kindsPlayed_.size()));
@@ -794,7 +829,7 @@ SessionPlayer::Choice SessionPlayer::FightBossChallenge(ControlMap2D& map, const
         report("session: the boss challenge did not start; the automatic player goes on");
         return Choice::Failed;
     }
-    ++kindsPlayed_[kind];
+    Played(kind);
     report(fmt::format("session: chose the boss challenge (battle {}), {} kinds played so far",
                        system->userData.frankensteinBattelId, kindsPlayed_.size()));
     return Choice::Started;

@@ -39,15 +39,17 @@ struct BattleActions
 
 // The session's own player on top of the automatic one: on the world map it chooses the next
 // mission among every battle point the map shows and the battles its event buttons open (the boss
-// challenge, each open week of the crossbow event, whose weeks count as one kind), the kinds it
-// has played least first (the campaign's normal missions counting half, and of the campaign's
-// battles the newest only, so that the map moves on; on a map that shows three bosses or more,
-// each boss a kind of its own), by its seed; in a battle it uses its abilities, grenades and aid
-// kits, swaps guns, pauses and resumes once in a while, stops shooting for a spell in some battles
-// (so that it loses some), and answers the revive dialog: it takes the revive (for gold, or for a
-// video when gold is short) or declines it, in turn; it leaves a battle that stands still from the
-// pause screen, and on the results watches the video offer or turns it down, in turn. It acts
-// through the same handlers the player's taps reach.
+// challenge, each open week of the crossbow event), as a player keen on the story: a kind the map
+// offers for the first time it tries at once, else the campaign's newest battle (of the
+// campaign's battles the newest only, so that the map moves on), and only after three to five
+// campaign battles a side kind it knows (the endless mode, the crossbow weeks, which count as one
+// kind there, the gun trial, the challenges...), the one it has played least; on a map that shows
+// three bosses or more, each boss a kind of its own; ties by its seed; in a battle it uses its
+// abilities, grenades and aid kits, swaps guns, pauses and resumes once in a while, stops shooting
+// for a spell in some battles (so that it loses some), and answers the revive dialog: it takes the
+// revive (for gold, or for a video when gold is short) or declines it, in turn; it leaves a battle
+// that stands still from the pause screen, and on the results watches the video offer or turns it
+// down, in turn. It acts through the same handlers the player's taps reach.
 class SessionPlayer
 {
 public:
@@ -108,6 +110,8 @@ private:
     Choice FightCrossbow(ControlMap2D& map, int32_t week, const std::string& kind, const Report& report);
     // The map's boss challenge button and its screen's start (to the equip screen).
     Choice FightBossChallenge(ControlMap2D& map, const Report& report);
+    // A battle of the kind is on its way: counted, and the side kinds' rest moves on.
+    void Played(const std::string& kind);
     Choice Refuse(const std::string& kind, const std::string& why, const Report& report);
     // Taps the mission panel's start and tells whether the battle is on its way.
     Choice Start(ControlMission& panel, engine::UIButton& start, const std::string& kind, int32_t mark,
@@ -121,6 +125,8 @@ private:
 
     std::mt19937_64 random_;
     std::map<std::string, int32_t> kindsPlayed_;
+    int32_t sinceSide_ = 0; // the campaign battles played since the last side battle
+    int32_t sideRest_ = 0;  // and how many of them a known side kind waits for
     std::map<int32_t, int32_t> bossesFought_; // the campaign's bosses, by zombie id
     bool bossKinds_ = false; // the map has shown enough bosses for each to count on its own
     int32_t bossChosen_ = 0, bossBattle_ = 0; // the boss of the point being started, its battle
