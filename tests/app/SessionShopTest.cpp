@@ -52,9 +52,12 @@ TEST_F(SessionShopTest, BetweenBattlesTheSessionUpgradesItsGunThenGetsASecondOne
         },
         300));
     EXPECT_EQ(OwnedGunLevel(*system, main), level + 1);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "session: shop: upgraded M1911 to level 1 for 1500 cash, balance cash 100 gold 80");
-    EXPECT_EQ(lines[1], "session: shop: unlocked M3S90 for 80 gold, balance cash 100 gold 0");
+    // The gun bought takes the weaker gun's slot at once.
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "session: shop: upgraded M1911 to level 1 for 1500 cash, balance cash 100 gold 80",
+                         "session: shop: unlocked M3S90 for 80 gold, balance cash 100 gold 0",
+                         "session: shop: carries M3S90 in the second slot instead of MP5"}));
+    EXPECT_EQ(system->userData.equipedItems.at(0), main);
     EXPECT_FALSE(screen->IsShowing());
 
     // The next visit cannot afford the next level and has its second gun already: nothing.
@@ -63,9 +66,135 @@ TEST_F(SessionShopTest, BetweenBattlesTheSessionUpgradesItsGunThenGetsASecondOne
     shop.Look(report);
     Step();
     shop.Look(report);
-    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(shop.purchases(), 2);
     EXPECT_FALSE(screen->IsShowing());
+}
+
+// Once a carried gun stands at level 5, a visit buys, of the guns the rank and the wallet allow,
+// the one whose shot is newest to the player: a shot of its own it has no gun of, then a kind it
+// has none of, then the first of the list (for cash only); a gun with a shot of its own whose cash
+// price the rank opens and the wallet does not cover yet is saved for, with no cash upgrade
+// meanwhile.
+TEST_F(SessionShopTest, ASessionVisitBuysTheGunWhoseShotIsNewestToThePlayer)
+{
+    constexpr int32_t kM1911 = 2, kM3s90 = 9, kFlameThrower = 5;
+    BootToMap();
+    system->userData.idGunSale = 0;
+    // The visit that gets the further gun: the shotgun, unlocked for gold (no cash for an upgrade).
+    system->userData.level = 1;
+    system->userData.gameMoney = 0;
+    system->userData.payMoney = 80;
+    std::vector<std::string> lines;
+    const app::SessionShop::Report report = [&lines](const std::string& line) { lines.push_back(line); };
+    app::SessionShop shop;
+    shop.Visit();
+    shop.Look(report);
+    ASSERT_TRUE(system->IsGunUnlock(kM3s90));
+    ASSERT_EQ(system->userData.equipedItems.at(0), kM1911);
+    ASSERT_EQ(system->userData.equipedItems.at(1), kM3s90);
+    const auto inventory = system->userData.inventory;
+    const auto unlocked = system->userData.unlockinventory;
+
+    struct Case
+    {
+        const char* name;
+        int32_t rank, cash, gold;
+        std::vector<int32_t> owned; // beyond M1911, MP5 and M3S90
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a shot of its own before the list's first guns", 7, 42000, 0, {},
+         {"session: shop: bought FlameThrower for 42000 cash, balance cash 0 gold 0",
+          "session: shop: carries FlameThrower in the second slot instead of M3S90"}},
+        {"a cash short of it: saved for, no upgrade", 7, 41999, 0, {},
+         {"session: shop: keeps its cash for FlameThrower (42000 cash), balance cash 41999 gold 0"}},
+        {"a kind it has none of before the list's first guns", 6, 30000, 0, {},
+         {"session: shop: bought AK47 for 30000 cash, balance cash 0 gold 0",
+          "session: shop: carries AK47 in the second slot instead of M3S90"}},
+        {"gold unlocks a shot of its own below its rank", 3, 0, 280, {},
+         {"session: shop: unlocked FlameThrower for 280 gold, balance cash 0 gold 0",
+          "session: shop: carries FlameThrower in the second slot instead of M3S90"}},
+        {"the next shot of its own, at the cheaper of its gold prices", 10, 0, 450, {kFlameThrower},
+         {"session: shop: unlocked Laser for 400 gold, balance cash 0 gold 50",
+          "session: shop: carries Laser in the second slot instead of M3S90"}},
+        {"gold is kept for a new shot", 5, 0, 160, {}, {}},
+        {"nothing new within reach: the list's first", 5, 15000, 0, {},
+         {"session: shop: bought Magnum for 15000 cash, balance cash 0 gold 0",
+          "session: shop: carries Magnum in the second slot instead of M3S90"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system->userData.inventory = inventory;
+        system->userData.unlockinventory = unlocked;
+        system->userData.inventory[kM1911] = 5;
+        for (int32_t gun : c.owned)
+            system->userData.inventory[gun] = 0;
+        system->userData.equipedItems[0] = kM1911;
+        system->userData.equipedItems[1] = kM3s90;
+        system->userData.level = c.rank;
+        system->userData.gameMoney = c.cash;
+        system->userData.payMoney = c.gold;
+        lines.clear();
+        shop.Visit();
+        shop.Look(report);
+        Step();
+        shop.Look(report);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_FALSE(shop.busy()); // no upgrade under way either
+        EXPECT_FALSE(ControlShop::Find()->IsShowing());
+        EXPECT_EQ(system->userData.equipedItems.at(0), kM1911);
+    }
+
+    // A battle's shots name the guns bought that fire for the first time, once.
+    lines.clear();
+    shop.Fired(7, {kM1911, kFlameThrower, kM3s90}, report);
+    shop.Fired(8, {kFlameThrower, kM3s90}, report);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "session: battle 7: first shots of FlameThrower, a gun with a shot of its own bought in the shop",
+                  "session: battle 7: first shots of M3S90, a gun bought in the shop"}));
+}
+
+// The next level goes to the weaker of the carried guns, or to the other when the weaker's is
+// beyond the wallet.
+TEST_F(SessionShopTest, BetweenBattlesTheWeakerCarriedGunIsUpgradedFirst)
+{
+    constexpr int32_t kM1911 = 2, kMp5 = 1, kFlameThrower = 5;
+    BootToMap();
+    system->userData.idGunSale = 0;
+    struct Case
+    {
+        int32_t first, firstLevel, second, secondLevel, cash;
+        const char* line;
+    };
+    const Case cases[] = {
+        {kM1911, 5, kMp5, 2, 4500, "session: shop: upgraded MP5 to level 3 for 4500 cash, balance cash 0 gold 0"},
+        {kFlameThrower, 0, kM1911, 3, 6000,
+         "session: shop: upgraded M1911 to level 4 for 6000 cash, balance cash 0 gold 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        system->userData.level = 1; // no gun for cash
+        system->userData.payMoney = 0;
+        system->userData.gameMoney = c.cash;
+        system->userData.inventory[c.first] = c.firstLevel;
+        system->userData.inventory[c.second] = c.secondLevel;
+        system->userData.equipedItems[0] = c.first;
+        system->userData.equipedItems[1] = c.second;
+        std::vector<std::string> lines;
+        const app::SessionShop::Report report = [&lines](const std::string& line) { lines.push_back(line); };
+        app::SessionShop shop;
+        shop.Visit();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                shop.Look(report);
+                return !lines.empty() && !shop.busy();
+            },
+            300));
+        EXPECT_EQ(lines, (std::vector<std::string>{c.line}));
+        EXPECT_FALSE(ControlShop::Find()->IsShowing());
+    }
 }
 
 // A player with guns of their own shot takes them into battle in turn through the shop's equip
