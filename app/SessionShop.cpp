@@ -404,6 +404,9 @@ void SessionShop::CarryGuns(const Report& report, int32_t bought)
             Equip(report, bought, weak);
         return;
     }
+    // A gun bought stays until it has fired.
+    if (auto it = bought_.find(held); it != bought_.end() && !it->second)
+        return;
     if (HasOwnShot(*system, held))
         ++carried_[held];
     int32_t pick = HasOwnShot(*system, held) ? held : 0;

@@ -22,7 +22,7 @@ namespace app {
 // (for cash only: gold goes to new shots); a gun with a shot of its own whose cash price the rank
 // opens is saved for, with no cash spent on upgrades meanwhile. One line per purchase: what, the
 // price, the balance after. The gun bought is carried at once in the slot of the weaker gun, the
-// other slot keeping the better one; a player who owns guns with a shot of their own takes them
+// other slot keeping the better one, until it has fired in a battle; a player who owns guns with a shot of their own takes them
 // into battle in turn: each visit the weaker slot gets the one it has carried least (the one
 // already there on a tie), through the shop's equip dialog, with a line when it changes. A worn
 // fighting gun is repaired when the wallet holds twice the repair's price.
@@ -74,7 +74,8 @@ private:
     // other gun for cash. The gun bought, or 0.
     int32_t BuyNewGun(const Report& report, int32_t saving);
     // The gun just bought (0 for none) goes into the weaker gun's slot; without one, the weaker
-    // slot takes the gun with a shot of its own carried least.
+    // slot (unless it holds a gun bought that has not fired yet) takes the gun with a shot of its
+    // own carried least.
     void CarryGuns(const Report& report, int32_t bought);
     // Puts a gun into a slot through the equip dialog, with its line.
     void Equip(const Report& report, int32_t gun, int32_t slot);

@@ -24,6 +24,32 @@ protected:
         KTutorialManager::isActiveTutorial2 = false;
         KTutorialManager::isActiveTutorial3 = false;
     }
+
+    // A new player's first visit, with gold for the shotgun's unlock and no cash for an upgrade:
+    // the shotgun is its further gun, carried in the second slot beside M1911.
+    void BuyTheFurtherGun(app::SessionShop& shop, const app::SessionShop::Report& report)
+    {
+        system->userData.idGunSale = 0;
+        system->userData.level = 1;
+        system->userData.gameMoney = 0;
+        system->userData.payMoney = 80;
+        shop.Visit();
+        shop.Look(report);
+        ASSERT_TRUE(system->IsGunUnlock(kM3s90));
+        ASSERT_EQ(system->userData.equipedItems.at(0), kM1911);
+        ASSERT_EQ(system->userData.equipedItems.at(1), kM3s90);
+    }
+
+    // One visit that needs no upgrade effect to play.
+    void VisitOnce(app::SessionShop& shop, const app::SessionShop::Report& report)
+    {
+        shop.Visit();
+        shop.Look(report);
+        Step();
+        shop.Look(report);
+    }
+
+    static constexpr int32_t kM1911 = 2, kM3s90 = 9, kFlameThrower = 5, kAk47 = 10;
 };
 
 } // namespace
@@ -78,21 +104,11 @@ TEST_F(SessionShopTest, BetweenBattlesTheSessionUpgradesItsGunThenGetsASecondOne
 // meanwhile.
 TEST_F(SessionShopTest, ASessionVisitBuysTheGunWhoseShotIsNewestToThePlayer)
 {
-    constexpr int32_t kM1911 = 2, kM3s90 = 9, kFlameThrower = 5;
     BootToMap();
-    system->userData.idGunSale = 0;
-    // The visit that gets the further gun: the shotgun, unlocked for gold (no cash for an upgrade).
-    system->userData.level = 1;
-    system->userData.gameMoney = 0;
-    system->userData.payMoney = 80;
     std::vector<std::string> lines;
     const app::SessionShop::Report report = [&lines](const std::string& line) { lines.push_back(line); };
     app::SessionShop shop;
-    shop.Visit();
-    shop.Look(report);
-    ASSERT_TRUE(system->IsGunUnlock(kM3s90));
-    ASSERT_EQ(system->userData.equipedItems.at(0), kM1911);
-    ASSERT_EQ(system->userData.equipedItems.at(1), kM3s90);
+    ASSERT_NO_FATAL_FAILURE(BuyTheFurtherGun(shop, report));
     const auto inventory = system->userData.inventory;
     const auto unlocked = system->userData.unlockinventory;
 
@@ -136,10 +152,7 @@ TEST_F(SessionShopTest, ASessionVisitBuysTheGunWhoseShotIsNewestToThePlayer)
         system->userData.gameMoney = c.cash;
         system->userData.payMoney = c.gold;
         lines.clear();
-        shop.Visit();
-        shop.Look(report);
-        Step();
-        shop.Look(report);
+        VisitOnce(shop, report);
         EXPECT_EQ(lines, c.lines);
         EXPECT_FALSE(shop.busy()); // no upgrade under way either
         EXPECT_FALSE(ControlShop::Find()->IsShowing());
@@ -156,11 +169,42 @@ TEST_F(SessionShopTest, ASessionVisitBuysTheGunWhoseShotIsNewestToThePlayer)
                   "session: battle 7: first shots of M3S90, a gun bought in the shop"}));
 }
 
+// The gun bought keeps its slot until it has fired in a battle; then the gun with a shot of its own
+// the player owns takes its turn there.
+TEST_F(SessionShopTest, AGunBoughtIsCarriedUntilItHasFired)
+{
+    BootToMap();
+    std::vector<std::string> lines;
+    const app::SessionShop::Report report = [&lines](const std::string& line) { lines.push_back(line); };
+    app::SessionShop shop;
+    ASSERT_NO_FATAL_FAILURE(BuyTheFurtherGun(shop, report));
+    system->userData.inventory[kM1911] = 5;
+    system->userData.inventory[kFlameThrower] = 0; // owned, not carried
+    system->userData.level = 6;
+    system->userData.gameMoney = 30000; // the rifle, a kind the player has none of
+    system->userData.payMoney = 0;
+    lines.clear();
+    VisitOnce(shop, report);
+    ASSERT_EQ(lines, (std::vector<std::string>{"session: shop: bought AK47 for 30000 cash, balance cash 0 gold 0",
+                                               "session: shop: carries AK47 in the second slot instead of M3S90"}));
+    // A battle that has not fired it: the next visit keeps it.
+    lines.clear();
+    shop.Fired(1, {kM1911}, report);
+    VisitOnce(shop, report);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(system->userData.equipedItems.at(1), kAk47);
+    shop.Fired(2, {kM1911, kAk47}, report);
+    VisitOnce(shop, report);
+    EXPECT_EQ(lines, (std::vector<std::string>{"session: battle 2: first shots of AK47, a gun bought in the shop",
+                                               "session: shop: carries FlameThrower in the second slot instead of AK47"}));
+    EXPECT_EQ(system->userData.equipedItems.at(0), kM1911);
+}
+
 // The next level goes to the weaker of the carried guns, or to the other when the weaker's is
 // beyond the wallet.
 TEST_F(SessionShopTest, BetweenBattlesTheWeakerCarriedGunIsUpgradedFirst)
 {
-    constexpr int32_t kM1911 = 2, kMp5 = 1, kFlameThrower = 5;
+    constexpr int32_t kMp5 = 1;
     BootToMap();
     system->userData.idGunSale = 0;
     struct Case
@@ -202,7 +246,7 @@ TEST_F(SessionShopTest, BetweenBattlesTheWeakerCarriedGunIsUpgradedFirst)
 // first slot and the guns of a plain shot stay as they are.
 TEST_F(SessionShopTest, BetweenBattlesTheSecondSlotTakesTheGunWithAShotOfItsOwnCarriedLeast)
 {
-    constexpr int32_t kAk47 = 10, kFlameThrower = 5, kAc12 = 12, kSoundBreaker = 16;
+    constexpr int32_t kAc12 = 12, kSoundBreaker = 16;
     BootToMap();
     system->userData.level = 14;
     system->userData.gameMoney = 0; // nothing to upgrade or buy
