@@ -241,6 +241,8 @@ void UnattendedSession::End(const Report& report)
     if (!battle.tutorial)
         ++fought_;
     report(Line(fought_, battle));
+    if (!battle.tutorial)
+        shop_.Fired(fought_, battle.gunsFired, report);
     // A battle under way when the ledger opened is in its starting balance already.
     if (battleInLedger_) {
         ledger_.Add(WalletNotice::Currency::Cash, "results", battle.cashGranted);

@@ -43,6 +43,7 @@
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/Missions.h"
 #include "game/profile/MiniEventStoreData.h"
+#include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ReviveUI.h"
@@ -83,6 +84,8 @@ constexpr double kUnhurtHoldSeconds = 60.0;
 // How long a battle may stand still (no zombie falls, nothing hurts the player) before the
 // player leaves it from the pause screen.
 constexpr double kStandStillSeconds = 180.0;
+// How long the player fights with a gun that has not fired before it swaps it away all the same.
+constexpr double kHeldUnfired = 30.0;
 
 // The sniper battle the developer panel opens (the map places no sniper point of its own).
 constexpr std::string_view kDeveloperSniper = "sniper";
@@ -980,6 +983,9 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
         next = now + Draw(4.0, 12.0);
     nextGrenade_ = now + Draw(6.0, 15.0);
     nextSwap_ = now + Draw(15.0, 30.0);
+    heldGun_ = 0;
+    heldFor_ = 0.0;
+    foughtAt_ = now;
 }
 
 const BattleActions& SessionPlayer::BattleEnds()
@@ -1281,12 +1287,35 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         ++actions_.aidKits;
         return;
     }
+    // How long the gun in hand has been fought with: the spells of held fire and the frames without
+    // zombies do not count.
+    GunController* held = hud->Gun();
+    if (held && held->gunID != heldGun_) {
+        heldGun_ = held->gunID;
+        heldFor_ = 0.0;
+    } else {
+        heldFor_ += std::min(now - foughtAt_, 0.5);
+    }
+    foughtAt_ = now;
     auto second = system->userData.equipedItems.find(1);
-    if (shown(hud->btnChangeGun) && second != system->userData.equipedItems.end() && second->second > 0 &&
+    if (held && shown(hud->btnChangeGun) && second != system->userData.equipedItems.end() && second->second > 0 &&
         now >= nextSwap_) {
+        // The gun in hand has fired before the player swaps it away (or has been fought with for
+        // long), so that each gun carried fires; a swap the hands refuse (a grenade, a swap under
+        // way) is tried again shortly.
+        const std::vector<int32_t>& fired = Gameplay::instance()->listGunFireInBattle;
+        if (std::find(fired.begin(), fired.end(), held->gunID) == fired.end() && heldFor_ < kHeldUnfired) {
+            nextSwap_ = now + 1.0;
+            return;
+        }
+        const int32_t swaps = held->inBattleChangeGunCounter;
         hud->OnClickObject("BtnChangeGun");
-        ++actions_.gunSwaps;
-        nextSwap_ = now + Draw(20.0, 40.0);
+        if (held->inBattleChangeGunCounter > swaps) {
+            ++actions_.gunSwaps;
+            nextSwap_ = now + Draw(20.0, 40.0);
+        } else {
+            nextSwap_ = now + 1.0;
+        }
     }
 }
 

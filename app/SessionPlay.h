@@ -147,6 +147,8 @@ private:
     bool endless_ = false;
     double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;
     double nextAbility_[3] = {}, nextGrenade_ = 0, nextSwap_ = 0;
+    int32_t heldGun_ = 0;                  // the gun in hand
+    double heldFor_ = 0, foughtAt_ = 0;    // the seconds fought with it, the last frame of fighting
     bool paused_ = false, holding_ = false, reviveAnswered_ = false;
     enum class Leaving
     {

@@ -12,15 +12,20 @@
 namespace app {
 
 // The unattended session's visit to the weapon shop between battles, through the shop's own
-// buttons and questions: it upgrades the gun the player fights with when the wallet covers the
-// next level, then gets a second gun (bought for cash when the rank allows it, else unlocked for
-// gold); once the gun it fights with stands at level 5, a visit that can afford a gun the player
-// lacks buys it instead of the next level. One line per purchase: what, the price, the balance after. A player who
-// owns guns with a shot of their own (the self-aiming gun, the grenade launcher, the lightning gun,
-// the shock wave, the flame thrower) takes them into battle in turn: each visit the second slot gets
-// the one it has carried least (the one already there on a tie), through the shop's equip dialog,
-// with a line when it changes. A worn fighting gun is repaired when the wallet holds twice the
-// repair's price.
+// buttons and questions, as a player keen on new guns shops. It upgrades the guns it carries, the
+// weaker first, when the wallet covers the next level, and gets a further gun once (bought for its
+// price when the rank allows it, else unlocked); once a gun it carries stands at level 5, a visit
+// that can afford a gun the player lacks buys it instead of the next level. Of the guns its rank
+// and money allow it takes the one whose shot is new to it: a shot of its own (the self-aiming gun,
+// the grenade launcher, the lightning gun, the shock wave, the flame thrower) it has no gun of,
+// then a kind it has none of (shotgun, rifle, machine gun, sniper), then the first of the list
+// (for cash only: gold goes to new shots); a gun with a shot of its own whose cash price the rank
+// opens is saved for, with no cash spent on upgrades meanwhile. One line per purchase: what, the
+// price, the balance after. The gun bought is carried at once in the slot of the weaker gun, the
+// other slot keeping the better one, until it has fired in a battle; a player who owns guns with a shot of their own takes them
+// into battle in turn: each visit the weaker slot gets the one it has carried least (the one
+// already there on a tie), through the shop's equip dialog, with a line when it changes. A worn
+// fighting gun is repaired when the wallet holds twice the repair's price.
 class SessionShop
 {
 public:
@@ -44,6 +49,10 @@ public:
     };
     std::vector<Purchase> TakePurchases() { return std::exchange(printed_, {}); }
 
+    // After battle `number`: a line for each gun bought in the shop that fired for the first time
+    // among `fired`.
+    void Fired(int32_t number, const std::vector<int32_t>& fired, const Report& report);
+
 private:
     enum class Step
     {
@@ -51,15 +60,25 @@ private:
         Upgrading, // the upgrade effect plays; the upgrade is paid when it ends
         Second,
     };
-    // The fighting gun's level from which the player buys further guns before upgrading it again.
+    // The level of a carried gun from which the player buys further guns before upgrading again.
     static constexpr int32_t kLevelForMoreGuns = 5;
-    bool StartUpgrade();
+    // The next level of a carried gun, the weaker first; with `keepCash` only a level paid in gold.
+    bool StartUpgrade(bool keepCash);
     void BuySecondGun(const Report& report);
-    // The second gun is there and the fighting gun stands at kLevelForMoreGuns or more.
+    // The further gun is there and a carried gun stands at kLevelForMoreGuns or more.
     bool MoreGunsDue() const;
-    // The first gun of the shop's list the player lacks and can afford, bought. True when bought.
-    bool BuyAffordableGun(const Report& report);
-    void CarryAnotherGun(const Report& report);
+    // A gun with a shot new to the player whose cash price its rank opens and the wallet does not
+    // cover yet: the gun the player keeps its cash for (0 for none).
+    int32_t SavingFor() const;
+    // The gun the player lacks and can afford whose shot is newest to it, bought; with `saving`, no
+    // other gun for cash. The gun bought, or 0.
+    int32_t BuyNewGun(const Report& report, int32_t saving);
+    // The gun just bought (0 for none) goes into the weaker gun's slot; without one, the weaker
+    // slot (unless it holds a gun bought that has not fired yet) takes the gun with a shot of its
+    // own carried least.
+    void CarryGuns(const Report& report, int32_t bought);
+    // Puts a gun into a slot through the equip dialog, with its line.
+    void Equip(const Report& report, int32_t gun, int32_t slot);
     // The fighting gun's wear, repaired for cash when the wallet holds twice the price.
     void RepairFightingGun(const Report& report);
     void Close();
@@ -71,7 +90,9 @@ private:
     bool cash_ = true;
     int32_t purchases_ = 0;
     std::vector<Purchase> printed_;
-    std::map<int32_t, int32_t> carried_; // a gun with a shot of its own: visits it sat in the second slot
+    int32_t savingFor_ = 0; // the gun whose saving has its line
+    std::map<int32_t, bool> bought_; // the guns bought in the shop, and whether they have fired since
+    std::map<int32_t, int32_t> carried_; // a gun with a shot of its own: visits it sat in the weaker slot
 };
 
 } // namespace app
