@@ -22,10 +22,11 @@ namespace app {
 // (for cash only: gold goes to new shots); a gun with a shot of its own whose cash price the rank
 // opens is saved for, with no cash spent on upgrades meanwhile. One line per purchase: what, the
 // price, the balance after. The gun bought is carried at once in the slot of the weaker gun, the
-// other slot keeping the better one, until it has fired in a battle; a player who owns guns with a shot of their own takes them
-// into battle in turn: each visit the weaker slot gets the one it has carried least (the one
-// already there on a tie), through the shop's equip dialog, with a line when it changes. A worn
-// fighting gun is repaired when the wallet holds twice the repair's price.
+// other slot keeping the better one, until it has fired in a battle; a player who owns guns with
+// a shot of their own takes them into battle in turn: each visit the weaker slot gets the one it
+// has carried least (the one already there on a tie), through the shop's equip dialog, with a
+// line when it changes. A worn fighting gun is repaired when the wallet holds twice the repair's
+// price.
 class SessionShop
 {
 public:

@@ -14,11 +14,13 @@
 #include "game/services/FacebookManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/GuiFBEvent.h"
+#include "game/services/GuiFreeGoldFB.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/ui/KMessageBox.h"
 #include "game/ui/OptionController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
@@ -309,10 +311,95 @@ bool TendSync(const MapLook::Report& report, double seconds)
     return true;
 }
 
-constexpr std::array<MapLook, 3> kSocialLooks = {{
+// ---- The map's like button: the game's page liked for its gold
+
+// The like button's offer of gold for liking the game's page: the player says yes, the page opens
+// in the phone's browser (the game in the background meanwhile), and back in the game the like is
+// checked with the social network, which pays the gold once.
+struct LikeLook
+{
+    enum class Step
+    {
+        Offer,  // the like button tapped: its offer's box is on its way
+        Page,   // yes said: the page opens, the player goes over to the browser
+        Back,   // the game comes back from the browser; the like is being checked
+        Done,
+    };
+    Step step = Step::Offer;
+    double at = 0.0; // when the step began
+    bool tapped = false;
+} gLike;
+bool gLikeLooked = false;
+
+void OpenLike(ControlMap2D& map)
+{
+    gLike = {};
+    gLikeLooked = true;
+    engine::Transform* button = map.transform()->Find("MainMenu/BtnLike");
+    gLike.tapped = button && button->gameObject()->activeInHierarchy() && engine::UICamera::Tap(button->gameObject());
+}
+
+bool TendLike(const MapLook::Report& report, double seconds)
+{
+    KSystem* system = KSystem::instance();
+    engine::World* world = engine::World::Current();
+    if (!system || !world)
+        return true;
+    using Step = LikeLook::Step;
+    switch (gLike.step) {
+    case Step::Offer: {
+        if (!gLike.tapped) {
+            report("session: the map shows no like button to tap");
+            gLike.step = Step::Done;
+            return true;
+        }
+        GuiFreeGoldFB* offer = GuiFreeGoldFB::Existing();
+        if (!offer || !offer->IsShowing())
+            return seconds > 5.0;
+        report(fmt::format("session: the map's like button offers {} gold for liking the game's page; yes",
+                           system->receiveGoldLiked));
+        offer->OnBtnYes();
+        gLike.step = Step::Page;
+        gLike.at = seconds;
+        return false;
+    }
+    case Step::Page:
+        // The page is up in the browser a moment later; the player likes it there and comes back.
+        if (seconds - gLike.at < 1.0)
+            return false;
+        report("session: the game's page opens in the browser; the game goes to the background");
+        world->SendAppPause(true);
+        gLike.step = Step::Back;
+        gLike.at = seconds;
+        return false;
+    case Step::Back: {
+        if (gLike.at >= 0.0) {
+            report("session: the player comes back from the game's page");
+            world->SendAppPause(false);
+            gLike.at = -seconds;
+            return false;
+        }
+        const GuiFreeGoldFB* offer = GuiFreeGoldFB::Existing();
+        const bool checking = offer && offer->isChecking;
+        if (checking && seconds + gLike.at < 20.0)
+            return false;
+        report(system->isReceiveGoldLiked()
+                   ? fmt::format("session: the like is confirmed; {}", Wallet(*system))
+                   : std::string("session: the like is not confirmed; the offer stays for another try"));
+        gLike.step = Step::Done;
+        return true;
+    }
+    case Step::Done:
+        return true;
+    }
+    return true;
+}
+
+constexpr std::array<MapLook, 4> kSocialLooks = {{
     {"friends", &OpenFriends, nullptr, &TendFriends},
     {"save and load", &OpenSync, nullptr, &TendSync},
     {"awards' challenge", &OpenChallenge, nullptr, &TendChallenge},
+    {"like", &OpenLike, nullptr, &TendLike},
 }};
 
 } // namespace
@@ -338,6 +425,14 @@ const MapLook* DueSocialLook()
     }
     if (gSync.visits == 1 && gBattles >= gSyncedAt + 3)
         return &kSocialLooks[1];
+    // Logged in to the social network, the player challenges its friends with the awards' points
+    // once, and likes the game's page once for its gold.
+    if (!gPlanned && SocialLoggedIn() && gShares == 0 && gBattles >= 5)
+        return &kSocialLooks[2];
+    // (Where the social network fails now and then, once its planned shares are out.)
+    if (!gLikeLooked && gBattles >= 3 && SocialLoggedIn() && !system->isReceiveGoldLiked() &&
+        (!gPlanned || gShares >= kShares))
+        return &kSocialLooks[3];
     return nullptr;
 }
 
@@ -415,6 +510,8 @@ void SeedSocialLooks(uint64_t seed)
     gBattles = gSyncedAt = 0;
     gFriendsLooked = false;
     gFriendsTries = gFriendsTriedAt = gShares = gSharedAt = 0;
+    gLikeLooked = false;
+    gLike = {};
     gFriends = {};
     gChallenge = {};
     gSync = {};

@@ -18,7 +18,11 @@ namespace app {
 // They come as the profile's state calls for them, beside a visit's own looks: the friends screen
 // on the first visit after a battle while the player is not logged in to the social network, the
 // sync dialog on the second (the games service signed in, the profile not yet kept in step with
-// the server's copy) and again three battles later to take the copy back.
+// the server's copy) and again three battles later to take the copy back, and, once logged in to
+// the social network, from the fifth battle on the awards' challenge to friends, shared once, and
+// from the third battle on the map's like button: its offer of gold for
+// liking the game's page taken, the page opened in the browser (the game in the background for a
+// frame) and, back in the game, the like checked with the social network, which pays the gold.
 const MapLook* DueSocialLook();
 // Every frame on the world map: answers the game's question whether to load another device's
 // copy found on the server (yes or no as the seed says, the sync dialog's first choice the other

@@ -589,7 +589,11 @@ def battle_templates():
                                       # Above the gun's picture, clear of it and of its name.
                                       dict(button("BtnBuySkin", "OnBuySkin1Click" if n == "Gun1" else "OnBuySkin2Click",
                                                   (0.0, 140.0, 0.0)), active=False),
-                                      label("Name", ""), label("Bullets", "", (0.0, -40.0, 0.0)),
+                                      # The gun's name, as wide as its picture: a long name
+                                      # ("Flamethrower") shrinks to fit.
+                                      dict(label("Name", ""), components=[{"type": "UILabel", "fields": {
+                                          "text": "", "width": 240, "height": 36}}]),
+                                      label("Bullets", "", (0.0, -40.0, 0.0)),
                                       label("Level", "", (60.0, -80.0, 0.0)), label("X", "", (40.0, -80.0, 0.0)),
                                       {"name": "StarBack", "layer": 5},
                                       {"name": "Stars", "layer": 5, "children": [
