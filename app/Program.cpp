@@ -26,6 +26,7 @@
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
 #include "game/server/ServerConfigManager.h"
+#include "game/server/downloads/BundleUtil.h"
 #include "game/store/PaymentController.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "peer/LocalServerPeer.h"
@@ -114,10 +115,12 @@ private:
 
 // The game's once-a-run flags start again with each run, as in a new start of the program: a game
 // played before in the same process (a test's) may have left its tutorial running or its first
-// map's offers shown.
+// map's offers shown; its event bundle taken into use would stop this run's start-up from
+// fetching its own.
 void StartTheRunsFlags()
 {
     KTutorialManager::ResetRun();
+    BundleUtil::Clear();
     KSystem::after_initscene = false;
     KSystem::showPromoPackCurSection = false;
     KSystem::showNotiForPromoPack = true;

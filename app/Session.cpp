@@ -143,6 +143,7 @@ UnattendedSession::UnattendedSession(int32_t battles, uint64_t seed, std::string
       player_(seed)
 {
     ResetClaims();
+    ResetPurchases();
     wallet_ = WalletNotice::Moved().Subscribe([this](const WalletNotice::Move& move) { Moved(move, report_); });
 }
 

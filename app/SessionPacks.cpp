@@ -162,6 +162,11 @@ bool Start(Purchases& state, const PackReport& report)
 
 } // namespace
 
+void ResetPurchases()
+{
+    State() = Purchases{};
+}
+
 bool OfferSpender()
 {
     Purchases& state = State();

@@ -28,6 +28,10 @@ bool BuyBankOfferCard(const PackReport& report);
 // was started.
 bool BuyPassCard(const PackReport& report);
 
+// A new session's player has bought nothing and spends only once the server runs its offers: a
+// game played before in the same process (a test's) leaves nothing behind.
+void ResetPurchases();
+
 // The server runs its special offers (or did since the session began): the player spends.
 bool OfferSpender();
 
