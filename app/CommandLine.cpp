@@ -44,7 +44,7 @@ diamonds: what the session started with, earned and spent by kind, and what the 
 with an error line when they do not add up; the session's player chooses among every kind of
 mission the map offers, uses abilities, grenades and aid kits, swaps guns, pauses, stops shooting
 in some battles, takes or declines the revive, leaves a battle that stands still from the pause
-screen, watches or turns down the results' video offer, and looks into three of the map's
+screen, watches or turns down the results' video offer, and looks into four of the map's
 screens between battles; on a terminal a progress line comes every few
 seconds; the run ends when the last battle's results have brought the player back to
 the map, or after ten simulated minutes for the tutorial and for each battle unless --frames

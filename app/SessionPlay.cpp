@@ -10,6 +10,7 @@
 #include "app/SessionSettings.h"
 #include "app/SessionSocial.h"
 
+#include "game/event_modes/BattlePassEvent.h"
 #include "game/battle/BattleEquip.h"
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Gameplay.h"
@@ -240,6 +241,25 @@ void ShowDeveloperButtons(FastPlay& panel, bool on)
 }
 #endif
 
+// The automatic player's next step was asked for to close what a look would open. Once the look
+// is over on the bare map that step would be a quick play of the game's own: the player chooses
+// its missions itself.
+void ForgetTheBotsStep(KSystem& system)
+{
+    system.autoPlay()->needchecknewaction = false;
+}
+
+// A notice, or a screen with a back button other than the equip screen (whose step is the
+// battle's start), over the map and no tutorial: the automatic player's next step closes it.
+bool BotHasAScreenToClose(const KSystem& system)
+{
+    const KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+    if (KTutorialManager::AnyActive())
+        return false;
+    return (box && box->isShowing) ||
+           (system.subMapState() != SubMapState::MAP_STATE_BATLE && !system.listBtnBack.empty());
+}
+
 bool IsCrossbow(MissionType type)
 {
     return type == MissionType::CrossbowEventTrialTarget || type == MissionType::CrossbowEventTrialZombie ||
@@ -257,8 +277,13 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     if (system && map && waitingForScene_)
         return StartWhenLoaded(*map, report);
     if (!system || !map || KTutorialManager::AnyActive() || system->subMapState() != SubMapState::MAP_STATE_NONE ||
-        !system->listBtnBack.empty() || (box && box->isShowing))
+        !system->listBtnBack.empty() || (box && box->isShowing)) {
+        // A screen that came up after a look was over (a server's answer, a late popup) is the
+        // automatic player's to close.
+        if (system && BotHasAScreenToClose(*system) && !system->autoPlay()->needchecknewaction)
+            system->autoPlay()->CheckNewAction();
         return Choice::NotReady;
+    }
     // Right after a load the map ignores taps for a few frames: a tap now would find every point
     // closed and refuse them all for the rest of the rank.
     if (ControlMap2D::ClickGuarded())
@@ -469,7 +494,7 @@ void OpenEventCrate(const MapLook::Report& report)
         report(fmt::format("session: opens the timed event's silver crate for {} tokens, tokens left {}",
                            before - system->lazyEventTokens(), system->lazyEventTokens()));
 }
-// The day's timed event, the options and the gift wheel come first: a visit of three looks meets
+// The day's timed event, the options and the gift wheel come first: a visit's looks meet
 // them before the screens that the claims' looks visit again.
 constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate, &TakeBoxRewards},
@@ -496,7 +521,7 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"events", [](ControlMap2D& m) { m.EventIconClick(0); }, &ExchangeEventItems},
 }};
 // The screens a stay on the map between two battles looks into.
-constexpr int32_t kLooksPerVisit = 3;
+constexpr int32_t kLooksPerVisit = 4;
 
 } // namespace
 
@@ -560,10 +585,17 @@ bool SessionPlayer::LookAround(const Report& report)
         // A screen that comes up a moment later (a dialog of the popup queue, a server's answer).
         if (!tended_ && look_ && look_->tend)
             tended_ = look_->tend(report, now - lookedAt_);
+        // On the bare map the automatic player's step would be a quick play of its own: it waits
+        // for a screen to close.
+        if (MapIdle(*system))
+            ForgetTheBotsStep(*system);
+        else if (BotHasAScreenToClose(*system) && !system->autoPlay()->needchecknewaction)
+            system->autoPlay()->CheckNewAction();
         // Back on the bare map: the look is over. A screen that gives no way back is left to the
         // automatic player after a while.
         if (MapIdle(*system) && lookOpened_.empty() && now >= lookedAt_ + 0.5 && tended_) {
             looking_ = false;
+            ForgetTheBotsStep(*system);
             return looksDue_ > 0;
         }
         // A screen with no back button for the automatic player: the player closes it, before
@@ -576,6 +608,7 @@ bool SessionPlayer::LookAround(const Report& report)
                 lookOpened_.erase(name);
             }
             looking_ = false;
+            ForgetTheBotsStep(*system);
             return looksDue_ > 0;
         }
         // The gift wheel has no back button: the player spins a free wheel when it holds one,
@@ -610,6 +643,8 @@ bool SessionPlayer::LookAround(const Report& report)
             // The awards screen leaves the map's awards state by its own exit, not by its
             // controller alone.
             Use(&GuiAchievementEvent::OnBtnExitClick);
+            // The battle pass gives the automatic player no back button: its own exit.
+            Use(&BattlePassEvent::Hide);
             if (!system->listBtnBack.empty())
                 if (engine::GameObject* back = system->listBtnBack.front().Get()) {
                     engine::UICamera::hoveredObject = back;
@@ -636,8 +671,13 @@ bool SessionPlayer::LookAround(const Report& report)
     const bool claims = ClaimsDue(visits_);
     if (looksDue_ <= 0 && !claims)
         return false;
-    if (!MapIdle(*system))
+    if (!MapIdle(*system)) {
+        // What came up after the last look (a notice, a late screen) is the automatic player's to
+        // close.
+        if (BotHasAScreenToClose(*system) && !system->autoPlay()->needchecknewaction)
+            system->autoPlay()->CheckNewAction();
         return true;
+    }
     // Then a social look the profile's state calls for, beside the visit's own looks, and the
     // settings' look when the session's server calls for it.
     const MapLook* social = claims ? DueClaimsLook(visits_) : nullptr;
@@ -976,7 +1016,7 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     movedAt_ = now;
     // Some battles the player stops shooting for a while after a good start, and endless runs
     // always end that way; it pauses in half of them.
-    holdFireAt_ = endless_ ? now + Draw(60.0, 100.0) : Chance(0.3) ? now + Draw(15.0, 45.0) : -1.0;
+    holdFireAt_ = endless_ ? now + Draw(60.0, 100.0) : Chance(0.15) ? now + Draw(15.0, 45.0) : -1.0;
     pauseAt_ = Chance(0.5) ? now + Draw(5.0, 30.0) : -1.0;
     resumeAt_ = -1.0;
     for (double& next : nextAbility_)
