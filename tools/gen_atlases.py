@@ -1568,6 +1568,177 @@ def used_names():
     names.discard("")
     return names
 
+# ---- the timed event's own atlas -----------------------------------------------------------------
+# The event bundle (content/Bundles/EventBundles, packed by tools/pack_bundles.py into the event
+# bundle of every event definition) carries the atlas "UI_Event_CDN" and its picture. Once the
+# bundle is in use the game names it (GuiManager::uiAtlasEventCDN, BundleUtil::LoadUIEventAtlas) and
+# the event's screens take these sprites from it in place of the shipped ones: the token on the box,
+# rank and pass screens, the quest screen's event tab and the token packs' items; the two trunks,
+# closed and opened, of the box screen's opening, the quest screen's event tab, the pass's boxes and
+# its box opening; the panels behind the box screen's trunks, the boss challenge's score icon and the
+# event pass's card in the offers.
+# The manifest names its picture by a path of the event folder, which the bundle answers.
+
+EVENT_BUNDLE_DIR = os.path.join(ROOT, "Bundles", "EventBundles")
+EVENT_ATLAS, EVENT_TEXTURE = "UI_Event_CDN", "UI_Event_CDNTexture"
+PUMPKIN, SILVER, BOSS_GREEN = rgb("e8741c"), rgb("c8ced6"), rgb("7fae4a")
+
+
+def event_token(ctx, w, h):
+    """The event's token: a purple coin in a gold rim, notched round its edge, with a star."""
+    s = min(w, h)
+    cx, cy = w / 2, h / 2
+    ctx.arc(cx, cy, s * 0.48, 0, 2 * math.pi); ctx.set_source_rgba(*FRAME); ctx.fill()
+    ctx.arc(cx, cy, s * 0.44, 0, 2 * math.pi); fill_grad(ctx, GOLD, 0, h); ctx.fill()
+    ctx.arc(cx, cy, s * 0.34, 0, 2 * math.pi); fill_grad(ctx, PURPLE, 0, h); ctx.fill()
+    ctx.set_source_rgba(*shade(GOLD, 0.6))
+    for i in range(12):
+        a = i * math.pi / 6
+        ctx.arc(cx + math.cos(a) * s * 0.39, cy + math.sin(a) * s * 0.39, s * 0.025, 0, 2 * math.pi)
+        ctx.fill()
+    sym_star(ctx, cx - s * 0.26, cy - s * 0.27, s * 0.52, rgb("fff2b0"))
+
+
+def pumpkin_face(ctx, cx, cy, r):
+    """A carved pumpkin: ribbed orange body, a stalk, and a lit face."""
+    ctx.move_to(cx - r * 0.08, cy - r * 0.8); ctx.line_to(cx + r * 0.12, cy - r * 1.1)
+    ctx.line_to(cx + r * 0.2, cy - r * 0.78); ctx.close_path(); _fill_symbol(ctx, rgb("4a7a2a"))
+    for dx, k in ((-0.45, 0.6), (0.45, 0.6), (0.0, 0.75)):
+        ctx.save(); ctx.translate(cx + r * dx, cy); ctx.scale(k, 1.0)
+        ctx.arc(0, 0, r * 0.85, 0, 2 * math.pi); ctx.restore()
+        _fill_symbol(ctx, PUMPKIN)
+    ctx.set_source_rgba(1.0, 0.9, 0.35, 1)
+    for ex in (-0.38, 0.38):
+        ctx.move_to(cx + r * (ex - 0.16), cy - r * 0.08); ctx.line_to(cx + r * ex, cy - r * 0.38)
+        ctx.line_to(cx + r * (ex + 0.16), cy - r * 0.08); ctx.close_path(); ctx.fill()
+    ctx.move_to(cx - r * 0.55, cy + r * 0.22)
+    for i, dy in enumerate((0.5, 0.3, 0.55, 0.3, 0.5)):
+        ctx.line_to(cx + r * (-0.4 + 0.2 * i), cy + r * dy)
+    ctx.line_to(cx + r * 0.55, cy + r * 0.22); ctx.close_path(); ctx.fill()
+
+
+def event_trunk(metal, opened=False):
+    """The box event's trunk: dark wood bound in its metal (silver or gold), locked with a carved
+    pumpkin; opened, its lid stands up and its light and gold spill out."""
+    def draw(ctx, w, h):
+        bx, bw = w * 0.08, w * 0.84
+        body_top, body_h = h * 0.48, h * 0.44
+        if opened:
+            g = cairo.RadialGradient(w / 2, body_top, 0, w / 2, body_top, w * 0.46)
+            g.add_color_stop_rgba(0, 1, 0.95, 0.6, 0.95); g.add_color_stop_rgba(1, 1, 0.85, 0.3, 0)
+            ctx.rectangle(0, 0, w, h); ctx.set_source(g); ctx.fill()
+            ctx.move_to(bx + bw * 0.04, body_top); ctx.line_to(bx + bw * 0.1, h * 0.06)
+            ctx.line_to(bx + bw * 0.96, h * 0.06); ctx.line_to(bx + bw, body_top); ctx.close_path()
+            _fill_symbol(ctx, rgb("4a2a14"))
+            ctx.rectangle(bx + bw * 0.08, h * 0.06, bw * 0.86, h * 0.05); ctx.set_source_rgba(*metal); ctx.fill()
+            for i in range(7):
+                ctx.arc(bx + bw * (0.2 + 0.1 * i), body_top - h * (0.02 + 0.03 * (i % 3)), w * 0.045, 0, 2 * math.pi)
+                _fill_symbol(ctx, GOLD)
+        else:
+            rrect(ctx, bx, h * 0.16, bw, body_top - h * 0.14, h * 0.12); _fill_symbol(ctx, rgb("5a3418"))
+            for x0 in (bx + bw * 0.02, bx + bw * 0.86):
+                rrect(ctx, x0, h * 0.17, bw * 0.12, body_top - h * 0.16, h * 0.05)
+                fill_grad(ctx, metal, h * 0.16, body_top); ctx.fill()
+            ctx.rectangle(bx, h * 0.24, bw, h * 0.045); ctx.set_source_rgba(*metal); ctx.fill()
+        rrect(ctx, bx, body_top, bw, body_h, h * 0.03); _fill_symbol(ctx, rgb("6a3e1e"))
+        ctx.set_source_rgba(0, 0, 0, 0.25); ctx.set_line_width(max(1, h * 0.01))
+        for k in (0.33, 0.66):
+            ctx.move_to(bx, body_top + body_h * k); ctx.line_to(bx + bw, body_top + body_h * k); ctx.stroke()
+        for x0 in (bx, bx + bw * 0.86):
+            ctx.rectangle(x0, body_top, bw * 0.14, body_h); fill_grad(ctx, metal, body_top, body_top + body_h); ctx.fill()
+        ctx.rectangle(bx, body_top, bw, h * 0.06); fill_grad(ctx, metal, body_top, body_top + h * 0.06); ctx.fill()
+        ctx.set_source_rgba(*shade(metal, 0.5))
+        for x0 in (bx + bw * 0.07, bx + bw * 0.93):
+            for y0 in (body_top + body_h * 0.3, body_top + body_h * 0.8):
+                ctx.arc(x0, y0, w * 0.015, 0, 2 * math.pi); ctx.fill()
+        pumpkin_face(ctx, w / 2, body_top + body_h * 0.42, h * 0.13)
+    return draw
+
+
+def trunk_panel(metal, fill):
+    """The panel behind a trunk on the box screen, sliced: a dark plate in a double frame of the
+    trunk's metal, riveted at its corners."""
+    def draw(ctx, w, h):
+        rrect(ctx, 1, 1, w - 2, h - 2, 16); ctx.set_source_rgba(*FRAME); ctx.fill()
+        rrect(ctx, 4, 4, w - 8, h - 8, 14); fill_grad(ctx, metal, 0, h); ctx.fill()
+        rrect(ctx, 10, 10, w - 20, h - 20, 10); fill_grad(ctx, fill, 0, h); ctx.fill()
+        rrect(ctx, 14, 14, w - 28, h - 28, 8)
+        ctx.set_source_rgba(*shade(metal, 0.8)[:3], 0.6); ctx.set_line_width(1.5); ctx.stroke()
+        for x0 in (7.5, w - 7.5):
+            for y0 in (7.5, h - 7.5):
+                ctx.arc(x0, y0, 3, 0, 2 * math.pi); ctx.set_source_rgba(*shade(metal, 0.45)); ctx.fill()
+    return draw
+
+
+def boss_head(ctx, w, h):
+    """The boss challenge's mark: the stitched green head of the event's boss, bolts in its neck,
+    on a dark red round."""
+    s = min(w, h)
+    cx, cy = w / 2, h / 2
+    ctx.arc(cx, cy, s * 0.48, 0, 2 * math.pi); ctx.set_source_rgba(*FRAME); ctx.fill()
+    ctx.arc(cx, cy, s * 0.44, 0, 2 * math.pi); fill_grad(ctx, rgb("7a1e1e"), 0, h); ctx.fill()
+    for x0 in (cx - s * 0.36, cx + s * 0.24):
+        ctx.rectangle(x0, cy + s * 0.08, s * 0.12, s * 0.1); _fill_symbol(ctx, GREY)
+    rrect(ctx, cx - s * 0.24, cy - s * 0.3, s * 0.48, s * 0.58, s * 0.08); _fill_symbol(ctx, BOSS_GREEN)
+    ctx.rectangle(cx - s * 0.24, cy - s * 0.3, s * 0.48, s * 0.13); ctx.set_source_rgba(*BLACK); ctx.fill()
+    ctx.move_to(cx - s * 0.14, cy - s * 0.1); ctx.line_to(cx + s * 0.12, cy - s * 0.12)
+    ctx.set_source_rgba(*BLACK); ctx.set_line_width(max(1, s * 0.025)); ctx.stroke()
+    for i in range(4):
+        x0 = cx - s * 0.1 + i * s * 0.07
+        ctx.move_to(x0, cy - s * 0.15); ctx.line_to(x0, cy - s * 0.07); ctx.stroke()
+    for ex in (-0.1, 0.1):
+        ctx.rectangle(cx + s * ex - s * 0.05, cy - s * 0.02, s * 0.1, s * 0.06)
+        ctx.set_source_rgba(1.0, 0.95, 0.4, 1); ctx.fill()
+    ctx.rectangle(cx - s * 0.12, cy + s * 0.15, s * 0.24, s * 0.04); ctx.set_source_rgba(*BLACK); ctx.fill()
+
+
+def pass_card(ctx, w, h):
+    """The event pass's card in the offers: a tall gold-framed card, its night sky lit from a
+    great star above the pack's name, price and rewards."""
+    rrect(ctx, 1, 1, w - 2, h - 2, 24); ctx.set_source_rgba(*FRAME); ctx.fill()
+    rrect(ctx, 5, 5, w - 10, h - 10, 21); fill_grad(ctx, GOLD, 0, h); ctx.fill()
+    rrect(ctx, 12, 12, w - 24, h - 24, 16)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, *rgb("3a2466")[:3], 1); g.add_color_stop_rgba(1, *rgb("101a38")[:3], 1)
+    ctx.set_source(g); ctx.fill()
+    ctx.save()
+    rrect(ctx, 12, 12, w - 24, h - 24, 16); ctx.clip()
+    cx, cy = w / 2, h * 0.3
+    for i in range(16):
+        a = i * math.pi / 8
+        ctx.move_to(cx, cy)
+        ctx.line_to(cx + math.cos(a - 0.09) * h, cy + math.sin(a - 0.09) * h)
+        ctx.line_to(cx + math.cos(a + 0.09) * h, cy + math.sin(a + 0.09) * h)
+        ctx.close_path()
+        ctx.set_source_rgba(1, 0.9, 0.5, 0.07); ctx.fill()
+    halo = cairo.RadialGradient(cx, cy, 0, cx, cy, w * 0.4)
+    halo.add_color_stop_rgba(0, 1, 0.9, 0.5, 0.45); halo.add_color_stop_rgba(1, 1, 0.9, 0.5, 0)
+    ctx.rectangle(0, 0, w, h); ctx.set_source(halo); ctx.fill()
+    ctx.restore()
+    sym_star(ctx, cx - w * 0.16, cy - w * 0.16, w * 0.32)
+
+
+EVENT_SPRITES = {
+    "EventToken": (48, 48, event_token, 0),
+    "icon_event_token": (48, 48, event_token, 0),
+    "halloween_silver_trunk": (180, 150, event_trunk(SILVER), 0),
+    "halloween_silver_trunk_opened": (180, 165, event_trunk(SILVER, True), 0),
+    "halloween_gold_trunk": (180, 150, event_trunk(GOLD), 0),
+    "halloween_gold_trunk_opened": (180, 165, event_trunk(GOLD, True), 0),
+    "SilverTrunkPanel": (96, 96, trunk_panel(SILVER, rgb("222a34")), 32),
+    "GoldTrunkPanel": (96, 96, trunk_panel(GOLD, rgb("33280f")), 32),
+    "Boss_Challenge_Icon": (64, 64, boss_head, 0),
+    "event_bg_pass": (420, 560, pass_card, 0),
+}
+
+
+def write_event_atlas():
+    entries = [(name, Sprite(EVENT_ATLAS, w, h, draw, border)) for name, (w, h, draw, border) in EVENT_SPRITES.items()]
+    write_atlas(EVENT_ATLAS, entries, (os.path.join(EVENT_BUNDLE_DIR, EVENT_TEXTURE), os.path.join(EVENT_BUNDLE_DIR, EVENT_ATLAS)),
+                "DataEvents/" + EVENT_TEXTURE)
+    print("%s (the event bundle's): %d sprites" % (EVENT_ATLAS, len(entries)))
+
+
 # ---- packing and writing -------------------------------------------------------------------------
 
 def pack(entries):
@@ -1583,7 +1754,10 @@ def pack(entries):
     return (height + 15) // 16 * 16
 
 
-def write_atlas(atlas, entries):
+def write_atlas(atlas, entries, files=None, texture=None):
+    """The picture and manifest of one atlas: by default content/<atlas>.png and .json, the
+    manifest naming the picture by the atlas's own path; a bundle's atlas gives its files' stems
+    (the picture's and the manifest's) and the resource path its manifest names the picture by."""
     height = pack(entries)
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, ATLAS_WIDTH, height)
     ctx = cairo.Context(surface)
@@ -1594,15 +1768,15 @@ def write_atlas(atlas, entries):
         ctx.translate(sp.x, sp.y)
         sp.draw(ctx, sp.w, sp.h)
         ctx.restore()
-    stem = os.path.join(ROOT, atlas)
-    surface.write_to_png(stem + ".png")
+    picture, stem = files or (os.path.join(ROOT, atlas),) * 2
+    surface.write_to_png(picture + ".png")
     sprites = []
     for name, sp in sorted(entries, key=lambda e: e[0]):
         row = {"name": name, "x": sp.x, "y": sp.y, "width": sp.w, "height": sp.h}
         if sp.border:
             row["border"] = {"left": sp.border, "right": sp.border, "top": sp.border, "bottom": sp.border}
         sprites.append(row)
-    manifest = {"kind": "Atlas", "name": os.path.basename(atlas), "texture": atlas, "width": ATLAS_WIDTH,
+    manifest = {"kind": "Atlas", "name": os.path.basename(atlas), "texture": texture or atlas, "width": ATLAS_WIDTH,
                 "height": height, "sprites": sprites}
     with open(stem + ".json", "w", encoding="utf-8") as f:
         json.dump(manifest, f, indent=1)
@@ -1655,6 +1829,7 @@ def main():
         write_atlas(atlas, entries)
         print("%s: %d sprites" % (atlas, len(entries)))
     print("templates given atlases: %d" % stamp_templates(where))
+    write_event_atlas()
 
 
 if __name__ == "__main__":

@@ -102,10 +102,11 @@ def tween(kind, group, duration=0.3, delay=0.0, frm=None, to=None, enabled=False
 
 
 def resolve(n, path=""):
-    """Object references are paths from the template's root: a "./" path is from its own object."""
+    """Object references are paths from the template's root: a "./" path is from its own object,
+    and "./" alone is that object itself."""
     def fix(value):
         if isinstance(value, str) and value.startswith("./"):
-            return (path + "/" if path else "") + value[2:]
+            return "/".join(part for part in (path, value[2:]) if part)
         if isinstance(value, list):
             return [fix(v) for v in value]
         return value

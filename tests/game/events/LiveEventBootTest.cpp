@@ -14,6 +14,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/net/CurlMultiTransport.h"
 #include "engine/net/HttpClient.h"
+#include "engine/resources/Atlas.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIButton.h"
@@ -194,7 +195,7 @@ TEST_F(LiveEventBoot, AStalledEventDownloadOnTheSplashAsksOnceAndTheNextStallGoe
 
 // The quest screen opened from the map while the served event runs: its event tab is there
 // under the event's title, lists one row per event task with the task's own text and count, and
-// its two boxes keep a picture.
+// its two boxes show the event's own trunks.
 TEST_F(LiveEventBoot, TheQuestScreensEventTabListsTheRunningEventsTasks)
 {
     AtServerTime("2026/12/29 09:30:00");
@@ -242,8 +243,17 @@ TEST_F(LiveEventBoot, TheQuestScreensEventTabListsTheRunningEventsTasks)
         EXPECT_TRUE(row->lbDesc.Get()->text().ends_with(count)) << row->lbDesc.Get()->text();
         EXPECT_GT(row->lbDesc.Get()->text().size(), count.size() + 1) << "the task's own text";
     }
-    // The shipped event bundle has no atlas of its own: the boxes keep their shipped pictures.
-    EXPECT_EQ(gui->uiAtlasEventCDN, "");
-    EXPECT_TRUE(tasks->silverbox.Get()->isValid()) << tasks->silverbox.Get()->spriteName();
-    EXPECT_TRUE(tasks->goldenbox.Get()->isValid()) << tasks->goldenbox.Get()->spriteName();
+    // The served event bundle brings the event's own atlas, and its picture beside it: the boxes
+    // and the tasks' token are drawn from it.
+    ASSERT_EQ(gui->uiAtlasEventCDN, "DataEvents/UI_Event_CDN");
+    const auto eventAtlas = engine::Atlas::Load(gui->uiAtlasEventCDN);
+    ASSERT_NE(eventAtlas, nullptr);
+    static constexpr std::string_view kPng[] = {".png"};
+    EXPECT_TRUE(engine::Resources::Exists(eventAtlas->texture(), kPng)) << eventAtlas->texture();
+    for (const auto& [box, sprite] : {std::pair{tasks->silverbox.Get(), "halloween_silver_trunk"},
+                                      std::pair{tasks->goldenbox.Get(), "halloween_gold_trunk"}}) {
+        EXPECT_EQ(box->atlasPath(), gui->uiAtlasEventCDN) << sprite;
+        EXPECT_EQ(box->spriteName(), sprite);
+        EXPECT_TRUE(box->isValid()) << sprite;
+    }
 }
