@@ -250,14 +250,16 @@ void ForgetTheBotsStep(KSystem& system)
 }
 
 // A notice, or a screen with a back button other than the equip screen (whose step is the
-// battle's start), over the map and no tutorial: the automatic player's next step closes it.
-bool BotHasAScreenToClose(const KSystem& system)
+// battle's start), over the map and no tutorial: the automatic player's next step closes it, and
+// is asked for unless it is already due.
+void HandTheBotWhatIsOpen(KSystem& system)
 {
     const KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
-    if (KTutorialManager::AnyActive())
-        return false;
-    return (box && box->isShowing) ||
-           (system.subMapState() != SubMapState::MAP_STATE_BATLE && !system.listBtnBack.empty());
+    if (KTutorialManager::AnyActive() || system.autoPlay()->needchecknewaction)
+        return;
+    if ((box && box->isShowing) ||
+        (system.subMapState() != SubMapState::MAP_STATE_BATLE && !system.listBtnBack.empty()))
+        system.autoPlay()->CheckNewAction();
 }
 
 bool IsCrossbow(MissionType type)
@@ -280,8 +282,8 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
         !system->listBtnBack.empty() || (box && box->isShowing)) {
         // A screen that came up after a look was over (a server's answer, a late popup) is the
         // automatic player's to close.
-        if (system && BotHasAScreenToClose(*system) && !system->autoPlay()->needchecknewaction)
-            system->autoPlay()->CheckNewAction();
+        if (system)
+            HandTheBotWhatIsOpen(*system);
         return Choice::NotReady;
     }
     // Right after a load the map ignores taps for a few frames: a tap now would find every point
@@ -589,8 +591,8 @@ bool SessionPlayer::LookAround(const Report& report)
         // for a screen to close.
         if (MapIdle(*system))
             ForgetTheBotsStep(*system);
-        else if (BotHasAScreenToClose(*system) && !system->autoPlay()->needchecknewaction)
-            system->autoPlay()->CheckNewAction();
+        else
+            HandTheBotWhatIsOpen(*system);
         // Back on the bare map: the look is over. A screen that gives no way back is left to the
         // automatic player after a while.
         if (MapIdle(*system) && lookOpened_.empty() && now >= lookedAt_ + 0.5 && tended_) {
@@ -674,8 +676,7 @@ bool SessionPlayer::LookAround(const Report& report)
     if (!MapIdle(*system)) {
         // What came up after the last look (a notice, a late screen) is the automatic player's to
         // close.
-        if (BotHasAScreenToClose(*system) && !system->autoPlay()->needchecknewaction)
-            system->autoPlay()->CheckNewAction();
+        HandTheBotWhatIsOpen(*system);
         return true;
     }
     // Then a social look the profile's state calls for, beside the visit's own looks, and the
