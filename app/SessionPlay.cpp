@@ -166,7 +166,11 @@ struct Candidate
     ControlPointMap2D* point = nullptr; // none for an event button's battle
     int32_t week = 0;                   // the crossbow event's week
     int32_t boss = 0;                   // a boss point's boss
+    bool leftBehind = false;            // a campaign battle the map has moved on past
 };
+
+// What a campaign battle the map has moved on past is refused as.
+constexpr std::string_view kLeftBehind = "left behind";
 
 // The campaign's own missions: its normal battles, the bonus ones and the bosses'.
 bool IsCampaign(std::string_view kind)
@@ -309,25 +313,34 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
         }
     }
     // Of the campaign's own battles (its normal, bonus and bosses' missions) the player takes the
-    // newest, the one that moves the map on, and not one it has won before.
+    // newest, the one that moves the map on, and not one it has won before; a boss's battle it
+    // never leaves behind, however old. The oldest other battle the map has moved on past it goes
+    // back for now and then, as for a side kind: a battle left on the map holds its area, and the
+    // battles due there (the Troll's among them) wait until it is won.
     auto campaign = [](const Candidate& c) {
         return IsCampaign(c.kind) ? CampaignBattleOf(*c.point) : nullptr;
     };
-    int32_t newest = 0;
+    int32_t newest = 0, oldest = std::numeric_limits<int32_t>::max();
     for (const Candidate& c : candidates)
-        if (const BattleConfig* battle = campaign(c))
+        if (const BattleConfig* battle = campaign(c)) {
             newest = std::max(newest, battle->battleInfoID);
+            oldest = std::min(oldest, battle->battleInfoID);
+        }
     std::erase_if(candidates, [&](const Candidate& c) {
         const BattleConfig* battle = campaign(c);
-        return battle && battle->battleInfoID < newest;
+        return battle && c.boss == 0 && battle->battleInfoID < newest && battle->battleInfoID != oldest;
     });
+    for (Candidate& c : candidates)
+        if (const BattleConfig* battle = campaign(c))
+            c.leftBehind = c.boss == 0 && battle->battleInfoID < newest;
     for (Candidate& entry : EventEntries(*map))
         candidates.push_back(std::move(entry));
     if (SniperOffered())
         candidates.push_back({std::string(kDeveloperSniper)});
     std::erase_if(candidates, [&](const Candidate& c) {
         auto retry = retryAt_.find(c.kind);
-        return refused_.contains(c.kind) || (retry != retryAt_.end() && Now() < retry->second);
+        return refused_.contains(c.leftBehind ? std::string(kLeftBehind) : c.kind) ||
+               (retry != retryAt_.end() && Now() < retry->second);
     });
     if (candidates.empty())
         return Choice::NotReady;
@@ -353,6 +366,8 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
                 times += kind.starts_with("crossbow ") ? count : 0;
             return times;
         }
+        if (c.leftBehind)
+            return leftBehindPlayed_;
         auto it = kindsPlayed_.find(c.kind);
         return it == kindsPlayed_.end() ? 0 : it->second;
     };
@@ -362,7 +377,9 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     // rest of a few campaign battles, the one it has played least.
     std::vector<Candidate> fresh, side, story;
     for (const Candidate& c : candidates) {
-        if (!kindsPlayed_.contains(c.kind))
+        if (c.leftBehind)
+            side.push_back(c);
+        else if (!kindsPlayed_.contains(c.kind))
             fresh.push_back(c);
         else if (IsCampaign(c.kind))
             story.push_back(c);
@@ -380,6 +397,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     const Candidate picked = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random_)];
     const std::string& kind = picked.kind;
     bossChosen_ = 0;
+    leftBehindChosen_ = picked.leftBehind;
     if (picked.week > 0)
         return FightCrossbow(*map, picked.week, kind, report);
     if (!picked.point && kind == kDeveloperSniper)
@@ -423,7 +441,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
         if (panel && panel->gameObject()->activeInHierarchy())
             panel->OnCloseClick();
         system->missiontype = MissionType::Normal;
-        refused_.insert(kind);
+        refused_.insert(leftBehindChosen_ ? std::string(kLeftBehind) : kind);
         report(fmt::format("session: the map's {} point offers no start yet", kind));
         return Choice::Refused;
     }
@@ -441,6 +459,13 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
         return Choice::Failed;
     }
     Played(kind);
+    const bool back = std::exchange(leftBehindChosen_, false);
+    if (back) {
+        // Going back for a battle left behind is a rest from the story, as a side kind is.
+        ++leftBehindPlayed_;
+        sinceSide_ = 0;
+        sideRest_ = std::uniform_int_distribution<int32_t>(kSideRestLeast, kSideRestMost)(random_);
+    }
     const bool fromPanel = std::exchange(sniperFromPanel_, false);
     if (const int32_t boss = std::exchange(bossChosen_, 0); boss != 0) {
         ++bossesFought_[boss];
@@ -453,8 +478,8 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
                            "so far",
                            mark, kindsPlayed_.size()));
     else
-        report(fmt::format("session: chose a {} mission (map point {}), {} kinds played so far", kind, mark,
-                           kindsPlayed_.size()));
+        report(fmt::format("session: chose a {} mission (map point {}{}), {} kinds played so far", kind, mark,
+                           back ? ", left behind" : "", kindsPlayed_.size()));
     return Choice::Started;
 }
 

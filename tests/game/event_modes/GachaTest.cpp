@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/data/ConfigForm3GachaReward.h"
+#include "game/data/ConfigManager.h"
 #include "game/event_modes/BattlePassEvent.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
@@ -199,8 +200,8 @@ protected:
 
 TEST_F(CrossbowGachaTest, AnOpeningIsBookedWithItsCountsAndSavedBeforeTheShow)
 {
-    // Box 1's first timed free opening: skin pieces 1 to 3 at 50 %, cash 500 to 1000 at 50 %.
-    // Rate 10 passes, 2 pieces; rate 20 passes, 7 hundreds.
+    // Box 1's first timed free opening: skin pieces 1 to 3 always, cash 500 to 1000 at 50 %.
+    // Draw 10 passes, 2 pieces; draw 20 passes, 7 hundreds.
     stream.Script({10, 2, 20, 7});
     EventGunTrial::OpenGacha(1, MiniEventGachaOpenType::FreeByTime);
     ASSERT_EQ(EventGunTrial::curGachaRewards.size(), 2u);
@@ -229,13 +230,38 @@ TEST_F(CrossbowGachaTest, AnOpeningIsBookedWithItsCountsAndSavedBeforeTheShow)
 
 TEST_F(CrossbowGachaTest, AnOpeningThatDrawsNothingEndsAtOnce)
 {
+    // A week's bundle whose box can come out empty: both of its rows at 50 %.
+    ConfigForm3GachaReward* table = ConfigManager::instance().configForm3GachaReward();
+    ASSERT_NE(table, nullptr);
+    table->LoadFromString("header\n1\t1\t0\t1\t400\t1\t3\t50\n2\t1\t0\t1\t0\t500\t1000\t50");
     stream.Script({50, 50}); // both rates are 50: nothing comes
     EventGunTrial::OpenGacha(1, MiniEventGachaOpenType::FreeByTime);
+    ConfigManager::instance().configForm3GachaReward(nullptr); // the shipped table again
     EXPECT_TRUE(EventGunTrial::curGachaRewards.empty());
     EXPECT_FALSE(box->isShowing);
     EXPECT_EQ(EventGunTrial::dataReloads, 1);
     EXPECT_EQ(t.system->userData.gameMoney, 100);
     EXPECT_EQ(EventGunTrial::GetTimeOpen(1, 0), 1); // the paid-for opening still counts
+}
+
+TEST_F(CrossbowGachaTest, EveryShippedOpeningPaysSomething)
+{
+    // Whatever the draws, each opening of a shipped box, free or paid, brings at least one reward.
+    const ConfigForm3GachaReward* table = ConfigManager::instance().configForm3GachaReward();
+    ASSERT_NE(table, nullptr);
+    int openings = 0;
+    for (int32_t boxid : {1, 2})
+        for (int32_t type = 0; type <= 3; ++type)
+            for (int32_t time = 1; time <= 4; ++time) {
+                const auto rows = table->GetRewardList(boxid, type, time);
+                if (rows.empty())
+                    continue;
+                ++openings;
+                stream.Script(std::vector<double>(rows.size() * 2, 99));
+                EXPECT_FALSE(LazyEventController::GetGachaRewardFrom3(rows).empty())
+                    << "box " << boxid << ", way " << type << ", opening " << time;
+            }
+    EXPECT_GE(openings, 4);
 }
 
 TEST_F(CrossbowGachaTest, OpenCountsArePackedPerBoxAndWayAndStopAt99)
