@@ -394,6 +394,16 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     for (const Candidate& c : pool)
         fewest = std::min(fewest, played(c));
     std::erase_if(pool, [&](const Candidate& c) { return played(c) != fewest; });
+    // Bosses met as often as each other are fought in the story's order.
+    int32_t firstBossBattle = std::numeric_limits<int32_t>::max();
+    for (const Candidate& c : pool)
+        if (const BattleConfig* battle = c.boss != 0 ? campaign(c) : nullptr)
+            firstBossBattle = std::min(firstBossBattle, battle->battleInfoID);
+    if (firstBossBattle != std::numeric_limits<int32_t>::max())
+        std::erase_if(pool, [&](const Candidate& c) {
+            const BattleConfig* battle = c.boss != 0 ? campaign(c) : nullptr;
+            return battle && battle->battleInfoID != firstBossBattle;
+        });
     const Candidate picked = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random_)];
     const std::string& kind = picked.kind;
     bossChosen_ = 0;
