@@ -504,16 +504,20 @@ def bar(colour, frame=True):
     return draw
 
 
-def button(colour, symbol=None, label=None, radius=None):
+def button(colour, symbol=None, label=None, radius=None, icon_room=False):
     """A raised, rounded button in its colour with a dark rim; its symbol at the left (or centred
-    without a label) and its label."""
+    without a label) and its label. With icon_room the left stays empty for an icon the button's
+    template lays over it, the label where it stands beside a symbol."""
     def draw(ctx, w, h):
         r = radius if radius is not None else min(w, h) * 0.22
         rrect(ctx, 0.5, 0.5, w - 1, h - 1, r); ctx.set_source_rgba(*FRAME); ctx.fill()
         rrect(ctx, 3, 3, w - 6, h - 6, r - 2); fill_grad(ctx, colour, 0, h); ctx.fill()
         rrect(ctx, 6, 5, w - 12, (h - 10) * 0.42, r * 0.6); ctx.set_source_rgba(1, 1, 1, 0.18); ctx.fill()
         s = min(w, h) * 0.78
-        if symbol and label:
+        if icon_room:
+            if label:
+                fit_text(ctx, label, (w + s) / 2 + 2, h / 2, w - s - 14, h * 0.38)
+        elif symbol and label:
             symbol(ctx, 6 + (h - 6 - s) * 0.3, (h - s) / 2, s)
             fit_text(ctx, label, (w + s) / 2 + 2, h / 2, w - s - 14, h * 0.38)
         elif symbol:
@@ -864,8 +868,8 @@ def P(fill=rgb("26303c"), border_colour=rgb("8a97a8"), size=64, border=20):
     return Sprite(MAIN, size, size, panel(fill, border_colour, 14, 4), border)
 
 
-def B(colour, symbol=None, label=None, w=120, h=60):
-    return Sprite(MAIN, w, h, button(colour, symbol, label))
+def B(colour, symbol=None, label=None, w=120, h=60, icon_room=False):
+    return Sprite(MAIN, w, h, button(colour, symbol, label, icon_room=icon_room))
 
 
 def pointer_right(colour):
@@ -901,8 +905,14 @@ SPRITES = {
     "btn_store": B(GOLD, sym_cart, "Store"), "btn_achievement": B(TEAL, sym_trophy, "Awards"),
     "btn_free_cash": B(PURPLE, sym_video, "Free $"), "btn_pack": B(RED, sym_gift, "Pack"),
     "btn_promo": B(RED, sym_gift, "Offer"), "btn_first_purchase": B(GOLD, sym_gift, "Bonus"),
-    "btn_saleoff": B(RED, sym_letter("%"), "Sale"), "btn_event": B(ORANGE, sym_star, "Event"),
-    "btn_boss": B(RED, sym_skull, "Boss"), "btn_crossbow": B(TEAL, sym_crosshair, "Bow"),
+    "btn_saleoff": B(RED, sym_letter("%"), "Sale"),
+    # The event buttons right of the map: the picture leaves the left to the button's "Icon" (the
+    # event's own atlas's once it is in, else the symbol below); the boss challenge's and the
+    # crossbow's names are labels of their templates.
+    "btn_event": B(ORANGE, None, "Event", icon_room=True), "btn_boss": B(RED, icon_room=True),
+    "btn_crossbow": B(TEAL, icon_room=True),
+    "icon_btn_event": S(40, 40, icon(sym_star)), "icon_btn_boss": S(40, 40, icon(sym_skull)),
+    "icon_btn_crossbow": S(40, 40, icon(sym_crosshair)),
     "btn_shop_small": B(BLUE, sym_cart, "Shop"),
     "btn_like": B(rgb("3b5998"), sym_heart, None, 50, 50), "btn_service_achievement": B(GREEN, sym_trophy, None, 50, 50),
     # the equip screen
@@ -1576,7 +1586,7 @@ def used_names():
 # rank and pass screens, the quest screen's event tab and the token packs' items; the two trunks,
 # closed and opened, of the box screen's opening, the quest screen's event tab, the pass's boxes and
 # its box opening; the panels behind the box screen's trunks, the boss challenge's score icon and the
-# event pass's card in the offers.
+# event pass's card in the offers; the world map's event and boss challenge buttons, their icons.
 # The manifest names its picture by a path of the event folder, which the bundle answers.
 
 EVENT_BUNDLE_DIR = os.path.join(ROOT, "Bundles", "EventBundles")
@@ -1718,6 +1728,16 @@ def pass_card(ctx, w, h):
     sym_star(ctx, cx - w * 0.16, cy - w * 0.16, w * 0.32)
 
 
+def event_icon(ctx, w, h):
+    """The event's mark on the world map's event button: the box event's gold trunk with its
+    pumpkin lock, the event's token before its corner."""
+    tw = w * 0.92
+    th = tw * 150 / 180
+    ctx.save(); ctx.translate((w - tw) / 2, h * 0.02); event_trunk(GOLD)(ctx, tw, th); ctx.restore()
+    ts = w * 0.48
+    ctx.save(); ctx.translate(w - ts, h - ts); event_token(ctx, ts, ts); ctx.restore()
+
+
 EVENT_SPRITES = {
     "EventToken": (48, 48, event_token, 0),
     "icon_event_token": (48, 48, event_token, 0),
@@ -1728,6 +1748,7 @@ EVENT_SPRITES = {
     "SilverTrunkPanel": (96, 96, trunk_panel(SILVER, rgb("222a34")), 32),
     "GoldTrunkPanel": (96, 96, trunk_panel(GOLD, rgb("33280f")), 32),
     "Boss_Challenge_Icon": (64, 64, boss_head, 0),
+    "EventIcon": (64, 64, event_icon, 0),
     "event_bg_pass": (420, 560, pass_card, 0),
 }
 

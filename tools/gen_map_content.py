@@ -153,22 +153,44 @@ def button(name, sprite_name, target, message, position, width=120, height=60, e
     return obj(name, comps, extra, position)
 
 
+# The event buttons' icon on their left, where their picture leaves room for it (the event's own
+# atlas's picture replaces the shipped one once it is in), and their name right of it in two lines
+# at most, inside the button's rim: at the name's size the longest word of "Boss Challenge" and
+# "Crossbow trial" fits a line whole (a word wider than the line would be broken).
+EVENT_ICON_AT, EVENT_ICON_SIZE = [-35, 0, 0], 40
+EVENT_NAME_AT, EVENT_NAME_SIZE, EVENT_NAME_FONT = [22, 0, 0], (70, 44), 13
+
+
+def event_icon(sprite_name):
+    return obj("Icon", [sprite(sprite_name, EVENT_ICON_SIZE, EVENT_ICON_SIZE, 6)], position=EVENT_ICON_AT)
+
+
+def event_name(name, text):
+    fields = label(text, EVENT_NAME_FONT, EVENT_NAME_SIZE[0], EVENT_NAME_SIZE[1], 7)
+    fields["fields"].update({"maxLineCount": 2, "color": [1, 1, 1, 1], "effectStyle": 2,
+                             "effectColor": [0, 0, 0, 0.8]})
+    return obj(name, [fields], position=EVENT_NAME_AT)
+
+
 def event_button(holder, sprite_name, kind, extra=None):
     """A map event button: its HalloweenEventButton (kind 0 the timed event, 1 the crossbow
     mini-event) shows DOWNLOAD until the event's bundle is in, downloads it with a percentage on a
-    tap, then opens the event. The button's own picture is the event's picture with its word, so
-    no second icon stands over it."""
+    tap, then opens the event. The button's picture is its background (with the event's word where
+    it stays drawn); its icon and name are children the map sets from the event's atlas."""
     path = f"MainMenu/RightButtons/{holder}/Btn"
     node = button("Btn", sprite_name, path, "OnClick", [0, 0, 0], extra=(extra or []) + [
-        obj("EventName", [label("", 16, 120, 24, 7)], position=[0, 20, 0]),
+        # The event's name (the event screens' own; empty on the map) keeps the row under the
+        # button where a ready event shows it, clear of the icon and the name beside it.
+        obj("EventName", [label("", 16, 120, 24, 7)], position=[0, -36, 0]),
         # The event's time in a row of its own under the button, below the row of the download's
         # caption (or the event's name once the event is in), so that neither covers the other.
         obj("EventTime", [label("", 16, 120, 24, 7)], position=[0, -60, 0]),
-        # The download's caption and arrow stand on the button's bottom edge, clear of the word
-        # its picture shows and of the event's time under them.
+        # The download's caption and arrow stand on the button's bottom edge, clear of the icon
+        # and name on it and of the event's time under them; the percentage of a download takes
+        # the time's row, empty until the event is in.
         obj("Download", children=[
             obj("Caption", [label("DOWNLOAD", 16, 120, 24, 7)], position=[9, -35, 0]),
-            obj("Percent", [label("", 16, 80, 24, 7)], position=[0, 0, 0], active=False),
+            obj("Percent", [label("", 16, 80, 24, 7)], position=[0, -60, 0], active=False),
             obj("Arrow", [sprite("icon_loading", 20, 20, 7)], position=[-40, -35, 0])])])
     # The tap's own OnClick reaches the HalloweenEventButton; a message of that same name sent
     # back to the button would call itself without end.
@@ -384,10 +406,13 @@ def big_map():
         # words under it (the caption or name, then the time), clear of the next button.
         obj("RightButtons", [{"type": "UIGrid", "fields": {"arrangement": 1, "cellHeight": 110}}],
             position=[500, 200, 0], children=[
-            obj("EventButton", children=[event_button("EventButton", "btn_event", 0)]),
-            obj("BossButton", children=[button("Btn", "btn_boss", target, "OpenFrankensteinEvent", [0, 0, 0])]),
+            obj("EventButton", children=[event_button("EventButton", "btn_event", 0,
+                                                      extra=[event_icon("icon_btn_event")])]),
+            obj("BossButton", children=[button("Btn", "btn_boss", target, "OpenFrankensteinEvent", [0, 0, 0],
+                                               extra=[event_icon("icon_btn_boss"), event_name("lbName", "Boss")])]),
             obj("CrossBowButton", children=[event_button("CrossBowButton", "btn_crossbow", 1,
-                                                         extra=[obj("Name", [label("")])])]),
+                                                         extra=[event_icon("icon_btn_crossbow"),
+                                                                event_name("Name", "Bow")])]),
         ]),
         obj("BtnActivity"), obj("BtnNotification"), loot_box(),
     ])
@@ -410,6 +435,7 @@ def big_map():
         "eventBtn": "MainMenu/RightButtons/EventButton/Btn", "bossChallengeBtn": "MainMenu/RightButtons/BossButton/Btn",
         "eventCrossBowBtn": "MainMenu/RightButtons/CrossBowButton/Btn",
         "eventCrossBowName": "MainMenu/RightButtons/CrossBowButton/Btn/Name",
+        "eventCrossBowIcon": "MainMenu/RightButtons/CrossBowButton/Btn/Icon",
         "rightButtons": "MainMenu/RightButtons",
         "rankIconController": "MainMenu/Header/RankIcon",
         "levelProgressBar_BG": "MainMenu/Header/LevelProgressBar_BG",

@@ -639,6 +639,7 @@ SP_REGISTER_COMPONENT(
     engine::Field("bossChallengeBtn", &ControlMap2D::bossChallengeBtn),
     engine::Field("eventCrossBowBtn", &ControlMap2D::eventCrossBowBtn),
     engine::Field("eventCrossBowName", &ControlMap2D::eventCrossBowName),
+    engine::Field("eventCrossBowIcon", &ControlMap2D::eventCrossBowIcon),
     engine::Field("rightButtons", &ControlMap2D::rightButtons),
     engine::Field("rankIconController", &ControlMap2D::rankIconController),
     engine::Field("freeCashBtnLoading", &ControlMap2D::freeCashBtnLoading),

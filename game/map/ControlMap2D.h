@@ -303,6 +303,14 @@ public:
     engine::Ref<engine::UILabel> eventCrossBowName;
     engine::Ref<engine::UISprite> eventCrossBowIcon;
     engine::Ref<engine::UIGrid> rightButtons;
+    // An event button's icon or name as the map's template ships it, taken the first time the
+    // event's atlas replaces it, and shown again while no atlas is there to take it from.
+    struct ShippedLook
+    {
+        bool taken = false;
+        std::string atlas, sprite, text;
+    };
+    ShippedLook shippedEventIcon, shippedBossIcon, shippedBossName, shippedCrossBowIcon, shippedCrossBowName;
     engine::Ref<engine::GameObject> freeCashBtnLoading;
     engine::Ref<engine::UISprite> levelProgressBar_BG, levelProgressBar_FG;
     // The map view's camera; fullSize is its view size, the zoom.

@@ -1,10 +1,15 @@
 // The map's buttons and screens, its event buttons, and its reminders, free gold and widgets.
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Atlas.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -324,10 +329,67 @@ void SetUpEventDownload(const engine::Ref<engine::UIButton>& button)
     else
         download->NeedDownloadEvent();
 }
+
+// The widget of a map button's child of that name, or null.
+template <class T> T* ButtonChild(const engine::Ref<engine::UIButton>& button, std::string_view name)
+{
+    engine::UIButton* b = button.Get();
+    engine::Transform* child = b ? b->transform()->Find(name) : nullptr;
+    return child ? child->gameObject()->GetComponent<T>() : nullptr;
+}
+
+// Takes an event button's icon or name as the template ships it, once.
+void Keep(const engine::UISprite& icon, ControlMap2D::ShippedLook& shipped)
+{
+    if (!shipped.taken)
+        shipped = {true, icon.atlasPath(), icon.spriteName(), {}};
+}
+
+void Keep(const engine::UILabel& name, ControlMap2D::ShippedLook& shipped)
+{
+    if (!shipped.taken)
+        shipped = {true, {}, {}, name.text()};
+}
+
+// An event button's icon: the sprite of the event's atlas while that atlas is loaded and holds it
+// (an older bundle's atlas may not), else the picture the template ships.
+void ShowIcon(engine::UISprite* icon, ControlMap2D::ShippedLook& shipped, const std::string& atlas,
+              std::string_view sprite)
+{
+    if (!icon)
+        return;
+    Keep(*icon, shipped);
+    const std::shared_ptr<const engine::Atlas> loaded = atlas.empty() ? nullptr : engine::Atlas::Load(atlas);
+    const bool fromAtlas = loaded && loaded->HasSprite(sprite);
+    const std::string& path = fromAtlas ? atlas : shipped.atlas;
+    if (icon->atlasPath() != path)
+        icon->atlas(path);
+    icon->spriteName(fromAtlas ? std::string(sprite) : shipped.sprite);
+}
+
+// An event button's name: the given text, or the template's word without one.
+void ShowName(engine::UILabel* name, ControlMap2D::ShippedLook& shipped, const std::optional<std::string>& text)
+{
+    if (!name)
+        return;
+    Keep(*name, shipped);
+    name->text(text ? *text : shipped.text);
+}
+
 } // namespace
 
 void ControlMap2D::CheckShowBtnEvent()
 {
+    // The event's own pictures on its buttons once its atlas is in (the boss challenge's name comes
+    // with the event's texts); the crossbow's once its bundle is in, below.
+    GuiManager* gui = GuiManager::Existing();
+    const std::string eventAtlas = gui ? gui->uiAtlasEventCDN : std::string();
+    ShowIcon(ButtonChild<engine::UISprite>(eventBtn, "Icon"), shippedEventIcon, eventAtlas, "EventIcon");
+    ShowIcon(ButtonChild<engine::UISprite>(bossChallengeBtn, "Icon"), shippedBossIcon, eventAtlas,
+             "Boss_Challenge_Icon");
+    ShowName(ButtonChild<engine::UILabel>(bossChallengeBtn, "lbName"), shippedBossName,
+             eventAtlas.empty() ? std::nullopt : std::optional<std::string>(KUtil::GetString(100062)));
+
     ShowButtonParent(eventBtn, false);
     ShowButtonParent(bossChallengeBtn, false);
     float column = 200.0f;
@@ -351,6 +413,16 @@ void ControlMap2D::CheckShowBtnEvent()
     ShowButtonParent(eventCrossBowBtn, ServerConfigManager::isMonkeyEventValid && !KTutorialManager::AnyActive());
     SetUpEventDownload(eventBtn);
     SetUpEventDownload(eventCrossBowBtn);
+    // The crossbow's name and icon come with its bundle; before its week starts the name is the
+    // count-down (UpdateMoneyEventButtonStatus).
+    const bool crossbowIn = BundleUtil::IsLoadFromMonkeyEventBundle() && gui && !gui->uiAtlasMonkeyEvent.empty();
+    ShowIcon(eventCrossBowIcon.Get(), shippedCrossBowIcon, crossbowIn ? gui->uiAtlasMonkeyEvent : std::string(),
+             "Icon_CrossBow");
+    if (timeToMonkeyEventStart == -1)
+        ShowName(eventCrossBowName.Get(), shippedCrossBowName,
+                 crossbowIn ? std::optional<std::string>(KUtil::GetString(100127)) : std::nullopt);
+    else if (engine::UILabel* name = eventCrossBowName.Get())
+        Keep(*name, shippedCrossBowName);
     if (engine::UIGrid* grid = rightButtons.Get()) {
         const engine::Vector3 at = grid->transform()->localPosition();
         grid->transform()->localPosition(engine::Vector3(at.x, column, at.z));
