@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/SessionShop.h"
+#include "engine/time/Clock.h"
 #include "game/profile/Guns.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
@@ -282,6 +283,10 @@ TEST_F(SessionShopTest, BetweenBattlesTheSecondSlotTakesTheGunWithAShotOfItsOwnC
 TEST_F(SessionShopTest, BetweenBattlesAWornGunIsRepairedWhenTheWalletHoldsTwiceThePrice)
 {
     BootToMap();
+    // The wall clock stands still: the repair's price falls with every second of the cool-down,
+    // and a second passing between the price read here and the player's would move the limit.
+    const engine::ManualClockSource clock(engine::Clock::UtcNow(), engine::Clock::LocalUtcOffset());
+    const engine::ScopedClockSource frozen(clock);
     const int32_t main = system->userData.equipedItems.at(0);
     system->userData.level = 1;
     system->userData.payMoney = 0; // no second gun
