@@ -32,6 +32,20 @@ protected:
             world.Step(kFrame);
     }
 
+    // Frames until the condition holds, with the network's time between them (the boot against a
+    // server waits on its answers and downloads, which a busy machine may deliver late); false
+    // after `limit` frames.
+    template <typename F> bool BootUntil(F condition, int limit = 600)
+    {
+        for (int i = 0; i < limit && !condition(); ++i) {
+            Step();
+            WaitForTheNetwork();
+        }
+        return condition();
+    }
+    // Time for the network's transfers still running; nothing without a server.
+    virtual void WaitForTheNetwork() {}
+
     // Steps until the condition holds; false after `limit` frames.
     template <typename F> bool StepUntil(F condition, int limit = 600)
     {
@@ -62,7 +76,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return KSystem::instance() != nullptr; }, 120));
         system = KSystem::instance();
         engine::GameObject* play = system->splashScreenControlButtons[0].Get();
-        ASSERT_TRUE(StepUntil([play] { return play->activeInHierarchy(); }));
+        ASSERT_TRUE(BootUntil([play] { return play->activeInHierarchy(); }));
         ASSERT_TRUE(engine::UICamera::Tap(play));
         KMessageBox* box = KMessageBox::instance();
         if (box->isShowing) {
@@ -70,7 +84,7 @@ protected:
         }
         LoadingManager* loading = LoadingManager::instance();
         // This player has played the first tutorial (a new one is taken from the map into its battle).
-        ASSERT_TRUE(StepUntil([&] {
+        ASSERT_TRUE(BootUntil([&] {
             if (system->gameCurState() != GameState::GAME_STATE_MAP) {
                 system->userData.tutorialStep = KTutorialManager::EndStep(KTutorialManager::TUTORIALDATA::FRISTGAME);
                 if (savedGame)

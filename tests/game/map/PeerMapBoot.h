@@ -84,6 +84,8 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
+    void WaitForTheNetwork() override { transport_.WaitForActivityForTesting(5); }
+
     // Frames, with network time between them, until `done` holds.
     bool RunUntil(const std::function<bool()>& done, int frames = 300)
     {

@@ -95,7 +95,7 @@ protected:
         system = KSystem::instance();
         system->countryAutoDetect = "US";
         engine::GameObject* play = system->splashScreenControlButtons[0].Get();
-        ASSERT_TRUE(StepUntil([play] { return play->activeInHierarchy(); }));
+        ASSERT_TRUE(BootUntil([play] { return play->activeInHierarchy(); }));
         // The player waits on the splash menu until the start-up reply has come in, so that the
         // game's entry checks the weeks it brought.
         for (int i = 0; i < 300 && !ServerClock::HaveServerTime(); ++i) {

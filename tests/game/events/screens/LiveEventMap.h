@@ -62,7 +62,7 @@ protected:
             transport_.WaitForActivityForTesting(20);
         }
         ASSERT_TRUE(ServerClock::HaveServerTime());
-        ASSERT_TRUE(StepUntil([] { return LazyEventController::isValidEventTimeAndDownloadDone(); }, 120));
+        ASSERT_TRUE(RunUntil([] { return LazyEventController::isValidEventTimeAndDownloadDone(); }, 300));
         map = engine::FindObjectOfType<ControlMap2D>(true);
         ASSERT_NE(map, nullptr);
         map->CheckShowBtnEvent();
