@@ -73,6 +73,9 @@ BATTLE_EFFECTS = [
 # Templates the effect pool preloads by fixed path.
 BOOT_TEMPLATES = ["Effects/sacredGround", "Effects/FX Explosion Fireball Upward Small Ver 2",
                   "Effects/EF_ExplosionStone_01", "Effects/EF_ZombiePortal"]
+# Templates the effect pool spawns by name on its first call: the bursts of zombies that blow up as
+# they die, and of the giant snake's heads.
+SPAWNED_TEMPLATES = ["Effects/Ef_ZombieBoomExplosion_orange", "Effects/Ef_ZombieBoomExplosion_01"]
 # Guns' own sounds: shot 120 + gun, reload 140 + gun, and the three shared ones.
 SHOT_BASE, RELOAD_BASE = 120, 140
 SHOOT_START, SHOOT_END, LOAD = 161, 162, 163
@@ -381,7 +384,7 @@ def main():
         write_json(f"content/Prefab/Effect/{template}.json", pooled_template(template, 2.0))
     for _, path, _, _ in BATTLE_EFFECTS:
         write_json(f"content/{path}.json", pooled_template(path.split("/")[-1], 2.0))
-    for path in BOOT_TEMPLATES:
+    for path in BOOT_TEMPLATES + SPAWNED_TEMPLATES:
         write_json(f"content/{path}.json", pooled_template(path.split("/")[-1], 3.0))
     # The special abilities' effects, step by step from their table's folders.
     with open(SKILL_EFF) as table:

@@ -263,10 +263,15 @@ def main():
     for name in ("Player", "PlayerAR"):
         write_json(f"content/Prefab/Player/{name}.json", player_template(name))
 
-    # The muzzle burst a gun skin's bullet-effect entry names.
-    write_json("content/Effects/EF_BulletBurst_Skin.json", {"name": "EF_BulletBurst_Skin", "components": [
-        {"type": "ParticleSystem", "fields": {"emissionCount": 12, "startLifetime": 0.3, "startSize": 0.05}},
-        {"type": "Eff_BulletBurst_Skin"}]})
+    # The muzzle bursts that gun skins' bullet-effect entries name: the plain one, and the MGL's and
+    # the Sound Breaker's second skins' own.
+    for name, colour in (("EF_BulletBurst_Skin", None), ("EF_Bullet_MGL_Skin_2", [1.0, 0.45, 0.1, 1.0]),
+                         ("EF_Bullet_SoundBreaker_Skin_2", [0.4, 0.8, 1.0, 1.0])):
+        fields = {"emissionCount": 12, "startLifetime": 0.3, "startSize": 0.05}
+        if colour:
+            fields["startColor"] = colour
+        write_json(f"content/Effects/{name}.json", {"name": name, "components": [
+            {"type": "ParticleSystem", "fields": fields}, {"type": "Eff_BulletBurst_Skin"}]})
 
     # Each gun's default skin glow (skin 0), and the AS50's, which a gun without its own falls back to.
     # The skins live under the folder the game's gun-to-skin-folder table names, which for the laser

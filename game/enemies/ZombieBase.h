@@ -172,6 +172,8 @@ public:
     };
 
     static constexpr float IMMORTAL_TIME = 4.0f;
+    // The fiery burst of a zombie that blows up as it dies.
+    static constexpr const char* kBoomExplosion = "Effects/Ef_ZombieBoomExplosion_orange";
     static inline int32_t curZombieId = 0;
 
     ZombieBase();
@@ -434,6 +436,8 @@ public:
     void PlayBoomEffect(float waitingTime);
     // The dead zombie bursts, burning the living zombies strictly nearer than the radius, then leaves.
     void ExploseAfterDead(float damAsPercent, float radius);
+    // The fiery burst of a death explosion, from the effect pool at a point.
+    void SpawnBoomExplosion(const engine::Vector3& at);
 
     // --- State-manager binding
     template <typename T> void SetStateManager();

@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/battle/SoundManager.h"
 #include "game/core/Current.h"
 #include "game/core/KSystem.h"
@@ -325,9 +326,18 @@ void ZombieBase::PlayBoomEffect(float waitingTime)
     });
 }
 
+void ZombieBase::SpawnBoomExplosion(const engine::Vector3& at)
+{
+    if (!EffectPoolManager::IsInstanceValid())
+        return;
+    if (engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(kBoomExplosion))
+        effect->transform()->position(at);
+}
+
 void ZombieBase::ExploseAfterDead(float damAsPercent, float radius)
 {
     const engine::Vector3 here = transform()->position();
+    SpawnBoomExplosion(here);
     if (SoundManager::IsInstanceValid())
         SoundManager::instance()->ZombieExplosivePart(partDead);
     int32_t struck = 0;

@@ -283,6 +283,7 @@ bool ZombieVenom::StateStep(float dt)
                 ZombieEffect::instance().PlayEffectExplosionZombie(posEffexplore);
             } else {
                 DeadEffect();
+                SpawnBoomExplosion(transform()->position());
             }
             if (SoundManager::IsInstanceValid())
                 SoundManager::instance()->ZombieExplosivePart(partDead);

@@ -1,6 +1,7 @@
 // The shipped content brings every zombie kind into play: each kind's zombie row is spawned by a
 // wave of some battle, every battle scene carries the crawlers' and flyers' routes, the Queen's
-// root and the Butcher's arena, and the Troll's scene its routes.
+// root and the Butcher's arena, and the Troll's scene its routes; and the bursts dying zombies
+// leave are there for the effect pool to spawn.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/kinds/ZombieGiantSnake.h"
 
 namespace {
 
@@ -56,5 +60,16 @@ TEST(KindContent, BattleScenesCarryTheKindsRoutesRootAndArena)
                                    "\"QueenRootBase\"", "\"ButcherPositionManager\""})
             EXPECT_NE(text.find(needed), std::string::npos) << scene << " " << needed;
         EXPECT_EQ(text.find("\"TrollRouteManager\"") != std::string::npos, std::string(scene) == "Prison") << scene;
+    }
+}
+
+TEST(KindContent, TheBurstsOfDyingZombiesAreShipped)
+{
+    engine::Resources::Reset();
+    // The venom's death burst and the giant snake's heads' own: the effect pool loads them by name
+    // the first time one dies, so a missing one shows as nothing in the battle.
+    for (const char* path : {ZombieBase::kBoomExplosion, ZombieGiantSnakeHead::kDeathEffect}) {
+        const std::shared_ptr<const engine::Template> burst = engine::Template::Load(path);
+        ASSERT_NE(burst, nullptr) << path;
     }
 }
