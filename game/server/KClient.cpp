@@ -223,7 +223,21 @@ void KClient::SaveUserData(Answer answer, bool playerChoseThisCopy)
             answer(kFailed);
         return;
     }
+    if (saving_) {
+        saveWaiting_ = true;
+        waitingChoseThisCopy_ = waitingChoseThisCopy_ || playerChoseThisCopy;
+        if (answer)
+            waitingAnswers_.push_back(std::move(answer));
+        return;
+    }
     ++requests;
+    SendSave(std::move(answer), playerChoseThisCopy);
+}
+
+void KClient::SendSave(Answer answer, bool playerChoseThisCopy)
+{
+    KSystem* system = KSystem::instance();
+    saving_ = true;
     saveRevision_ = playerChoseThisCopy && seenRevision >= 0 ? seenRevision : BaseRevision();
     // What the copy holds, for the sync dialog's summary of the server's side once it is kept.
     const int32_t level = system->userData.level, gold = system->userData.payMoney, cash = system->userData.gameMoney;
@@ -271,9 +285,36 @@ void KClient::SaveUserData(Answer answer, bool playerChoseThisCopy)
             }
             if (answer)
                 answer(result);
+            if (client) {
+                client->saving_ = false;
+                client->SendWaitingSave(result);
+            }
             if (client && client->lastSaveConflicted)
                 SyncDataController::Open();
         });
+}
+
+void KClient::SendWaitingSave(int result)
+{
+    if (!saveWaiting_)
+        return;
+    std::vector<Answer> answers = std::move(waitingAnswers_);
+    const bool chose = waitingChoseThisCopy_;
+    waitingAnswers_.clear();
+    saveWaiting_ = waitingChoseThisCopy_ = false;
+    Answer all = [answers = std::move(answers)](int r) {
+        for (const Answer& one : answers)
+            one(r);
+    };
+    // The player's own choice of this profile goes whatever the first was told: it names the copy
+    // the player was shown.
+    if (result != kSuccess && !chose) {
+        all(result);
+        return;
+    }
+    // The profile as it is now, from the revision just kept; the checks again, as things may
+    // have changed while the first was on its way.
+    SaveUserData(std::move(all), chose);
 }
 
 SP_REGISTER_COMPONENT(KClient, "KClient");

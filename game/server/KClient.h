@@ -25,6 +25,11 @@
 // does). Anything but 1 is a failed save; a conflict also makes the profile not synchronised and
 // opens the sync dialog with both copies side by side.
 //
+// One save is on its way at a time: a save asked for meanwhile waits for that answer (saves asked
+// for while one waits join it), and then goes with the revision the answer names, so a device never
+// takes its own earlier save for another device's. A waiting save goes after a kept save, and when
+// it is the player's choice of this profile; otherwise it gets the first one's answer.
+//
 // A save that got no answer while the profile is synchronised leaves the copy owed: it is sent
 // again while the game runs, after a delay that doubles from kRetryFirstSeconds up to
 // kRetryMaxSeconds, until one is answered.
@@ -91,6 +96,15 @@ public:
 
 private:
     void SetBaseRevision(int32_t revision);
+    // Sends the running profile now (the checks passed).
+    void SendSave(Answer answer, bool playerChoseThisCopy);
+    // After the answer `result` of the save on its way: the waiting save goes, or gets that answer.
+    void SendWaitingSave(int result);
+    // The save that waits for the one on its way: the answers of every ask it stands for.
+    bool saving_ = false;
+    bool saveWaiting_ = false;
+    bool waitingChoseThisCopy_ = false;
+    std::vector<Answer> waitingAnswers_;
     int32_t saveRevision_ = 0; // named by the save being sent
     void OweCopy();
     void Send(int32_t command, const std::string& accountId, const std::vector<uint8_t>* blob, Response response);

@@ -475,3 +475,58 @@ TEST_F(CloudSave, ACopyThatGotNoAnswerIsSentAgainUntilTheServerIsBack)
     EXPECT_TRUE(system->userData.isSynchonized);
     EXPECT_EQ(Seen("104"), failedBefore + 2);
 }
+
+// Saves asked for while one is on its way wait for its answer and then go as one, from the revision
+// that answer names: the device never takes its own earlier save for another device's.
+TEST_F(CloudSave, SavesAskedForBackToBackGoOneAfterTheOtherWithoutAConflict)
+{
+    SignIn("g-0001");
+    UserData& mine = system->userData;
+    mine.level = 2;
+    mine.gameMoney = 100;
+    ASSERT_EQ(Save(), 1);
+    ASSERT_EQ(peer_.store().LoadProfile("g-0001")->revision, 1);
+    const int sent = kclient->requests;
+
+    std::vector<int> answers;
+    mine.gameMoney = 200;
+    kclient->SaveUserData([&](int r) { answers.push_back(r); });
+    mine.gameMoney = 300;
+    kclient->SaveUserData([&](int r) { answers.push_back(r); });
+    mine.gameMoney = 400;
+    kclient->SaveUserData([&](int r) { answers.push_back(r); });
+    RunUntil([&] { return answers.size() == 3; });
+
+    EXPECT_EQ(answers, (std::vector<int>{1, 1, 1}));
+    EXPECT_FALSE(kclient->lastSaveConflicted);
+    EXPECT_TRUE(mine.isSynchonized);
+    // The first went at once, the two that waited went together with the profile as it was then.
+    EXPECT_EQ(kclient->requests, sent + 2);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 3);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 400);
+    EXPECT_EQ(kclient->BaseRevision(), 3);
+}
+
+// A save that waits behind one the server turns down as a conflict is not sent: it gets the same
+// answer, and the server's copy stays as the other device left it.
+TEST_F(CloudSave, ASaveWaitingBehindAConflictIsNotSent)
+{
+    SignIn("g-0001");
+    UserData& mine = system->userData;
+    mine.gameMoney = 100;
+    ASSERT_EQ(Save(), 1);
+    UserData other;
+    other.gameMoney = 900;
+    ASSERT_EQ(RawSave("g-0001", other.ToBinayData(), 1), KClient::kSaveKept);
+
+    std::vector<int> answers;
+    mine.gameMoney = 150;
+    kclient->SaveUserData([&](int r) { answers.push_back(r); });
+    kclient->SaveUserData([&](int r) { answers.push_back(r); });
+    RunUntil([&] { return answers.size() == 2; });
+
+    EXPECT_EQ(answers, (std::vector<int>{SaveLoadResultCode::FAILED, SaveLoadResultCode::FAILED}));
+    EXPECT_TRUE(kclient->lastSaveConflicted);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 2);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 900);
+}
