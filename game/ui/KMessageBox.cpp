@@ -481,6 +481,9 @@ void KMessageBox::Show(KMessageType type, std::string title, std::string caption
     OpenBox(isShowLoading, boxZoomWidth, boxZoomHeight);
     const ShowRequest request{priceQuestion,       priceTypeQuestion, idGun, std::move(spriteNameItem),
                               std::move(itemtype), itemConfig};
+    // The rating's caption sits beside the common one, outside the rating's group: a box shown
+    // after a rating must not keep it.
+    SetText(txtChildCaption, "");
     // The price layouts move the caption to their own label and leave the common one empty.
     const bool setCaption = LayoutFor(type, caption, request);
     YesAction = std::move(yesAction);

@@ -179,6 +179,19 @@ TEST_F(KMessageBoxTest, HidePopsOnlyAMessageBoxPopup)
     }
 }
 
+// A notice shown after the rating (an ad's pause over the results) keeps none of the rating's text
+// under its own caption.
+TEST_F(KMessageBoxTest, ABoxShownAfterTheRatingShowsOnlyItsOwnCaption)
+{
+    box->Show(KMessageType::CustomRateApp, "Rate", "Do you like it?");
+    box->Show(KMessageType::Information, "Notice", "Game paused");
+    EXPECT_EQ(box->txtCaption->text(), "Game paused");
+    EXPECT_EQ(box->txtChildCaption->text(), "");
+    box->Show(KMessageType::CustomRateApp, "Rate", "Do you like it?");
+    EXPECT_EQ(box->txtChildCaption->text(), "Do you like it?");
+    EXPECT_EQ(box->txtCaption->text(), "");
+}
+
 TEST_F(KMessageBoxTest, StarSweepOnAStepperClockUntilThePlayerChooses)
 {
     box->Show(KMessageType::CustomRateApp, "Rate", "Do you like it?");
