@@ -243,9 +243,13 @@ def info_panel():
             obj("IconGold", [sprite("icon_gold", 24, 24, 12)], position=[-60, 0, 0]),
             obj("IconCash", [sprite("icon_cash", 24, 24, 12)], position=[-60, 0, 0])]),
         wear_panel(),
-        obj("BulletInfo", [sprite("icon_bullet", 30, 30, 10)], [obj("CurAmmo", [label("", 20, 120, 26, 12)],
-                                                                    position=[70, 0, 0])],
-            position=[530, -20, 0]),
+        # The rounds held, from just right of the bullet: a big magazine's count ("1500/15000") grows
+        # to the right and still ends inside the screen.
+        obj("BulletInfo", [sprite("icon_bullet", 30, 30, 10)],
+            [obj("CurAmmo", [dict(label("", 20, 150, 26, 12), fields={**label("", 20, 150, 26, 12)["fields"],
+                                                                     "pivot": 3})],
+                 position=[20, 0, 0])],
+            position=[480, -20, 0]),
         # The skin button's picture carries its star and its word.
         button("ButtonSkin", "btn_skin", target, "OnOpenSkinClick", [560, 60, 0], 150, 46),
         button("BtnUpgradeInfo", "btn_info", "", "ShowUpgradeInfo", [580, 130, 0], 54, 54, caption="?"),
