@@ -10,6 +10,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "game/core/KDefine.h"
+#include "game/core/KUtil.h"
 #include "game/core/KSystem.h"
 #include "game/offers/Offers.h"
 #include "game/profile/BoostItems.h"
@@ -126,8 +127,8 @@ void ControlMap2DNotice::FrameUpdate()
     KSystem* system = KSystem::instance();
     if (!system || ParentName(*this) != "Store" || system->idBoostSale() == -1)
         return;
-    const int64_t now = engine::Clock::Now().Ticks() / engine::TimeSpan::TicksPerSecond;
-    if (static_cast<int32_t>(system->userData.timeSaleBoostEnd - now) < 1)
+    // The sale's end is kept in seconds since the milestone.
+    if (static_cast<int32_t>(system->userData.timeSaleBoostEnd - KUtil::GetNumberOfSecondsFromMilestone()) < 1)
         system->idBoostSale(-1);
 }
 

@@ -257,8 +257,9 @@ void ControlPointMap2D::UpdateSaleGunRemainTime()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
-    const int64_t now = engine::Clock::Now().Ticks() / engine::TimeSpan::TicksPerSecond;
-    const int32_t left = static_cast<int32_t>(system->userData.timeSaleEnd - now);
+    // The sale's end is kept in seconds since the milestone, as every other reader takes it.
+    const int32_t left =
+        static_cast<int32_t>(system->userData.timeSaleEnd - KUtil::GetNumberOfSecondsFromMilestone());
     const int32_t gun = system->idGunSale();
     if (gun != 0 && left >= 0 && !system->CheckHaveGun(gun)) {
         SetText(KUtil::TimeToString(left), kGreen);

@@ -5,6 +5,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
@@ -146,14 +147,39 @@ TEST_F(MapToMissionTest, ABadgeCircleShowsOnlyAroundAWord)
     int32_t gun = 1;
     while (system->CheckHaveGun(gun))
         ++gun;
-    system->userData.timeSaleEnd = engine::Clock::Now().Ticks() / engine::TimeSpan::TicksPerSecond + 3600;
+    // The sale's end is in seconds since the 2011 milestone; the shop's point counts down the hour
+    // left.
+    system->userData.timeSaleEnd = KUtil::GetNumberOfSecondsFromMilestone() + 3600;
     system->idGunSale(gun);
     shop->DetectNotificationShow();
     auto* circle = shop->numR->transform()->parent()->gameObject()->GetComponent<engine::UISprite>();
     EXPECT_EQ(shop->numR->text(), "Sale");
     EXPECT_TRUE(circle->enabled());
+    Step();
+    ASSERT_NE(shop->text.Get(), nullptr);
+    const std::string left = shop->text->text();
+    EXPECT_TRUE(left == "01 : 00 : 00" || left.starts_with("59 : ")) << left;
+    EXPECT_EQ(system->idGunSale(), gun);
     system->userData.timeSaleEnd -= 7200;
     Step();
     EXPECT_EQ(shop->numR->text(), "");
     EXPECT_FALSE(circle->enabled());
+    EXPECT_EQ(system->idGunSale(), 0);
+}
+
+// The store badge's boost sale lasts until its end, in seconds since the 2011 milestone, and no
+// longer.
+TEST_F(MapToMissionTest, TheStoreBadgeKeepsTheBoostSaleUntilItsEnd)
+{
+    BootToMap();
+    system->userData.timeSaleBoostEnd = KUtil::GetNumberOfSecondsFromMilestone() + 3600;
+    system->idBoostSale(1);
+    Step();
+    EXPECT_EQ(system->idBoostSale(), 1) << "an hour is left";
+    system->userData.timeSaleBoostEnd = KUtil::GetNumberOfSecondsFromMilestone() + 2;
+    Step();
+    EXPECT_EQ(system->idBoostSale(), 1) << "two seconds are left";
+    system->userData.timeSaleBoostEnd = KUtil::GetNumberOfSecondsFromMilestone();
+    Step();
+    EXPECT_EQ(system->idBoostSale(), -1) << "the sale is over";
 }
