@@ -459,9 +459,13 @@ private:
             // A picture past both edges of a side is a backdrop bleeding over them.
             const bool text = command.kind == UIDrawCommand::Kind::Glyphs;
             const bool out = text ? (left || right || bottom || top) : ((left != right) || (bottom != top));
-            if (out)
-                Add(ScreenFault::Kind::OffScreen, *command.widget->transform(), box,
-                    fmt::format("past the screen's {}", left ? "left" : right ? "right" : bottom ? "bottom" : "top"));
+            if (!out)
+                continue;
+            // A text says which words are cut.
+            const auto* label = text ? dynamic_cast<const engine::UILabel*>(command.widget) : nullptr;
+            Add(ScreenFault::Kind::OffScreen, *command.widget->transform(), box,
+                fmt::format("{}past the screen's {}", label ? fmt::format("\"{}\" ", label->printedText()) : "",
+                            left ? "left" : right ? "right" : bottom ? "bottom" : "top"));
         }
     }
 
