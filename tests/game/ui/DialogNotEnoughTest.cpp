@@ -5,6 +5,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
@@ -188,6 +189,55 @@ TEST_F(DialogNotEnoughScreen, AFailedGoldSpendShowsTheTwoPacksThatCoverTheShortf
     EXPECT_FALSE(DialogNotEnoughController::isShowing);
     Frames(20); // the scale-out ends with the dialog switched off
     EXPECT_FALSE(dialog->gameObject()->activeSelf());
+}
+
+// Where a button takes taps on the screen: its collider's box, as its object's scale and place
+// make it.
+struct TapBox
+{
+    float x0, y0, x1, y1;
+    bool Meets(const TapBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+TapBox TapBoxOf(const engine::GameObject& button)
+{
+    const auto* collider = button.GetComponent<engine::UIBoxCollider>();
+    const engine::Vector3 at = button.transform()->position(), scale = button.transform()->lossyScale();
+    const engine::Vector3 half = (collider ? collider->size : engine::Vector3::zero()) * 0.5f;
+    return {at.x - half.x * scale.x, at.y - half.y * scale.y, at.x + half.x * scale.x, at.y + half.y * scale.y};
+}
+
+// The suggested packs' price buttons stand clear of the bank button under them, for gold and for
+// cash alike: a tap on either goes where it says.
+TEST_F(DialogNotEnoughScreen, ThePacksPriceButtonsStandClearOfTheBankButton)
+{
+    const auto check = [this](const char* what) {
+        SCOPED_TRACE(what);
+        DialogNotEnough* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        Frames(30); // the show's bounce is over
+        ASSERT_EQ(dialog->shownCards.size(), 2u);
+        engine::GameObject* panel =
+            dialog->currentTypeMoney == Money::PayMoney ? dialog->payMoney.Get() : dialog->gameMoney.Get();
+        ASSERT_NE(panel, nullptr);
+        engine::Transform* more = panel->transform()->Find("BtnBuyMore");
+        ASSERT_NE(more, nullptr);
+        const TapBox bank = TapBoxOf(*more->gameObject());
+        for (const auto& shown : dialog->shownCards) {
+            engine::Transform* buy = shown.card ? shown.card->transform()->Find("BtnBuy") : nullptr;
+            ASSERT_NE(buy, nullptr);
+            const TapBox price = TapBoxOf(*buy->gameObject());
+            EXPECT_FALSE(price.Meets(bank)) << shown.pack.name << ": [" << price.y0 << " .. " << price.y1
+                                            << "] over the bank button's [" << bank.y0 << " .. " << bank.y1 << "]";
+        }
+        dialog->BtnCancel();
+        Frames(20);
+    };
+    system->userData.payMoney = 50;
+    AddPayMoney(*system, -400);
+    check("gold");
+    system->userData.gameMoney = 50;
+    AddGameMoney(*system, -4000);
+    check("cash");
 }
 
 TEST_F(DialogNotEnoughScreen, HidingDuringTheShowTweenEndsSwitchedOff)
