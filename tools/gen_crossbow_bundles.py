@@ -31,7 +31,8 @@ ATLASES = {
         ("Icon_CrossBow", "icon_crossbow_piece"),
     ],
     "SpecialWeaponTrial_NonAlpha": [
-        "BgCrossBow", "MiniEvent1", "MiniEvent2", "MiniEvent3", "MiniEvent4", "form4_rewardbg", "banner_box_silver", "banner_box_gold",
+        "BgCrossBow", "cross_bow_UI_detail_blur", "MiniEvent1", "MiniEvent2", "MiniEvent3", "MiniEvent4",
+        "form4_rewardbg", "banner_box_silver", "banner_box_gold",
     ],
 }
 

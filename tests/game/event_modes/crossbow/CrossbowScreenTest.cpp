@@ -4,9 +4,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Atlas.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KUtil.h"
 #include "game/event_modes/crossbow/EventGunTrialGachaBox.h"
@@ -411,4 +413,17 @@ TEST_F(CrossbowScreenTest, ATicketOpenNeedsTheTicketsAndPaysThemFirst)
     card->OpenBoxClick();
     EXPECT_EQ(Data(3).ticket, 2);
     EXPECT_EQ(EventGunTrial::GetTimeOpen(2, 3), 1);
+}
+
+// The screen's backdrop, for the weeks' tiles and for a week's own view, comes from the atlas the
+// mini-event's bundle carries: a picture it lacks would leave the screen without its background.
+TEST_F(CrossbowScreenTest, BothBackdropsAreInTheEventsOwnAtlas)
+{
+    const auto atlas = engine::Atlas::Load("Bundles/EventMultiBundles/SpecialWeaponTrial_NonAlpha");
+    ASSERT_NE(atlas, nullptr);
+    for (EventGunTrial::stateEvent state : {EventGunTrial::stateEvent::EventPanel, EventGunTrial::stateEvent::EventInfo}) {
+        screen->Show(state);
+        ASSERT_NE(screen->Bg.Get(), nullptr);
+        EXPECT_TRUE(atlas->HasSprite(screen->Bg->spriteName())) << screen->Bg->spriteName();
+    }
 }
