@@ -50,6 +50,23 @@ def node(name, position=(0, 0, 0), components=None, children=None, active=None, 
     return o
 
 
+# The sides a group of the HUD keeps to (engine UIAnchor::Side).
+SIDE = {"BottomLeft": 0, "Left": 1, "TopLeft": 2, "Top": 3, "TopRight": 4, "Right": 5, "BottomRight": 6,
+        "Bottom": 7}
+
+
+def anchored(n, side, position):
+    """The group `n` kept at `side` of the screen, where `position` (on the 1280 x 720 screen the
+    HUD is drawn for) puts it: on a narrower or wider screen it stays as far from that side."""
+    corner_x = {"Left": -640, "Right": 640}
+    corner_y = {"Bottom": -360, "Top": 360}
+    x = next((v for k, v in corner_x.items() if k in side), 0)
+    y = next((v for k, v in corner_y.items() if k in side), 0)
+    n.setdefault("components", []).append(
+        {"type": "UIAnchor", "fields": {"side": SIDE[side], "pixelOffset": [position[0] - x, position[1] - y]}})
+    return n
+
+
 def sprite(name="", width=64, height=64, fill=None):
     fields = {"spriteName": name, "width": width, "height": height}
     if fill is not None:
@@ -94,13 +111,13 @@ def hud_template():
 
     # --- The player's bars and counts.
     # The bars stand in from the screen's left edge; the hit points are written over the health bar.
-    top_left = node("TopLeft", (-470, 320, 0), children=[
+    top_left = anchored(node("TopLeft", (-470, 320, 0), children=[
         bar("HP_Bar", (0, 0, 0)),
         label("HPText", "", (0, 0, 0), 16, width=300),
         bar("ArmorBar", (0, -30, 0)),
         node("GunPic", (-86, -90, 0), [sprite(gun_pictures()[0], 128, 64)]),
         bar("OverHeat", (0, -160, 0), 128, extra=[{"type": "OverHeatUIControl", "fields": {"myProgress": "TopLeft/OverHeat"}}]),
-    ])
+    ]), "TopLeft", (-470, 320))
     for key, path in (("HP_Bar", "TopLeft/HP_Bar"), ("armorBar", "TopLeft/ArmorBar"),
                       ("gunPicIngame", "TopLeft/GunPic"), ("overHeat", "TopLeft/OverHeat")):
         f[key] = path
@@ -147,12 +164,12 @@ def hud_template():
     f["TargetAutoAim"] = "TargetAutoAim"
 
     # --- Ammunition.
-    ammo = node("Ammo", (300, -190, 0), children=[
+    ammo = anchored(node("Ammo", (300, -190, 0), children=[
         node("BulletIcon", (0, 0, 0), [sprite("bullet_icon", 40, 40)]),
         label("BulletNum", "0/0", (60, 0, 0), 24),
         button("BtnBullet", (0, -60, 0), (80, 50)),
         node("PosShowBuyBullet", (0, -20, 0)),
-    ])
+    ]), "BottomRight", (300, -190))
     f["bulletNum"] = "Ammo/BulletNum"
     f["bulletIcon"] = "Ammo/BulletIcon"
     f["bulletText"] = "Ammo/BulletNum"
@@ -169,12 +186,13 @@ def hud_template():
                                     {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnClick"}}]),
         particles("PowFireEffect", size=2.0, active=False),
     ])
-    right = node("UIPanelStatic", children=[node("BTRightPanel", children=[
+    # The right-hand buttons keep to the screen's right side.
+    right = node("UIPanelStatic", children=[anchored(node("BTRightPanel", children=[
         button("BtnChangeGun", (560, -60, 0)),
         button("ReloadBtn", (420, -300, 0)),
         fire_panel,
         button("BtnZoom", (560, 60, 0), target="", function="BtnZoom"),
-    ])])
+    ]), "Right", (0, 0))])
     f["UIPanelStatic_BTRightPanel"] = "UIPanelStatic/BTRightPanel"
     f["UIPanelStatic_BTRightPanel_BtnChangGun"] = "UIPanelStatic/BTRightPanel/BtnChangeGun"
     f["UIPanelStatic_BTRightPanel_BtnReloadGun"] = "UIPanelStatic/BTRightPanel/ReloadBtn"
@@ -185,7 +203,7 @@ def hud_template():
 
     # --- Consumables, their highlights and count effects.
     tween_alpha = {"type": "TweenAlpha", "fields": {"from": 1, "to": 0, "duration": 1.0}}
-    consumables = node("Consumables", (-540, -260, 0), children=[
+    consumables = anchored(node("Consumables", (-540, -260, 0), children=[
         button("BtnAidKit", (0, 0, 0), children=[particles("AidEffect", size=1.5, active=False)]),
         button("BtnGrenades", (110, 0, 0), children=[particles("GrenadeEffect", size=1.5, active=False)]),
         node("AidCountEffect", (0, 60, 0), [{"type": "UILabel", "fields": {"text": "-1"}}, tween_alpha], active=False),
@@ -194,7 +212,7 @@ def hud_template():
         # How many are left, at each button's lower right.
         label("AidKitCount", "0", (32, -32, 0), 22),
         label("GrenadesCount", "0", (142, -32, 0), 22),
-    ])
+    ]), "BottomLeft", (-540, -260))
     f["txtAidKitCount"] = "Consumables/AidKitCount"
     f["txtGrenadesCount"] = "Consumables/GrenadesCount"
     f["btnAidKit"] = "Consumables/BtnAidKit"
@@ -208,11 +226,11 @@ def hud_template():
     f["tweealphRestoreHPOB"] = "RestoreHP"
 
     # --- Pause, stand-point switch, AR buttons, the special abilities.
-    top_right = node("TopRight", (560, 320, 0), children=[
+    top_right = anchored(node("TopRight", (560, 320, 0), children=[
         button("IGMBtn", (0, 0, 0), (70, 70)),
         node("SwitchDir", (-100, 0, 0), children=[button("SwitchBtn", (0, 0, 0), (70, 70))]),
         button("BtnCapture", (-200, 0, 0), (70, 70), active=False),
-    ])
+    ]), "TopRight", (560, 320))
     f["obSwitchDir"] = "TopRight/SwitchDir"
     f["_btnCapture"] = "TopRight/BtnCapture"
     ar = node("AR", children=[
@@ -222,20 +240,20 @@ def hud_template():
     f["btnFireAR"] = "AR/BtnFireAR"
     f["btnResetAR"] = "AR/ResetBtn"
     # Each button's cool-down: the seconds left while it counts down.
-    abilities = node("SpAb", (-300, -300, 0), children=[
+    abilities = anchored(node("SpAb", (-300, -300, 0), children=[
         button("SpAbFireBtn", (0, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
         button("SpAbIceBtn", (80, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
         button("SpAbLightningBtn", (160, 0, 0), (70, 70), [label("Cooldown", "", (0, 0, 0), 28, width=70)]),
-    ])
+    ]), "BottomLeft", (-300, -300))
 
     # --- The scope view.
     scope = node("SniperZoom", active=False, children=[node("Scope", components=[sprite("scope", 1280, 720)])])
     f["sniperZoom"] = "SniperZoom"
-    zoom = node("ZoomSlider", (-560, 0, 0), [{"type": "ZoomSlider", "fields": {"zoomSide": "ZoomSlider/Side"}}],
+    zoom = anchored(node("ZoomSlider", (-560, 0, 0), [{"type": "ZoomSlider", "fields": {"zoomSide": "ZoomSlider/Side"}}],
                 [label("Side", "x1"),
                  node("SendSlider", components=[{"type": "UISlider", "fields": {"foregroundWidget": "ZoomSlider/SendSlider/Fore"}}],
                       children=[node("Fore", components=[sprite("slider_fore", 20, 200)])]),
-                 node("ForeProgress", components=[sprite("slider_progress", 20, 200, 0.0)])])
+                 node("ForeProgress", components=[sprite("slider_progress", 20, 200, 0.0)])]), "Left", (-560, 0))
     f["zoomSlider"] = "ZoomSlider"
     f["sendSlider"] = "ZoomSlider/SendSlider"
     f["spForeProgress"] = "ZoomSlider/ForeProgress"

@@ -10,6 +10,7 @@
 #include "engine/ui/UIPlayTween.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIStretch.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITweener.h"
@@ -62,6 +63,7 @@ void RegisterUIScrollViewsAndLayouts(ComponentRegistry& r)
         Field("horizontalScrollBar", &UIScrollView::horizontalScrollBar),
         Field("verticalScrollBar", &UIScrollView::verticalScrollBar));
     r.Register<UIDragScrollView>("UIDragScrollView", Field("scrollView", &UIDragScrollView::scrollView));
+    r.Register<UIAnchor>("UIAnchor", Field("side", &UIAnchor::side), Field("pixelOffset", &UIAnchor::pixelOffset));
     r.Register<UIStretch>("UIStretch", Field("style", &UIStretch::style),
                           Field("relativeSize", &UIStretch::relativeSize),
                           Field("initialSize", &UIStretch::initialSize),

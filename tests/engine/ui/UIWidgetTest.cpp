@@ -1,6 +1,8 @@
 #include "UITestScene.h"
 
+#include "engine/device/DeviceSettings.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -73,6 +75,49 @@ TEST(UIStretch, CoversTheScreenUntilSwitchedOff)
     widget->SetDimensions(300, 300);
     ui.Step();
     EXPECT_EQ(widget->width(), 300);
+}
+
+// A corner's group keeps its place from the corner on a 16:9 and a 4:3 screen alike, and an anchor
+// to a side keeps the other axis centred.
+TEST(UIAnchor, KeepsItsObjectAtItsSideOfTheViewOnEveryShape)
+{
+    UIScene ui;
+    GameObject* topLeft = ui.Plain("TopLeft");
+    auto* corner = topLeft->AddComponent<UIAnchor>();
+    corner->side = UIAnchor::Side::TopLeft;
+    corner->pixelOffset = Vector2(170.0f, -40.0f);
+    GameObject* right = ui.Plain("Right");
+    auto* side = right->AddComponent<UIAnchor>();
+    side->side = UIAnchor::Side::Right;
+    side->pixelOffset = Vector2(-100.0f, 0.0f);
+    ui.Step();
+    EXPECT_EQ(topLeft->transform()->localPosition(), Vector3(-470.0f, 320.0f, 0.0f));
+    EXPECT_EQ(right->transform()->localPosition(), Vector3(540.0f, 0.0f, 0.0f));
+
+    DeviceSettings tablet;
+    tablet.screenWidth = 1024;
+    tablet.screenHeight = 768;
+    ScopedDeviceOverride device(tablet);
+    ui.Step();
+    EXPECT_EQ(topLeft->transform()->localPosition(), Vector3(-310.0f, 320.0f, 0.0f));
+    EXPECT_EQ(right->transform()->localPosition(), Vector3(380.0f, 0.0f, 0.0f));
+
+    // Under a group shrunk to nothing (a screen hidden by its scale) it keeps its place.
+    GameObject* hidden = ui.Plain("Hidden");
+    GameObject* inner = ui.Plain("Inner", hidden);
+    auto* innerAnchor = inner->AddComponent<UIAnchor>();
+    innerAnchor->side = UIAnchor::Side::TopLeft;
+    ui.Step();
+    EXPECT_EQ(inner->transform()->localPosition(), Vector3(-512.0f, 384.0f, 0.0f) * (720.0f / 768.0f));
+    hidden->transform()->localScale(Vector3::zero());
+    ui.Step();
+    EXPECT_EQ(inner->transform()->localPosition(), Vector3(-512.0f, 384.0f, 0.0f) * (720.0f / 768.0f));
+
+    // Switched off, it leaves its object where it is.
+    corner->enabled(false);
+    topLeft->transform()->localPosition(Vector3(1.0f, 2.0f, 0.0f));
+    ui.Step();
+    EXPECT_EQ(topLeft->transform()->localPosition(), Vector3(1.0f, 2.0f, 0.0f));
 }
 
 TEST(UIWidget, PivotChangeKeepsTheRectangleAndAlphaMultipliesDown)
