@@ -54,6 +54,11 @@ RANK_REWARDS = [(1, 0, 1000), (2, 1, 10), (2, 5, 3), (3, 0, 5000), (3, 2, 3), (4
                 (5, 20301, 1), (5, 1, 100), (6, 0, 800), (6, 6, 2), (7, 0, 300), (6, 41800, 5), (7, 30100, 1)]
 
 
+
+# A screen's backdrop stretched over the whole view, so that a screen wider than 16:9 is covered to
+# its edges.
+FULL_SCREEN = {"type": "UIStretch", "fields": {"style": 3}}
+
 def texts():
     put_texts(TEXTS)
     cdn = os.path.join(EVENTS, "ConfigResourceString_CDN.txt")
@@ -148,7 +153,7 @@ def box_screen():
     root = node("Halloween", components=[panel(200), {"type": "HalloweenEvent", "fields": fields}], children=[
         node("Content", components=[{"type": "HalloweenEventContent"}], children=[
             touch_blocker(),
-            node("Background", components=[sprite("popup_bg_big", 1280, 720, 10)]),
+            node("Background", components=[sprite("popup_bg_big", 1280, 720, 10), FULL_SCREEN]),
             node("Main", children=[
                 node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
                 node("Time", (0, 255, 0), [label("", 20, 400, 13)]),
@@ -167,7 +172,7 @@ def box_screen():
             ], active=False),
             node("GetReward", components=[panel(300), {"type": "TweenScale", "enabled": False, "fields": {
                 "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}}], children=[
-                node("Shade", components=[sprite("popup_bg", 1280, 720, 301)]),
+                node("Shade", components=[sprite("popup_bg", 1280, 720, 301), FULL_SCREEN]),
                 node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 302)]),
                 node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 303)] +
                      animator([("Shake", 0.6, "ShakeDone"), ("Idle", 0, "")])),
@@ -259,7 +264,7 @@ def rank_screen():
     root = node("StPatrickEvent", components=[panel(200), {"type": "StPatrickEvent", "fields": fields}], children=[
         node("Content", components=[{"type": "StPatrickEventContent"}], children=[
             touch_blocker(),
-            node("Background", components=[sprite("popup_bg_big", 1280, 720, 10)]),
+            node("Background", components=[sprite("popup_bg_big", 1280, 720, 10), FULL_SCREEN]),
             node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
             node("Time", (0, 255, 0), [label("", 20, 400, 13)]),
             token_group((0, 215, 0)),
@@ -351,7 +356,7 @@ def boss_screen():
     root = node("FrankensteinEvent", components=[panel(200), {"type": "FrankensteinEvent", "fields": fields}],
                 children=[node("Content", children=[
                     touch_blocker(),
-                    node("Background", components=[sprite("popup_bg_big", 1280, 720, 10)]),
+                    node("Background", components=[sprite("popup_bg_big", 1280, 720, 10), FULL_SCREEN]),
                     node("Title", (0, 300, 0), [label("", 34, 600, 13)]),
                     node("Des", (0, 255, 0), [label("", 18, 900, 13)]),
                     node("Banner", (0, 120, 0), [sprite("", 900, 178, 12)]),
