@@ -381,7 +381,11 @@ void GuiManager::HideHide(engine::GameObject* goHide)
         dicHistoryGOShow.erase(it);
     }
     goHide->SetActiveRecursively(false);
-    if (dicHistoryGOShow.empty()) {
+    // The last screen over the map gives the map back, unless the game has left for a battle
+    // meanwhile (a screen closed while the battle loads): the map stays hidden until it is back.
+    const KSystem* system = KSystem::instance();
+    const bool onTheMap = !system || system->curSceneID == SceneID::Map;
+    if (dicHistoryGOShow.empty() && onTheMap) {
         if (engine::GameObject* map = mapGO.Get()) {
             map->SetActiveRecursively(true);
             // Everything under the map came on with it, the switched-off loot boxes too.

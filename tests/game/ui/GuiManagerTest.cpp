@@ -249,6 +249,32 @@ TEST_F(GuiManagerTest, DialogStackRestoresCoveredDialogsAndTheMap)
     EXPECT_FALSE(a->activeSelf());
 }
 
+// A dialog closed once the game has left the map for a battle (the bank shut while the battle
+// loads) leaves the map hidden: it is not drawn over the battle. Back on the map, the next one
+// brings it back.
+TEST_F(GuiManagerTest, TheLastDialogClosedDuringABattlesLoadLeavesTheMapHidden)
+{
+    KSystem* system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
+    system->enabled(false);
+    engine::GameObject* map = ui.world.CreateObject("Map");
+    ui.gui->mapGO = map;
+    engine::GameObject* bank = ui.world.CreateObject("Bank");
+    bank->SetActiveRecursively(false);
+
+    system->curSceneID = SceneID::Map;
+    ui.gui->ShowShow(bank);
+    map->SetActiveRecursively(false);
+    system->curSceneID = SceneID::Bridge;
+    ui.gui->HideHide(bank);
+    EXPECT_FALSE(bank->activeSelf());
+    EXPECT_FALSE(map->activeSelf());
+
+    system->curSceneID = SceneID::Map;
+    ui.gui->ShowShow(bank);
+    ui.gui->HideHide(bank);
+    EXPECT_TRUE(map->activeSelf());
+}
+
 TEST_F(GuiManagerTest, LoadLockAndTheQuestScreenOnTheSixthFrameStepAfterTheMapLoad)
 {
     engine::GameObject* lock = ui.world.CreateObject("LockAllControl");
