@@ -1455,6 +1455,9 @@ RULES = [
     (r"^(banner_box)", lambda n, b: S(200, 80, logo("BOX", n.split("_")[-1].upper(), GOLD), TABLE_ICONS)),
     (r"^monkeyToken_f\d+", lambda n, b: S(40, 40, coin(ORANGE, "T"), TABLE_ICONS)),
     (r"^(icon_)?(easy|medium|hard)$", lambda n, b: S(56, 56, mission_point(n.split("_")[-1], GREEN), TABLE_ICONS)),
+    # A skin's glow over its gun's picture in the weapon shop, in the skin's colour.
+    (r"_effect_\d+$", lambda n, b: S(128, 64, glow(rgb(SKIN_COLOURS[(int(n.split("_")[-1]) - 1) % len(SKIN_COLOURS)])),
+                                     GUNS)),
     (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]), skin=skin_number(n)), GUNS)
      if gun_family(n) else None),
     (r".", lambda n, b: S(64, 64, tile(initials(n)), TABLE_ICONS)),
@@ -1498,6 +1501,8 @@ CODE_NAMES = ["place_%d0" % n for n in PLACES] + ["hl_%d" % i for i in range(1, 
 CODE_NAMES += ["Icon_Gold3", "Icon_Money3"]
 # The map's endless and challenge points while they are still locked (greyed by the "_disable" rule).
 CODE_NAMES += ["IconMapEndless_disable", "IconChallenge_disable"]
+# The equip screen's consumables and boosts while the player holds none (greyed the same way).
+CODE_NAMES += ["ItemGra_disable", "ItemAID_disable"] + ["Boost_%d_disable" % i for i in range(8)]
 # A battle with a bonus reward on the map (named by code in place of the battle's own icon).
 SPRITES["IconBattleBonus"] = S(56, 56, mission_point("bonus", GOLD))
 CODE_NAMES += ["IconBattleBonus"]
@@ -1575,6 +1580,8 @@ def used_names():
     with open(os.path.join(ROOT, "DataEvents/ConfigWeaponSkin.txt"), encoding="utf-8") as fh:
         rows = [line.split("\t") for line in fh.read().splitlines()[1:] if line]
     names.update("%s_%s" % (r[0], r[1]) for r in rows if len(r) > 1 and r[1].isdigit() and int(r[1]) > 0)
+    # And each skin's glow over the gun in the weapon shop (set by code too).
+    names.update("%s_effect_%s" % (r[0], r[1]) for r in rows if len(r) > 1 and r[1].isdigit() and int(r[1]) > 0)
     names.discard("")
     return names
 
