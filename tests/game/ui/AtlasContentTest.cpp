@@ -8,8 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +100,50 @@ TEST(AtlasContent, TheScreenManagerNamesTheAtlasesTheSpriteSearchWalks)
     EXPECT_TRUE(engine::Atlas::Load((*fields)["uiAtlas1"].get<std::string>())->HasSprite("icon_cash"));
     EXPECT_TRUE(engine::Atlas::Load((*fields)["uiAtlasGun1"].get<std::string>())->HasSprite("AK47"));
     EXPECT_TRUE(engine::Atlas::Load((*fields)["uiAtlas5"].get<std::string>())->HasSprite("icon_boost_1"));
+}
+
+// Pictures the screens name in code, looked for as the sprite search looks (in every shipped atlas):
+// the weapon shop's glow of each gun skin ("<gun>_effect_<skin>") and the equip screen's greyed
+// consumables and boosts ("<picture>_disable") shown while the player holds none.
+TEST(AtlasContent, ThePicturesTheScreensNameInCodeAreShipped)
+{
+    std::vector<std::shared_ptr<const engine::Atlas>> atlases;
+    for (const char* path : {"Atlas/UI1", "Atlas/UI5", "Atlas/Gun1", "Atlas/Loading1"})
+        atlases.push_back(engine::Atlas::Load(path));
+    const auto shipped = [&](const std::string& name) {
+        return std::any_of(atlases.begin(), atlases.end(), [&](const auto& a) { return a && a->HasSprite(name); });
+    };
+    std::istringstream skins(engine::Resources::LoadText("DataEvents/ConfigWeaponSkin").value_or(""));
+    std::string line;
+    std::getline(skins, line);
+    int glows = 0;
+    while (std::getline(skins, line)) {
+        const size_t tab = line.find('\t'), next = line.find('\t', tab + 1);
+        if (tab == std::string::npos || next == std::string::npos)
+            continue;
+        const std::string gun = line.substr(0, tab), index = line.substr(tab + 1, next - tab - 1);
+        if (index.empty() || index == "0")
+            continue;
+        EXPECT_TRUE(shipped(gun + "_effect_" + index)) << gun << " skin " << index;
+        ++glows;
+    }
+    EXPECT_GT(glows, 10);
+
+    std::ifstream in(engine::Resources::ContentRoot() / "Prefab" / "Equip" / "BattleEquip.json");
+    const nlohmann::json equip = nlohmann::json::parse(in);
+    std::vector<const nlohmann::json*> sprites;
+    SpritesOf(equip, sprites);
+    int boosts = 0;
+    for (const nlohmann::json* fields : sprites) {
+        const std::string name = fields->value("spriteName", "");
+        if (name.rfind("Boost_", 0) == 0) {
+            EXPECT_TRUE(shipped(name + "_disable")) << name;
+            ++boosts;
+        }
+    }
+    EXPECT_EQ(boosts, 8);
+    for (const char* consumable : {"ItemGra", "ItemAID"})
+        EXPECT_TRUE(shipped(std::string(consumable) + "_disable")) << consumable;
 }
 
 } // namespace
