@@ -5,6 +5,7 @@
 #include "engine/ui/UICamera.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -24,36 +25,14 @@ void UIAnchor::Apply()
     }
     const Vector3 low = parent ? parent->InverseTransformPoint(corners[0]) : corners[0];
     const Vector3 high = parent ? parent->InverseTransformPoint(corners[2]) : corners[2];
-    const Vector3 mid = (low + high) * 0.5f;
-    float x = mid.x, y = mid.y;
-    switch (side) {
-    case Side::BottomLeft:
-    case Side::Left:
-    case Side::TopLeft:
-        x = low.x;
-        break;
-    case Side::BottomRight:
-    case Side::Right:
-    case Side::TopRight:
-        x = high.x;
-        break;
-    default:
-        break;
-    }
-    switch (side) {
-    case Side::BottomLeft:
-    case Side::Bottom:
-    case Side::BottomRight:
-        y = low.y;
-        break;
-    case Side::TopLeft:
-    case Side::Top:
-    case Side::TopRight:
-        y = high.y;
-        break;
-    default:
-        break;
-    }
+    // Where each side sits along x and y: -1 at the low edge, 0 in the middle, 1 at the high edge.
+    static constexpr int kAlong[][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {0, 0}};
+    const int index = static_cast<int>(side);
+    const int* along = kAlong[index >= 0 && index < static_cast<int>(std::size(kAlong)) ? index : 8];
+    const auto place = [](int where, float lowEdge, float highEdge) {
+        return where < 0 ? lowEdge : where > 0 ? highEdge : (lowEdge + highEdge) * 0.5f;
+    };
+    const float x = place(along[0], low.x, high.x), y = place(along[1], low.y, high.y);
     const Vector3 at = transform()->localPosition();
     transform()->localPosition(Vector3(x + pixelOffset.x, y + pixelOffset.y, at.z));
 }

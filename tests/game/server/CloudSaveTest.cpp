@@ -54,6 +54,16 @@ protected:
         RunUntil([&] { return result.has_value(); });
         return result;
     }
+    // Signed in as g-0001 with a first copy of the profile (rank 2, 100 cash) kept as revision 1.
+    UserData& SavedOnce()
+    {
+        SignIn("g-0001");
+        UserData& mine = system->userData;
+        mine.level = 2;
+        mine.gameMoney = 100;
+        EXPECT_EQ(Save(), 1);
+        return mine;
+    }
     std::optional<int> Save()
     {
         std::optional<int> result;
@@ -362,11 +372,7 @@ TEST_F(CloudSave, RefusedOrUnreadableSaveAnswersAreFailures)
 // a revision the other device has saved over since is refused, with the server's copy summed up.
 TEST_F(CloudSave, ASaveFromAnOlderRevisionIsRefusedAndNeitherCopyIsLost)
 {
-    SignIn("g-0001");
-    UserData& mine = system->userData;
-    mine.level = 2;
-    mine.gameMoney = 100;
-    ASSERT_EQ(Save(), 1);
+    UserData& mine = SavedOnce();
     EXPECT_EQ(kclient->BaseRevision(), 1);
     EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 1);
 
@@ -480,11 +486,7 @@ TEST_F(CloudSave, ACopyThatGotNoAnswerIsSentAgainUntilTheServerIsBack)
 // that answer names: the device never takes its own earlier save for another device's.
 TEST_F(CloudSave, SavesAskedForBackToBackGoOneAfterTheOtherWithoutAConflict)
 {
-    SignIn("g-0001");
-    UserData& mine = system->userData;
-    mine.level = 2;
-    mine.gameMoney = 100;
-    ASSERT_EQ(Save(), 1);
+    UserData& mine = SavedOnce();
     ASSERT_EQ(peer_.store().LoadProfile("g-0001")->revision, 1);
     const int sent = kclient->requests;
 
@@ -511,10 +513,7 @@ TEST_F(CloudSave, SavesAskedForBackToBackGoOneAfterTheOtherWithoutAConflict)
 // answer, and the server's copy stays as the other device left it.
 TEST_F(CloudSave, ASaveWaitingBehindAConflictIsNotSent)
 {
-    SignIn("g-0001");
-    UserData& mine = system->userData;
-    mine.gameMoney = 100;
-    ASSERT_EQ(Save(), 1);
+    UserData& mine = SavedOnce();
     UserData other;
     other.gameMoney = 900;
     ASSERT_EQ(RawSave("g-0001", other.ToBinayData(), 1), KClient::kSaveKept);
