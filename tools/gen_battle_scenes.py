@@ -333,7 +333,7 @@ def cut_scene_templates():
         {"name": "Description", "layer": 5, "transform": {"position": [0.0, -280.0, 0.0]},
          "components": [{"type": "UILabel", "fields": {"text": ""}}, {"type": "TextTyper"}]},
         label("TxtSkip", "SKIP", (520.0, 300.0, 0.0)),
-        button("BtnSkip", "SkipCutScene", (520.0, 300.0, 0.0)),
+        kept_to(button("BtnSkip", "SkipCutScene", (520.0, 300.0, 0.0)), 4, (-120.0, -60.0)),
     ], 300)
     yield "Prefab/Battle/CutScene/ZombieActor", {
         "name": "ZombieActor",
@@ -390,6 +390,15 @@ def button(name, function, position, target=""):
             "components": [{"type": "UISprite", "fields": {"spriteName": sprite, "width": w, "height": h}},
                            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
                            {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}]}
+
+
+def kept_to(node, side, offset):
+    """The node kept at a side of the screen (engine UIAnchor side number), `offset` from it: its
+    16:9 place, and on a narrower screen still whole."""
+    node = dict(node)
+    node["components"] = list(node.get("components", [])) + [
+        {"type": "UIAnchor", "fields": {"side": side, "pixelOffset": list(offset)}}]
+    return node
 
 
 def with_back(node):
@@ -627,7 +636,8 @@ def battle_templates():
         sprite_of("IconAidKits", "ItemAID", 60, 60, (105.0, -15.0, 0.0)),
         button("BtnBuyGrenades", "OnBuyGreClick", (-120.0, -70.0, 0.0)),
         button("BtnBuyAidKits", "OnBuyAidClick", (120.0, -70.0, 0.0)),
-        {"name": "Armor", "layer": 5, "transform": {"position": [-480.0, -40.0, 0.0]}, "children": [
+        {"name": "Armor", "layer": 5, "transform": {"position": [-480.0, -40.0, 0.0]},
+         "components": [{"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [160.0, -40.0]}}], "children": [
             sprite_of("Icon", "Icon_Armor", 80, 80, (0.0, 30.0, 0.0)), label("Level", "", (0.0, -25.0, 0.0)),
             label("HP", "", (0.0, -50.0, 0.0)),
             dict(button("BtnUpgrade", "OnUpgradeClick", (0.0, -100.0, 0.0)),
@@ -696,7 +706,7 @@ def battle_templates():
         {"name": "Items", "layer": 5, "components": [
             {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
                                               "tweenGroup": 1}}]},
-        button("BtnPlay", "OnPlayClick", (470.0, -290.0, 0.0)),
+        kept_to(button("BtnPlay", "OnPlayClick", (470.0, -290.0, 0.0)), 6, (-170.0, 70.0)),
         with_back(button("BtnClose", "OnCloseClick", (450.0, 300.0, 0.0))),
         button("BtnSwitch", "OnSwitchGunClick", (0.0, 100.0, 0.0)),
     ], 200)

@@ -70,9 +70,12 @@ def screen():
         node("Line", (0, -10, 0), [sprite("line", 600, 2)]),
         # The wear of the gun fired most: picture, bar, time until cool and damage lost. The gun's
         # picture carries its name, so no label repeats it.
+        # It keeps its distance from the screen's right side (190 on a 16:9 screen), so that a
+        # narrower screen shows it whole.
         node("GunWear", (450, 60, 0), [{"type": "OverHeatUIControl", "fields": {
             "picSprite": "Main/GunWear/Pic", "progressOH": "Main/GunWear/Bar",
-            "timeLB": "Main/GunWear/Time", "lbPercentDecr": "Main/GunWear/Loss"}}], children=[
+            "timeLB": "Main/GunWear/Time", "lbPercentDecr": "Main/GunWear/Loss"}},
+            {"type": "UIAnchor", "fields": {"side": 5, "pixelOffset": [-190, 60]}}], children=[
             node("Pic", (0, 40, 0), [sprite("", 160, 64)]),
             node("Back", (0, -16, 0), [sprite("bar_back", 160, 12, 4)]),
             node("Bar", (0, -16, 0), [sprite("bar_fore", 160, 12, 5)]),

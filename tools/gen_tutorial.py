@@ -132,12 +132,17 @@ def tutorial_ui():
         node("back", [sprite("npc_panel", 1280, 240, 1)], [
             node("backTran", [collider(1280, 720), message(manager, "NPCClick")]),
         ], position=(0.0, -240.0, 0.0)),
-        node("Guide", [sprite("npc_girl", 220, 300, 2)], position=(-520.0, -210.0, 0.0)),
+        node("Guide", [sprite("npc_girl", 220, 300, 2),
+                       {"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [120.0, -210.0]}}],
+             position=(-520.0, -210.0, 0.0)),
         node("Speech", [label("", 820, 160, 4), {"type": "TweenTextMatrix", "fields": {
             "speed": 10, "numTextEff": 5, "label": "-1NPCGirl/Speech"}}], position=(80.0, -240.0, 0.0)),
-        node("skipBtn", [sprite("btn_skip", 160, 60, 5), collider(160, 60), message(manager, "SkipTutorial")],
+        # The skip and auto buttons keep to the screen's right side, the guide to its left.
+        node("skipBtn", [sprite("btn_skip", 160, 60, 5), collider(160, 60), message(manager, "SkipTutorial"),
+                         {"type": "UIAnchor", "fields": {"side": 5, "pixelOffset": [-100.0, -150.0]}}],
              [node("Label", [label("SKIP", 140, 40, 6)])], position=(540.0, -150.0, 0.0)),
-        node("AutoPlay", [sprite("btn_auto", 160, 60, 5), collider(160, 60), message(manager, "AutoPlay")],
+        node("AutoPlay", [sprite("btn_auto", 160, 60, 5), collider(160, 60), message(manager, "AutoPlay"),
+                          {"type": "UIAnchor", "fields": {"side": 5, "pixelOffset": [-100.0, -70.0]}}],
              [node("Label", [label("AUTO", 140, 40, 6)])], position=(540.0, -70.0, 0.0)),
     ], active=False)
     # The AR mode's guide: the map shows it when the player enters the AR portal; its speech
