@@ -216,6 +216,8 @@ void World::MakeCurrent()
 
 World::World(const IClockSource* clockSource) : routines_(clock_), clockSource_(clockSource)
 {
+    static uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     if (clockSource_)
         previousClockSource_ = Clock::SetSource(clockSource_);
     auto persistent = std::unique_ptr<Scene>(new Scene(this, -1, "KeepAcrossLoads"));

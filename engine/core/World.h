@@ -61,6 +61,9 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current();
+    // A number no other world of the run has had: state kept outside a world (a static) that
+    // belongs to one world is told apart by it, as a new world's frames count from 1 again.
+    uint64_t serial() const { return serial_; }
     // Makes this world current (the constructor already does).
     void MakeCurrent();
 
@@ -211,6 +214,7 @@ public:
     void Quit();
 
 private:
+    uint64_t serial_ = 0;
     friend class GameObject;
     friend class Component;
     friend class Transform;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
@@ -53,9 +54,12 @@ void BackHWMine::FrameUpdate()
     if (lastBackActive() != gameObject())
         return;
     const int64_t frame = engine::Time::frameCount();
-    if (takenFrame_ == frame || enabledFrame_ == frame)
+    const engine::World* world = engine::World::Current();
+    const uint64_t worldSerial = world ? world->serial() : 0;
+    if ((takenFrame_ == frame && takenWorld_ == worldSerial) || enabledFrame_ == frame)
         return;
     takenFrame_ = frame;
+    takenWorld_ = worldSerial;
     if (KTutorialManager::isTutorialPlay || KTutorialManager::isActiveTutorial2) {
         if (KSystem* system = KSystem::instance())
             system->ShowNotify("In tutorial mode, can't exit.");

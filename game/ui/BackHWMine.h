@@ -37,4 +37,6 @@ private:
     // the top button's click closes its dialog, the button uncovered below it is checked later
     // in the same frame and must not close its own dialog too.
     static inline int64_t takenFrame_ = -1;
+    // The world that frame belongs to: a new world's frames count from 1 again.
+    static inline uint64_t takenWorld_ = 0;
 };
