@@ -742,8 +742,8 @@ def mission_point(kind, colour):
     return draw
 
 
-def map_background(ctx, w, h):
-    """The world map: land and water, roads between the districts, blocks of houses."""
+def map_land(ctx, w, h):
+    """The districts' land: water along the bottom, blocks of houses, trees, roads between them."""
     ctx.rectangle(0, 0, w, h); ctx.set_source_rgba(*rgb("3c5a3a")); ctx.fill()
     ctx.move_to(0, h * 0.75); ctx.curve_to(w * 0.3, h * 0.65, w * 0.55, h * 0.95, w, h * 0.8); ctx.line_to(w, h); ctx.line_to(0, h)
     ctx.close_path(); ctx.set_source_rgba(*rgb("2f5f8a")); ctx.fill()
@@ -766,6 +766,46 @@ def map_background(ctx, w, h):
     for k in range(6):
         ctx.move_to(w * (0.08 + 0.17 * k), 0); ctx.line_to(w * (0.1 + 0.16 * k), h * 0.74)
     ctx.stroke()
+
+
+# The map's own districts are MAP_LAND_WIDTH wide in the middle of the picture; the outskirts on
+# either side fill a wider screen than 16:9 (up to 2.4:1), where a 16:9 one never looks.
+MAP_LAND_WIDTH = 720
+
+
+def map_background(ctx, w, h):
+    """The world map: its districts in the middle, the roads and the water running on through the
+    outskirts on either side, and a frame round it all."""
+    side = (w - MAP_LAND_WIDTH) / 2
+    ctx.save(); ctx.rectangle(side, 0, MAP_LAND_WIDTH, h); ctx.clip(); ctx.translate(side, 0)
+    map_land(ctx, MAP_LAND_WIDTH, h)
+    ctx.restore()
+    rnd = 54321
+    def nxt():
+        nonlocal rnd
+        rnd = (rnd * 1103515245 + 12345) & 0x7fffffff
+        return rnd / 0x7fffffff
+    # Where the districts' roads and shore meet each side (their own ends, as map_land draws them).
+    ends = {"left": ([0.12 + 0.14 * k for k in range(5)], 0.75), "right": ([0.1 + 0.14 * k for k in range(5)], 0.8)}
+    for x0, key in ((0, "left"), (side + MAP_LAND_WIDTH, "right")):
+        roads, shore = ends[key]
+        ctx.save(); ctx.rectangle(x0, 0, side, h); ctx.clip()
+        ctx.rectangle(x0, 0, side, h); ctx.set_source_rgba(*rgb("3c5a3a")); ctx.fill()
+        ctx.rectangle(x0, h * shore, side, h * (1 - shore)); ctx.set_source_rgba(*rgb("2f5f8a")); ctx.fill()
+        for _ in range(int(140 * side / MAP_LAND_WIDTH)):
+            x, y = x0 + nxt() * side, nxt() * h * 0.72
+            s = 6 + nxt() * 14
+            ctx.rectangle(x, y, s, s * (0.6 + nxt() * 0.6))
+            ctx.set_source_rgba(*shade(rgb("8a7d6a"), 0.7 + nxt() * 0.5)); ctx.fill()
+        for _ in range(int(60 * side / MAP_LAND_WIDTH)):
+            ctx.arc(x0 + nxt() * side, nxt() * h * 0.72, 4 + nxt() * 6, 0, 2 * math.pi)
+            ctx.set_source_rgba(*shade(rgb("2e6b2a"), 0.8 + nxt() * 0.4)); ctx.fill()
+        ctx.set_source_rgba(*rgb("b8ad94")); ctx.set_line_width(max(3, h * 0.012)); ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        for y in roads:
+            ctx.move_to(x0 - 4, h * y); ctx.line_to(x0 + side + 4, h * y)
+        ctx.move_to(x0 + side * 0.5, 0); ctx.line_to(x0 + side * 0.45, h * shore - 2)
+        ctx.stroke()
+        ctx.restore()
     ctx.rectangle(0, 0, w, h); ctx.set_source_rgba(0, 0, 0, 0.8); ctx.set_line_width(6); ctx.stroke()
 
 
@@ -982,7 +1022,7 @@ SPRITES = {
     "MidPoly": B(GREY, None, "Medium", 120, 50), "LowPoly": B(GREY, None, "Low", 120, 50),
     "arrow_left": S(60, 60, icon(sym_arrow("left"), GREY)), "arrow_right": S(60, 60, icon(sym_arrow("right"), GREY)),
     # the map and its missions
-    "map_background": S(720, 464, map_background, BIG), "fx_point": S(110, 110, glow(rgb("fff6a0"))),
+    "map_background": S(864, 464, map_background, BIG), "fx_point": S(110, 110, glow(rgb("fff6a0"))),
     "fx_glow": S(80, 80, glow(rgb("fff6a0"))), "badge": S(30, 30, coin(RED, "")), "icon_video": S(30, 30, icon(sym_video, PURPLE)),
     "icon_loading": S(40, 40, icon(sym_loading)), "icon_easy": S(56, 56, mission_point("easy", GREEN)),
     "icon_medium": S(56, 56, mission_point("medium", ORANGE)), "icon_hard": S(56, 56, mission_point("hard", RED)),

@@ -452,7 +452,9 @@ def big_map():
         obj("Icons"),
     ], active=False)
     # The map lies behind its points, whose pictures take depth -1.
-    the_map = obj("Map", [sprite("map_background", 1445, 932, -10)], children=[
+    # The map's districts are 1445 wide, as a 16:9 screen shows them; the picture's outskirts
+    # reach on to either side for the wider phones.
+    the_map = obj("Map", [sprite("map_background", 1734, 932, -10)], children=[
         obj("OBListPos", children=anchors),
         obj("Flame", active=False), obj("Snow", active=False), cloud_layer(), scanner,
     ])
@@ -482,8 +484,10 @@ def point_on_map():
                             {"type": "ControlMap2DScanner"}], active=False),
         obj("Eff", [sprite("fx_point", 110, 110, -8)]),
         obj("Pic", [sprite("icon_easy", 80, 80, -1)]),
-        # The point's name just under its picture.
-        obj("Text", [label("", 20, 160, 28, -1)], position=[0, -46, 0]),
+        # The point's name (or its count-down) just under its picture. The map shows a point at
+        # 1.41 times its size, so this box is as wide on the screen as the feature row's points
+        # stand apart, less a gap: a long count-down shrinks before it meets its neighbour's name.
+        obj("Text", [label("", 20, 106, 28, -1)], position=[0, -46, 0]),
         obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24, 0)], position=[0, 50, 0])]),
         # The circle is drawn only around a badge word (ControlPointMap2D turns it on). The badge
         # stands on the picture's right edge, no higher than the picture, so it never reaches the
@@ -612,7 +616,11 @@ def start_battle_ui():
         "btnDownloadSniper": c + "DownloadSniper/BtnDownload", "btnDownloadEndless": c + "DownloadEndless/BtnDownload",
     }
     comps = [{"type": "UIPanel", "fields": {"depth": 60}}, {"type": "ControlMission", "fields": fields}]
-    return obj(target, comps, [obj("Background", [sprite("popup_bg", 1000, 640, 0),
+    # Under the panel the map is dimmed and takes no taps: the panel is left by its close button
+    # (or the back key), so a tap beside it cannot open another of the map's screens beneath it.
+    shade = obj("0TouchBlocker", [sprite("black_overlay", 4000, 4000, -1),
+                                  {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}])
+    return obj(target, comps, [shade, obj("Background", [sprite("popup_bg", 1000, 640, 0),
                                                   {"type": "UIBoxCollider", "fields": {"size": [1000, 640, 0]}}]),
                                content, start_group])
 

@@ -161,6 +161,31 @@ TEST_F(MapCaptionsTest, PointBadgesClearTheNamesAboveThemAndNamesClearTheBottomB
     }
 }
 
+// A feature point's name gives way to its count-down (the wheel's next free spin, a trial's
+// cooldown), wider than any name: with every point of the feature row showing one, side by side,
+// none meets its neighbour's.
+TEST_F(MapCaptionsTest, CountDownsSideBySideInTheFeatureRowStandClearOfEachOther)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToTheIdleMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    size_t counting = 0;
+    for (ControlPointMap2D* point : map->gameObject()->GetComponentsInChildren<ControlPointMap2D>()) {
+        const engine::Transform* anchor = point->transform()->parent();
+        if (!anchor || std::stoi(anchor->gameObject()->name()) < 170 || !point->text)
+            continue;
+        point->text->text("23 : 59 : 59");
+        ++counting;
+    }
+    ASSERT_GE(counting, 4u);
+    Step(2);
+    const engine::UICamera* camera = engine::UICamera::ForObject(map->gameObject());
+    ASSERT_NE(camera, nullptr);
+    const std::vector<Words> words = DrawnWords(*camera);
+    EXPECT_GE(std::count_if(words.begin(), words.end(), [](const Words& w) { return w.text == U"59"; }), 8);
+    EXPECT_EQ(Overlapping(words), std::vector<std::string>{});
+}
+
 TEST_F(MapCaptionsTest, TheMissionPanelsWordsStandClearOfEachOtherAndOfItsDivider)
 {
     ASSERT_NO_FATAL_FAILURE(BootToTheIdleMap());
