@@ -268,6 +268,10 @@ public:
     void UpdateLootBoxSlot();
     // The loot boxes are switched off: their row stays hidden, however the map was shown again.
     void HideLootBox();
+    // After the map and everything under it was switched on again (the last map dialog closed),
+    // the parts that its state keeps off go off again: the loot boxes, each event button's
+    // download caption or percentage, and the boost buttons of boosts that have no trial plays.
+    void HideWhatItsStateKeepsOff();
     void OnFishishScan();
     void ResetScanner();
     void ZoomMe(float zoom);

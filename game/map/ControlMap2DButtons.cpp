@@ -32,6 +32,7 @@
 #include "game/events/screens/HalloweenEvent.h"
 #include "game/events/screens/StPatrickEvent.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/ControlMap2DNotice.h"
 #include "game/events/items/EventController.h"
 #include "game/events/items/SaleoffEventController.h"
 #include "game/map/MapScreens.h"
@@ -727,6 +728,14 @@ void ControlMap2D::HideLootBox()
 {
     if (engine::GameObject* box = goLootBox.Get())
         box->SetActive(false);
+}
+
+void ControlMap2D::HideWhatItsStateKeepsOff()
+{
+    HideLootBox();
+    CheckShowBtnEvent();
+    for (ControlMap2DNotice* notice : gameObject()->GetComponentsInChildren<ControlMap2DNotice>(false))
+        notice->DetectNotificationShow();
 }
 
 void ControlMap2D::UpdateLootBoxSlot()

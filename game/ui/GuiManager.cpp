@@ -388,9 +388,9 @@ void GuiManager::HideHide(engine::GameObject* goHide)
     if (dicHistoryGOShow.empty() && onTheMap) {
         if (engine::GameObject* map = mapGO.Get()) {
             map->SetActiveRecursively(true);
-            // Everything under the map came on with it, the switched-off loot boxes too.
+            // Everything under the map came on with it, what the map's state keeps off too.
             if (ControlMap2D* control = map->GetComponent<ControlMap2D>())
-                control->HideLootBox();
+                control->HideWhatItsStateKeepsOff();
         }
         mapflags::ResetScanner();
     }

@@ -369,7 +369,7 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     ASSERT_NE(GetConfigByID(*system, 0, MissionType::None), nullptr);
 }
 
-TEST_F(EventScreensFromMap, AnEventWithoutABossChallengeStartsNoBossBattleWhenAClosedDialogShowsItsButton)
+TEST_F(EventScreensFromMap, AnEventWithoutABossChallengeKeepsItsBossButtonHiddenAndItsTapStartsNoBattle)
 {
     BootWithLiveEvent();
     // The battle pass the content server hands out in the shipped one's place: form 4, no boss
@@ -385,13 +385,27 @@ TEST_F(EventScreensFromMap, AnEventWithoutABossChallengeStartsNoBossBattleWhenAC
     EXPECT_TRUE(map->eventBtn->gameObject()->activeInHierarchy());
     EXPECT_FALSE(button->activeInHierarchy());
 
-    // A map dialog closes: the dialog stack shows the whole map again, the boss button with it.
+    // A map dialog closes: the dialog stack switches the whole map on again, and the map puts
+    // away what its state keeps off: the boss button, the ready event button's download caption
+    // and the boost buttons of boosts without trial plays.
     engine::GameObject* dialog = world.CreateObject("Dialog");
     gui->ShowShow(dialog);
     gui->HideHide(dialog);
-    ASSERT_TRUE(button->activeInHierarchy());
+    EXPECT_TRUE(map->eventBtn->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy());
+    engine::GameObject* caption = Child(map->eventBtn.Get(), "Download");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->activeInHierarchy());
+    engine::GameObject* boosts = Child(map, "MainMenu/BoostButtons");
+    ASSERT_NE(boosts, nullptr);
+    ASSERT_EQ(boosts->transform()->childCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(boosts->transform()->GetChild(i)->gameObject()->activeSelf()) << i;
 
-    // Its tap says there is no such event and opens nothing; the next mission is untouched.
+    // Shown all the same, its tap says there is no such event and opens nothing; the next
+    // mission is untouched.
+    button->transform()->parent()->gameObject()->SetActive(true);
+    ASSERT_TRUE(button->activeInHierarchy());
     system->userData.frankensteinBattelId = 0;
     ASSERT_TRUE(engine::UICamera::Tap(button));
     KMessageBox* box = KMessageBox::instance();
