@@ -485,10 +485,20 @@ void ControlMap2D::CallOpenSpecialOfferWithWaitTime(float waitTimeDefault)
     const UserData& data = system->userData;
     if (data.isBoughtCurrentSpeicalOfferPack1 && data.isBoughtCurrentSpeicalOfferPack2)
         return;
-    if (!data.isBoughtCurrentSpeicalOfferPack1)
-        StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERS, 0, -1));
-    if (!data.isBoughtCurrentSpeicalOfferPack2)
-        StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERS, 1, -1));
+    // One popup for each of the offer table's first two rows that is there, not bought and not
+    // made of what the player owns already: a row the table lacks would open an empty dialog.
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(TYPE::SPECIALOFFERS);
+    if (!set.recommend)
+        return;
+    const std::vector<RecommendRecord>& rows = set.recommend->GetAllConfig();
+    for (size_t row = 0; row < rows.size() && row <= 1; ++row) {
+        const int32_t id = static_cast<int32_t>(row);
+        if (IsOfferSkinExistFromUserStock(*system, id, set.recommend, set.pack, set.item))
+            continue;
+        const bool bought = row == 0 ? data.isBoughtCurrentSpeicalOfferPack1 : data.isBoughtCurrentSpeicalOfferPack2;
+        if (!bought)
+            StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERS, id, -1));
+    }
 }
 
 void ControlMap2D::CheckValidSpecialOfferForm2()

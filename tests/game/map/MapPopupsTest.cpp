@@ -9,7 +9,13 @@
 #include "game/server/downloads/BundleFile.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/data/ConfigLoader.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigRecommend.h"
+#include "game/data/ConfigRecommendPack.h"
+#include "game/data/ConfigRecommendPackItem.h"
 #include "game/map/EndlessRewards.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/profile/BoostItems.h"
 #include "game/server/ServerClock.h"
 #include "game/server/ServerConfigManager.h"
@@ -35,6 +41,7 @@ protected:
     {
         ServerConfigManager::ResetServerTime();
         ServerConfigManager::hasSpecialPopupFromServer = false;
+        ServerConfigManager::hasSpecialOfferFromServer = false;
         ServerConfigManager::popupImageAtlas.reset();
         MapFixture::TearDown();
     }
@@ -265,4 +272,41 @@ TEST_F(MapPopupsTest, AGunTrialFromAnEarlierDayEndsOnTheFirstFrameThatSeesIt)
         EXPECT_EQ(data.MissionTrialId == 0, c.ends);
         EXPECT_EQ(point->gameObject()->activeSelf(), !c.ends);
     }
+}
+
+// The day's special offer (form 1) asks for one popup per row of its offer table that is there
+// and not bought: the shipped table has one offer, so a second popup would open an empty dialog.
+TEST_F(MapPopupsTest, TheSpecialOfferQueuesOnePopupForEachOfItsTablesRowsNotBought)
+{
+    const auto offersQueued = [this] {
+        std::vector<int32_t> offers;
+        for (const PopupController::PopupPtr& popup : popups->PopupList)
+            if (popup->parameters.size() > 4 &&
+                std::any_cast<int32_t>(popup->parameters[3]) == static_cast<int32_t>(RecommendPackMng::TYPE::SPECIALOFFERS))
+                offers.push_back(std::any_cast<int32_t>(popup->parameters[4]));
+        return offers;
+    };
+    // The shipped offer's tables, as the boot loads them.
+    ConfigManager& tables = ConfigManager::instance();
+    ConfigLoader::LoadDataConfig(tables.configRecommend_SpecialOffers, {"Config/Recommend/EventPack/ConfigSpecialOffer"});
+    ConfigLoader::LoadDataConfig(tables.configRecommendPack_SpecialOffers,
+                                 {"Config/Recommend/EventPack/ConfigSpecialOfferPacks"});
+    ConfigLoader::LoadDataConfig(tables.configRecommendPackItem_SpecialOffers,
+                                 {"Config/Recommend/EventPack/ConfigSpecialOfferPacksItems"});
+    ServerConfigManager::hasSpecialOfferFromServer = true;
+    UserData& data = system->userData;
+    data.isBoughtCurrentSpeicalOfferPack1 = false;
+    data.isBoughtCurrentSpeicalOfferPack2 = false;
+    map->CallOpenSpecialOfferWithWaitTime(0.0f);
+    world.Step(1.0 / 30.0);
+    world.Step(1.0 / 30.0);
+    EXPECT_EQ(offersQueued(), std::vector<int32_t>{0});
+
+    // Its only offer bought: nothing more to offer.
+    popups->PopupList.clear();
+    data.isBoughtCurrentSpeicalOfferPack1 = true;
+    map->CallOpenSpecialOfferWithWaitTime(0.0f);
+    world.Step(1.0 / 30.0);
+    world.Step(1.0 / 30.0);
+    EXPECT_EQ(offersQueued(), std::vector<int32_t>{});
 }
