@@ -43,40 +43,71 @@ STARTER_PRODUCTS = {
 
 OFFERS = os.path.join(ROOT, "Offers")
 
-# Where the starter offers' cards lay out their parts (card pixels from its centre, the 300 x 400
-# card of the "bg1" look): the items side by side in a row under the pack's name, each with its
-# count under its picture, the old price under them and the buy button inside the card's foot,
-# clear of the dialog's "Ends in" line; the dialog's title stands inside its panel.
-STARTER_TITLE_Y = 20
-STARTER_CARD = {"fPosY": -70, "priceY": -150}
-STARTER_ITEM_Y, STARTER_LABEL_Y = 40, -45
+# Where an offer's cards lay out their parts (card pixels from its centre, the 300 x 400 card of
+# the "bg1" look), in the offer dialogs, the bank's promotions and the not-enough dialog's
+# suggestions alike: the items side by side in a row under the pack's name, each with its count
+# under its picture, the old price under them and the buy button inside the card's foot, clear of
+# the dialog's "Ends in" line; the dialog's title stands inside its panel.
+CARD_TITLE_Y = 20
+CARD = {"fPosY": -70, "priceY": -150}
+CARD_ITEM_Y, CARD_LABEL_Y = 40, -45
 # Across the card by how many items a pack holds: (x of each, picture scale, count's font size).
-STARTER_ROWS = {1: ([0], 1.0, 24), 2: ([-70, 70], 0.9, 22), 3: ([-98, 0, 98], 0.7, 18)}
+CARD_ROWS = {1: ([0], 1.0, 24), 2: ([-70, 70], 0.9, 22), 3: ([-98, 0, 98], 0.7, 18),
+             4: ([-111, -37, 37, 111], 0.55, 16)}
+# The offers whose cards take that layout, by their offer table (the pack and item tables beside
+# it end in "Packs" and "PacksItems"), with the pack rows to lay out (None: all of them). The
+# battle pass's, the skin packs' and the piggy bank's cards have looks of their own.
+CARD_OFFERS = {
+    "Config/Recommend/StarterPack_v2/ConfigPromoV2FUser.txt": {1, 2, 3},
+    "Config/Recommend/StarterPack_v2/ConfigPromoV2PUser.txt": {1, 2},
+    **{f"Config/Recommend/EventPack/{prefix}ConfigSpecialOffer.txt": None
+       for prefix in ("", "Form2", "FreeUser_", "PaidUser_", "Loop1_", "Loop2_", "Loop3_", "Loop4_", "Loop5_")},
+    "Config/Recommend/EventPack/ConfigScheduleEvent.txt": None,
+    "Config/Recommend/TriggerPack/ConfigTrigger.txt": None,
+    "Config/Recommend/ChallengePack/ConfigChallenge.txt": None,
+    "Config/Recommend/StaticSelling/ConfigSelling.txt": None,
+    "Config/Recommend/PermanentPack/ConfigPermanent4_15.txt": None,
+    "DataEvents/ConfigEvent.txt": None,
+    "DataEvents/ConfigMonkeyEvent.txt": None,
+    "DataEvents/ConfigEventEquipment.txt": None,
+}
 
 
-def starter_layout():
-    for rel in STARTER_PRODUCTS:
-        for column, value in STARTER_CARD.items():
-            set_column(rel, column, {i: value for i in STARTER_PRODUCTS[rel]})
-        promos = rel.replace("Packs.txt", ".txt")
-        with open(path(promos), encoding="utf-8") as f:
-            ids = [int(line.split("\t")[0]) for line in f.read().splitlines()[1:] if line]
-        set_column(promos, "posY1", {i: STARTER_TITLE_Y for i in ids})
-        items = rel.replace("Packs.txt", "PacksItems.txt")
+def table_ids(rel):
+    with open(path(rel), encoding="utf-8") as f:
+        return [int(line.split("\t")[0]) for line in f.read().splitlines()[1:] if line]
+
+
+def beside(promos, kind):
+    """The pack ("Packs") or item ("PacksItems") table beside an offer table; the permanent
+    offer's tables carry their version last."""
+    stem = promos[: -len(".txt")]
+    if stem.endswith("4_15"):
+        return stem[: -len("4_15")] + kind + "4_15.txt"
+    return stem + kind + ".txt"
+
+
+def card_layout():
+    for promos, chosen in CARD_OFFERS.items():
+        rel, items = beside(promos, "Packs"), beside(promos, "PacksItems")
+        packs = chosen if chosen is not None else set(table_ids(rel))
+        for column, value in CARD.items():
+            set_column(rel, column, {i: value for i in packs})
+        set_column(promos, "posY1", {i: CARD_TITLE_Y for i in table_ids(promos)})
         with open(path(items), encoding="utf-8") as f:
             lines = f.read().splitlines()
         head = lines[0].split("\t")
-        packs = collections.defaultdict(list)
+        shown = collections.defaultdict(list)
         for line in lines[1:]:
             cells = line.split("\t")
-            if line and cells[head.index("isShow")] == "true":
-                packs[int(cells[head.index("packID")])].append(int(cells[0]))
+            if line and cells[head.index("isShow")] == "true" and int(cells[head.index("packID")]) in packs:
+                shown[int(cells[head.index("packID")])].append(int(cells[0]))
         columns = collections.defaultdict(dict)
-        for rows in packs.values():
-            xs, scale, size = STARTER_ROWS[len(rows)]
+        for rows in shown.values():
+            xs, scale, size = CARD_ROWS[len(rows)]
             for row, x in zip(rows, xs):
-                columns["posX"][row], columns["posY"][row] = x, STARTER_ITEM_Y
-                columns["posY1"][row], columns["scale"][row], columns["size1"][row] = STARTER_LABEL_Y, scale, size
+                columns["posX"][row], columns["posY"][row] = x, CARD_ITEM_Y
+                columns["posY1"][row], columns["scale"][row], columns["size1"][row] = CARD_LABEL_Y, scale, size
         for column, values in columns.items():
             set_column(items, column, values)
 
@@ -163,7 +194,8 @@ def offer_dialog(name, component, extra_fields=None, bg=(940, 600)):
     return node(name, components=[panel(60), {"type": component, "fields": fields}], children=[
         node("Content", children=[
             touch_blocker(),
-            node("Shade", components=[sprite("popup_shade", 1400, 900, 1)]),
+            # As wide as the blocker: the widest phones are dimmed to their edges too.
+            node("Shade", components=[sprite("popup_shade", 4000, 4000, 1)]),
             node("Background", components=[sprite("popup_bg", bg[0], bg[1], 2)]),
             node("Titles", (0, 240, 0), [scale_tween()], children=[
                 node("Title%d" % i, (0, -40 * (i - 1), 0), [label("", 30, 800, 20)]) for i in range(1, 5)]),
@@ -443,7 +475,7 @@ def main():
     texts()
     for rel, values in STARTER_PRODUCTS.items():
         set_column(rel, "purchaseId", values)
-    starter_layout()
+    card_layout()
     # The daily gold pack pays gold each day (its row's kind).
     set_column("Config/Recommend/Payment/ConfigBasicGamePack.txt", "typeA", {20: 1})
     write(os.path.join(OFFERS, "PromoPackItem.json"), item_tile())

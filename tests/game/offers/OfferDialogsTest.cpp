@@ -1,9 +1,13 @@
 // The offer dialogs in the booted game: opened by the world map's popups, bought through the
 // headless store with the receipt verified by the local game server, closed by the back key.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
@@ -235,6 +239,84 @@ TEST_F(OfferDialogs, TheFormTwoSpecialOfferShowsItsPacksCountsItsWindowDownAndMo
     EXPECT_FALSE(ServerConfigManager::hasSpecialOfferForm2FromServer);
     EXPECT_EQ(system->specialOfferForm2CurrentId, 2);
     EXPECT_EQ(Queued(), 0u);
+}
+
+// The day's special offer as the promo dialog draws it: its title inside the screen, each item's
+// picture and count apart from the others' (a pack of 100 gold and 5 grenades), and the buy
+// button clear of the "Ends in" line under the card.
+TEST_F(OfferDialogs, TheSpecialOffersCardLaysItsItemsSideBySideAndItsButtonClearOfTheCountDown)
+{
+    if (DialogPromoPack* promo = PromoDialog())
+        promo->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Queued() == 0; }, 60));
+    ServerConfigManager::beginSpecialOfferTimer = ServerClock::LocalNow();
+    ServerConfigManager::specialOfferRemainTimeInMilliseconds = 3'600'000;
+    gui->ShowController(DialogPromoPackController::Get(), {static_cast<int32_t>(T::SPECIALOFFERS), int32_t{0}});
+    ASSERT_TRUE(StepUntil([this] { return Open(PromoDialog()) && Card(PromoDialog()); }, 120));
+    Step(30);
+    DialogPromoPack* dialog = PromoDialog();
+    EXPECT_EQ(dialog->lblTile1->text(), "SPECIAL OFFER");
+    const engine::UICamera* camera = engine::UICamera::ForObject(dialog->gameObject());
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector2 screen = engine::UICamera::screenSize();
+    // Each drawn text's box, by the label that drew it (its outline copies the same box).
+    struct Box
+    {
+        const engine::UIWidget* widget;
+        std::string text;
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> texts;
+    const engine::UIDrawList list = engine::UIDrawList::Build(*camera);
+    for (const engine::UIDrawCommand& command : list.commands) {
+        if (command.kind != engine::UIDrawCommand::Kind::Glyphs || command.glyphs.empty() || command.color.a < 0.05f ||
+            !command.widget)
+            continue;
+        // The dialog's own words, not the map's under its shade.
+        bool ours = false;
+        for (const engine::Transform* at = command.widget->transform(); at && !ours; at = at->parent())
+            ours = at == dialog->transform();
+        if (!ours)
+            continue;
+        Box box{command.widget, command.widgetName, 1e9f, 1e9f, -1e9f, -1e9f};
+        for (const engine::UIGlyph& g : command.glyphs) {
+            const float size = static_cast<float>(g.pixelSize);
+            box.x0 = std::min(box.x0, g.pen.x), box.x1 = std::max(box.x1, g.pen.x + g.advance);
+            box.y0 = std::min(box.y0, g.pen.y - size * 0.2f), box.y1 = std::max(box.y1, g.pen.y + size * 0.7f);
+        }
+        if (const auto* label = dynamic_cast<const engine::UILabel*>(command.widget))
+            box.text = label->printedText();
+        texts.push_back(box);
+    }
+    ASSERT_GE(texts.size(), 5u);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Box& a = texts[i];
+        EXPECT_TRUE(a.x0 >= 0.0f && a.y0 >= 0.0f && a.x1 <= screen.x && a.y1 <= screen.y) << "\"" << a.text << "\"";
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Box& b = texts[j];
+            const bool meet = a.widget != b.widget && a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+            EXPECT_FALSE(meet) << "\"" << a.text << "\" over \"" << b.text << "\"";
+        }
+    }
+    // The two items' pictures stand apart.
+    PromoPackObject* card = Card(dialog);
+    ASSERT_NE(card, nullptr);
+    const auto& tiles = card->itemsPos->transform()->children();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_GE(std::abs(tiles[0]->position().x - tiles[1]->position().x), 0.1f);
+    EXPECT_EQ(TextOf(tiles[0]->gameObject(), "Label1"), "100");
+    EXPECT_EQ(TextOf(tiles[1]->gameObject(), "Label1"), "5");
+    // The buy button, as drawn, keeps above the count-down's words.
+    const engine::UIWidget* button = card->btnBuy ? card->btnBuy->GetComponent<engine::UIWidget>() : nullptr;
+    ASSERT_NE(button, nullptr);
+    float buttonBottom = 1e9f;
+    for (const engine::Vector3& corner : button->worldCorners())
+        buttonBottom = std::min(buttonBottom, camera->WorldToScreenPoint(corner).y);
+    const auto countDown = std::find_if(texts.begin(), texts.end(),
+                                        [&](const Box& b) { return b.widget == dialog->countDownTimeLbl.Get(); });
+    ASSERT_NE(countDown, texts.end());
+    EXPECT_GT(buttonBottom, countDown->y1);
+    ServerConfigManager::specialOfferRemainTimeInMilliseconds = 0;
 }
 
 TEST_F(OfferDialogs, TheFirstPurchaseDialogShowsTheBonusTableAndBuildsItsPack)
