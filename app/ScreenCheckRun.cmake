@@ -1,11 +1,15 @@
-# cmake -DPROGRAM=... -DDATA=folder -DSCENARIO=name -DKNOWN=file "-DARGS=..." [-DPROFILE=folder] -P
-#       ScreenCheckRun.cmake
+# cmake -DPROGRAM=... -DDATA=folder -DSCENARIO=name [-DNAME=run] -DKNOWN=file "-DARGS=..."
+#       [-DPROFILE=folder] -P ScreenCheckRun.cmake
 # A seeded unattended session under a server scenario with the screen check on: the session ends
 # well, the check looks at screens, and every fault it prints is one of those the file KNOWN lists
-# for the scenario (the faults still to be mended, one "<scenario>: <screen>: <kind> <path>" a line).
+# for the run (the faults still to be mended, one "<run>: <screen>: <kind> <path>" a line; the run
+# is named after its scenario unless NAME says otherwise).
 # A new fault fails the run with its full line; a listed fault no longer found is printed, so that
 # the list is kept short.
 string(REPLACE "|" ";" arguments "${ARGS}")
+if(NOT NAME)
+    set(NAME ${SCENARIO})
+endif()
 file(REMOVE_RECURSE "${DATA}")
 if(PROFILE)
     file(MAKE_DIRECTORY "${DATA}")
@@ -26,7 +30,7 @@ foreach(line IN LISTS lines)
         math(EXPR checked "${checked} + 1")
         continue()
     endif()
-    string(REGEX REPLACE "^screen check: " "${SCENARIO}: " key "${line}")
+    string(REGEX REPLACE "^screen check: " "${NAME}: " key "${line}")
     string(REGEX REPLACE " \\[-?[0-9]+,-?[0-9]+ \\.\\. -?[0-9]+,-?[0-9]+\\] .*$" "" key "${key}")
     list(APPEND found "${key}")
     list(FIND known "${key}" at)
@@ -38,7 +42,7 @@ if(checked LESS 10)
     message(FATAL_ERROR "the screen check looked at ${checked} sets of screens only\nstdout: ${out}")
 endif()
 foreach(entry IN LISTS known)
-    if(entry MATCHES "^${SCENARIO}: ")
+    if(entry MATCHES "^${NAME}: ")
         list(FIND found "${entry}" at)
         if(at EQUAL -1)
             message(STATUS "no longer found (take it off ${KNOWN}): ${entry}")

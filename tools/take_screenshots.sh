@@ -9,7 +9,7 @@
 #   first   a new player on 3 January, played by the automatic player (--battles 1): the tutorial
 #           guide's typed talk in the battle and the tutorial battle's results (a win);
 #   again   the same player the next day, by tools/screenshots.input: the splash menu, the
-#           language chooser, the day's login bonus, the starter offer, the world map, a
+#           language chooser, the day's login bonus, the special offer of the day, the world map, a
 #           mission's panel, the equip screen, a battle with the zombies come close and the pause;
 #   shop    the same returning player, by tools/screenshots-shop.input: the weapon shop;
 #   bank    the seasoned player (tests/fixtures/seasoned-player), by tools/screenshots-bank.input:
@@ -138,7 +138,7 @@ battle() {
 pick again splash "screen shown: splash menu"
 pick again language-chooser "screen shown: language chooser"
 pick again login-bonus "screen opened: DailyBonusGuiController"
-pick again starter-offer "screen opened: DialogPromoPackController"
+pick again special-offer "screen opened: DialogPromoPackController"
 pick again world-map "input 18.500 tap-name BtnLater"
 pick again mission-panel "input 20.000 tap 243 432"
 pick again equip-screen "input 23.000 tap-name BtnStart"
