@@ -593,7 +593,12 @@ void OpenGoldenCrate(const MapLook::Report& report)
         report(fmt::format("session: opens the timed event's golden crate for {} tokens, tokens left {}",
                            before - system->lazyEventTokens(), system->lazyEventTokens()));
     else
+    {
         report(fmt::format("session: the timed event's golden crate costs {} tokens, the player holds {}", cost, before));
+        // The game offers tokens for money; the player closes that before it looks at the tasks.
+        if (DialogNotEnough* dialog = Shown<DialogNotEnough>())
+            dialog->BtnCancel();
+    }
     screen->GotoHalloweenQuest();
     ClaimEventTasks(report);
 }
