@@ -160,7 +160,7 @@ TEST_F(ScreenTest, TheBackKeyOverEachBoxLayoutRunsThatBoxsOwnAction)
         {T::OKBtnOnly, true, Ran::Yes, false},
         {T::Blank, true, Ran::Nothing, true}, // "Please wait": the key is swallowed
         {T::QuestionBuyWithPrice, true, Ran::No, false},
-        {T::CustomOfferWall, true, Ran::No, false},
+        {T::CustomOfferWall, true, Ran::Closed, false}, // its "no" is the second offer wall: the key closes
         {T::ExitGame, true, Ran::No, false},
         {T::CustomRateApp, true, Ran::Tri, false},
         {T::QuestionBuyWithPrice_Simple, true, Ran::No, false},
