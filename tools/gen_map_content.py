@@ -172,6 +172,12 @@ def event_name(name, text):
     return obj(name, [fields], position=EVENT_NAME_AT)
 
 
+def outlined(fields):
+    """A label drawn with a dark outline."""
+    fields["fields"].update({"effectStyle": 2, "effectColor": [0, 0, 0, 0.8]})
+    return fields
+
+
 def event_button(holder, sprite_name, kind, extra=None):
     """A map event button: its HalloweenEventButton (kind 0 the timed event, 1 the crossbow
     mini-event) shows DOWNLOAD until the event's bundle is in, downloads it with a percentage on a
@@ -184,7 +190,8 @@ def event_button(holder, sprite_name, kind, extra=None):
         obj("EventName", [label("", 16, 120, 24, 7)], position=[0, -36, 0]),
         # The event's time in a row of its own under the button, below the row of the download's
         # caption (or the event's name once the event is in), so that neither covers the other.
-        obj("EventTime", [label("", 16, 120, 24, 7)], position=[0, -60, 0]),
+        # Outlined, as the event's name is, so that it reads over the map's roads.
+        obj("EventTime", [outlined(label("", 18, 120, 24, 7))], position=[0, -60, 0]),
         # The download's caption and arrow stand on the button's bottom edge, clear of the icon
         # and name on it and of the event's time under them; the percentage of a download takes
         # the time's row, empty until the event is in.
