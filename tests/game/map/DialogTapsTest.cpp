@@ -16,6 +16,7 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/services/GuiFBEvent.h"
+#include "game/ui/CustomerSupport.h"
 #include "game/ui/OptionController.h"
 #include "tests/game/map/PeerMapBoot.h"
 #include "tests/game/map/TapsPast.h"
@@ -54,6 +55,23 @@ protected:
         return mission != nullptr && mission->gameObject()->activeInHierarchy();
     }
 
+    // A picture of the dialog's own, translucent, lies over the whole screen.
+    static bool Dims(const engine::GameObject& dialog)
+    {
+        const engine::Vector2 size = engine::UICamera::screenSize();
+        for (const engine::UIDrawCommand& c : engine::UIDrawList::BuildAll().commands) {
+            if (!c.widget || !c.widget->transform()->IsChildOf(dialog.transform()) || c.sprite != "black_overlay")
+                continue;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const engine::UIDrawVertex& v : c.vertices)
+                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y),
+                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+            if (x0 <= 0.0f && y0 <= 0.0f && x1 >= size.x && y1 >= size.y)
+                return true;
+        }
+        return false;
+    }
+
     ControlMap2D* map = nullptr;
 };
 
@@ -84,26 +102,12 @@ TEST_F(DialogTapsTest, TheLoginBonusAndTheStarterOfferTakeEveryTapOverTheMap)
 
 // The dialogs the map's buttons open take every tap over the map and dim it: a picture of their
 // own, translucent, lies over the whole screen, drawn before the dialog's panel.
-TEST_F(DialogTapsTest, TheOptionsAndTheFriendsListTakeEveryTapAndDimTheMap)
+TEST_F(DialogTapsTest, TheOptionsCustomerSupportAndTheFriendsListTakeEveryTapAndDimTheMap)
 {
     Bonus()->HideMe();
     ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
     Offer()->BtnLater();
     Step(30);
-    const auto dims = [](const engine::GameObject& dialog) {
-        const engine::Vector2 size = engine::UICamera::screenSize();
-        for (const engine::UIDrawCommand& c : engine::UIDrawList::BuildAll().commands) {
-            if (!c.widget || !c.widget->transform()->IsChildOf(dialog.transform()) || c.sprite != "black_overlay")
-                continue;
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (const engine::UIDrawVertex& v : c.vertices)
-                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y),
-                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
-            if (x0 <= 0.0f && y0 <= 0.0f && x1 >= size.x && y1 >= size.y)
-                return true;
-        }
-        return false;
-    };
     const auto open = [](const char* button) {
         for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
             if (t->gameObject()->name() == button && t->gameObject()->activeInHierarchy())
@@ -116,8 +120,17 @@ TEST_F(DialogTapsTest, TheOptionsAndTheFriendsListTakeEveryTapAndDimTheMap)
     OptionController* options = engine::FindObjectOfType<OptionController>();
     ASSERT_TRUE(options && options->gameObject()->activeInHierarchy());
     EXPECT_EQ(TapsPast(*options->gameObject()), std::vector<std::string>{});
-    EXPECT_TRUE(dims(*options->gameObject()));
+    EXPECT_TRUE(Dims(*options->gameObject()));
     EXPECT_FALSE(MissionPanelShown(*map));
+
+    // The options' support button opens customer support over them, a dialog too.
+    options->OnOpenCustomerSupportClick();
+    Step(20);
+    CustomerSupport* support = engine::FindObjectOfType<CustomerSupport>();
+    ASSERT_TRUE(support && support->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TapsPast(*support->gameObject()), std::vector<std::string>{});
+    EXPECT_TRUE(Dims(*support->gameObject()));
+    support->gameObject()->SetActive(false);
     options->gameObject()->SetActive(false);
     Step(5);
 
@@ -126,5 +139,24 @@ TEST_F(DialogTapsTest, TheOptionsAndTheFriendsListTakeEveryTapAndDimTheMap)
     GuiFBEvent* friends = engine::FindObjectOfType<GuiFBEvent>();
     ASSERT_TRUE(friends && friends->gameObject()->activeInHierarchy());
     EXPECT_EQ(TapsPast(*friends->gameObject()), std::vector<std::string>{});
-    EXPECT_TRUE(dims(*friends->gameObject()));
+    EXPECT_TRUE(Dims(*friends->gameObject()));
+}
+
+// A mission point's panel takes every tap over the map and dims it: the map's bars that peek out
+// around it open nothing under it.
+TEST_F(DialogTapsTest, TheMissionPanelTakesEveryTapAndDimsTheMap)
+{
+    Bonus()->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
+    Offer()->BtnLater();
+    Step(30);
+    ASSERT_FALSE(map->listGoIconMission.empty());
+    engine::GameObject* point = map->listGoIconMission.front().Get();
+    ASSERT_NE(point, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(point));
+    Step(20);
+    ASSERT_TRUE(MissionPanelShown(*map));
+    const engine::GameObject& panel = *map->controlMission()->gameObject();
+    EXPECT_EQ(TapsPast(panel), std::vector<std::string>{});
+    EXPECT_TRUE(Dims(panel));
 }
