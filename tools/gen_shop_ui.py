@@ -19,9 +19,10 @@ from scene_edit import put_in_place
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 UI_LAYER = 5
 
-# The shop's texts: the confirmation title and questions, and the piece gun's notices.
+# The shop's texts: the confirmation title and questions, and the piece gun's notices. The buy
+# question follows a gun's name in the weapon shop and an item's or boost's in the bank.
 TEXTS = {
-    3006: "Do you want to buy this gun?",
+    3006: "Do you want to buy it?",
     3007: "Do you want to upgrade it?",
     3008: "Do you want to unlock this gun?",
     5606: "You need more pieces to build this gun. Earn them in the crossbow event now?",
