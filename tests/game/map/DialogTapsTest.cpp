@@ -16,7 +16,10 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/services/GuiFBEvent.h"
+#include "game/profile/Currencies.h"
 #include "game/ui/CustomerSupport.h"
+#include "game/ui/DialogNotEnough.h"
+#include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/OptionController.h"
 #include "tests/game/map/PeerMapBoot.h"
 #include "tests/game/map/TapsPast.h"
@@ -159,4 +162,23 @@ TEST_F(DialogTapsTest, TheMissionPanelTakesEveryTapAndDimsTheMap)
     const engine::GameObject& panel = *map->controlMission()->gameObject();
     EXPECT_EQ(TapsPast(panel), std::vector<std::string>{});
     EXPECT_TRUE(Dims(panel));
+}
+
+// The not-enough dialog, which a spend the player cannot pay opens over the map, takes every tap
+// and dims the map: its close button lay on the map's top bar and the bar's buttons stayed live.
+TEST_F(DialogTapsTest, TheNotEnoughDialogTakesEveryTapAndDimsTheMap)
+{
+    Bonus()->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
+    Offer()->BtnLater();
+    Step(30);
+    system->userData.payMoney = 5;
+    AddPayMoney(*system, -400);
+    Step(30);
+    DialogNotEnoughController* controller = DialogNotEnoughController::Current();
+    DialogNotEnough* dialog = controller ? controller->dialog.Get() : nullptr;
+    ASSERT_TRUE(dialog && dialog->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TapsPast(*dialog->gameObject()), std::vector<std::string>{});
+    EXPECT_TRUE(Dims(*dialog->gameObject()));
+    dialog->BtnCancel();
 }
