@@ -20,6 +20,8 @@
 #include "game/ui/CustomerSupport.h"
 #include "game/ui/DialogNotEnough.h"
 #include "game/ui/DialogNotEnoughController.h"
+#include "game/ui/NewFeaturePopup.h"
+#include "game/ui/NewFeaturePopupController.h"
 #include "game/ui/OptionController.h"
 #include "tests/game/map/PeerMapBoot.h"
 #include "tests/game/map/TapsPast.h"
@@ -181,4 +183,20 @@ TEST_F(DialogTapsTest, TheNotEnoughDialogTakesEveryTapAndDimsTheMap)
     EXPECT_EQ(TapsPast(*dialog->gameObject()), std::vector<std::string>{});
     EXPECT_TRUE(Dims(*dialog->gameObject()));
     dialog->BtnCancel();
+}
+
+// The new-feature popup (here the endless mode's) takes every tap and dims the map too.
+TEST_F(DialogTapsTest, TheNewFeaturePopupTakesEveryTapAndDimsTheMap)
+{
+    Bonus()->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
+    Offer()->BtnLater();
+    Step(30);
+    ASSERT_NE(gui->newFeaturePopupController.Get(), nullptr);
+    gui->Show(gui->newFeaturePopupController.Get(), GuiParams{1});
+    Step(30);
+    NewFeaturePopup* popup = engine::FindObjectOfType<NewFeaturePopup>();
+    ASSERT_TRUE(popup && popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(TapsPast(*popup->gameObject()), std::vector<std::string>{});
+    EXPECT_TRUE(Dims(*popup->gameObject()));
 }
