@@ -165,17 +165,16 @@ def event_icon(sprite_name):
     return obj("Icon", [sprite(sprite_name, EVENT_ICON_SIZE, EVENT_ICON_SIZE, 6)], position=EVENT_ICON_AT)
 
 
-def event_name(name, text):
-    fields = label(text, EVENT_NAME_FONT, EVENT_NAME_SIZE[0], EVENT_NAME_SIZE[1], 7)
-    fields["fields"].update({"maxLineCount": 2, "color": [1, 1, 1, 1], "effectStyle": 2,
-                             "effectColor": [0, 0, 0, 0.8]})
-    return obj(name, [fields], position=EVENT_NAME_AT)
-
-
 def outlined(fields):
     """A label drawn with a dark outline."""
     fields["fields"].update({"effectStyle": 2, "effectColor": [0, 0, 0, 0.8]})
     return fields
+
+
+def event_name(name, text):
+    fields = label(text, EVENT_NAME_FONT, EVENT_NAME_SIZE[0], EVENT_NAME_SIZE[1], 7)
+    fields["fields"].update({"maxLineCount": 2, "color": [1, 1, 1, 1]})
+    return obj(name, [outlined(fields)], position=EVENT_NAME_AT)
 
 
 def event_button(holder, sprite_name, kind, extra=None):
