@@ -682,6 +682,10 @@ bool SessionPlayer::LookAround(const Report& report)
             Use(&GuiAchievementEvent::OnBtnExitClick);
             // The battle pass gives the automatic player no back button: its own exit.
             Use(&BattlePassEvent::Hide);
+            // The crossbow screen's back arrow goes from a week's page to the tiles, then out.
+            for (int step = 0; step < 2 && system->subMapState() == SubMapState::MAP_STATE_MONKEYEVENT; ++step)
+                if (EventGunTrial* crossbow = EventGunTrial::Existing())
+                    crossbow->Hide();
             if (!system->listBtnBack.empty())
                 if (engine::GameObject* back = system->listBtnBack.front().Get()) {
                     engine::UICamera::hoveredObject = back;
@@ -712,8 +716,22 @@ bool SessionPlayer::LookAround(const Report& report)
         // What came up after the last look (a notice, a late screen) is the automatic player's to
         // close.
         HandTheBotWhatIsOpen(*system);
+        const KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
+        const bool wayBack = !system->listBtnBack.empty() || (box && box->isShowing) || KTutorialManager::AnyActive();
+        if (wayBack || system->subMapState() == SubMapState::MAP_STATE_NONE) {
+            stuckSince_.reset();
+            stuckTold_ = false;
+        } else if (!stuckSince_) {
+            stuckSince_ = now;
+        } else if (!stuckTold_ && now >= *stuckSince_ + 60.0) {
+            stuckTold_ = true;
+            report(fmt::format("session: the map has stood in screen state {} for 60 s with nothing open to close",
+                               static_cast<int>(system->subMapState())));
+        }
         return true;
     }
+    stuckSince_.reset();
+    stuckTold_ = false;
     // Then a social look the profile's state calls for, beside the visit's own looks, and the
     // settings' look when the session's server calls for it.
     const MapLook* social = claims ? DueClaimsLook(visits_) : nullptr;

@@ -178,6 +178,10 @@ private:
     std::set<std::string> lookOpened_; // the screens the look opened that are still open
     engine::Subscription screens_;
     double lookedAt_ = 0;
+    // Since when the map, between looks, has stood in a screen's state with no way back offered
+    // (told once per stand: a session that waits there for ever says why).
+    std::optional<double> stuckSince_;
+    bool stuckTold_ = false;
     bool offerAnswered_ = false;
     double offerWatchedUntil_ = -1; // the automatic player's quit waits for the video's reward
     int32_t offersSeen_ = 0;

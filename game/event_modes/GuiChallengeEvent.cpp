@@ -259,9 +259,9 @@ void GuiChallengeEvent::Show()
     if (GuiManager* gui = GuiManager::Existing())
         gui->ShowShow(gameObject());
     // The dialog stack still names this screen as its top after it closed for a fight, and then
-    // opens nothing: the screen comes up itself (its parts are set again below).
-    if (!gameObject()->activeSelf())
-        gameObject()->SetActiveRecursively(true);
+    // opens nothing (a dialog closing over it meanwhile may have switched its own object back on,
+    // its parts still off): the screen comes up whole itself (its parts are set again below).
+    gameObject()->SetActiveRecursively(true);
     gameObject()->transform()->localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
     if (!CM_IsActive(*system))
         Init_Screen_Unlock();

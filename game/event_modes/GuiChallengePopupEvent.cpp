@@ -97,8 +97,8 @@ void GuiChallengePopupEvent::Show()
         system->subMapState(SubMapState::MAP_STATE_CHALLENGEPOPUP);
     if (GuiManager* gui = GuiManager::Existing())
         gui->ShowShow(gameObject());
-    if (!gameObject()->activeSelf())
-        gameObject()->SetActiveRecursively(true);
+    // Still the dialog stack's top since it last closed, the popup is not shown again by it.
+    gameObject()->SetActiveRecursively(true);
     gameObject()->transform()->localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
     Init();
 }

@@ -341,8 +341,9 @@ void EventGunTrial::OpenScreen()
     if (GuiManager* gui = GuiManager::Existing())
         gui->ShowShow(content);
     // The dialog stack still counts a screen closed without one under it as shown, and then shows
-    // nothing: the content is put up here in any case.
-    if (content && !content->activeSelf())
+    // nothing; a dialog closing over the closed screen may even have switched its content back on
+    // by itself, its panels still off. The content is put up here whole in any case.
+    if (content)
         content->SetActiveRecursively(true);
     if (system && system->subMapState() == SubMapState::MAP_STATE_NONE)
         system->subMapState(SubMapState::MAP_STATE_MONKEYEVENT);

@@ -183,6 +183,15 @@ TEST_F(DialogTapsTest, TheNotEnoughDialogTakesEveryTapAndDimsTheMap)
     EXPECT_EQ(TapsPast(*dialog->gameObject()), std::vector<std::string>{});
     EXPECT_TRUE(Dims(*dialog->gameObject()));
     dialog->BtnCancel();
+    // Closed, it gives the map its taps back and no longer dims it.
+    Step(30);
+    EXPECT_FALSE(Dims(*dialog->gameObject()));
+    ASSERT_FALSE(map->listGoIconMission.empty());
+    engine::GameObject* point = map->listGoIconMission.front().Get();
+    ASSERT_NE(point, nullptr);
+    engine::GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*point));
+    EXPECT_TRUE(hit && hit->transform()->IsChildOf(point->transform()))
+        << "a tap on the map's battle point reaches " << (hit ? hit->name() : "nothing");
 }
 
 // The new-feature popup (here the endless mode's) takes every tap and dims the map too.

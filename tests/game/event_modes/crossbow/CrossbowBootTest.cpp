@@ -4,6 +4,8 @@
 // opened, and the next day of the server clock tops the tickets up again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIButton.h"
@@ -305,6 +307,54 @@ TEST_F(CrossbowBoot, TheMapsCrossbowButtonStandsOnTheScreenBesideTheEventButtons
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
     screen->Hide();
+}
+
+// Closed with no dialog under it, the crossbow screen stays the dialog stack's top; each map
+// dialog opened later covers it and, when it closes, switches the screen's own object back on
+// with its panels still off. The crossbow button must still open the whole screen then, not an
+// invisible one that holds the map in the event's state.
+TEST_F(CrossbowBoot, TheCrossbowScreenOpensWholeAgainAfterAMapDialogOpenedAndClosedOverItsClosedSelf)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToAClearMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    EventGunTrial::curStateEvent = EventGunTrial::stateEvent::None;
+    map->OpenCrossBowEvent();
+    EventGunTrial* screen = EventGunTrial::Existing();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventPanel);
+    screen->Hide();
+    ASSERT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+    engine::GameObject* content = screen->goContent.Get();
+    ASSERT_NE(content, nullptr);
+    EXPECT_FALSE(content->activeInHierarchy());
+
+    // The bank, opened and closed on the dialog stack.
+    map->AddMoreClickGold();
+    Step(2);
+    ASSERT_FALSE(system->listBtnBack.empty()) << "the bank did not open";
+    engine::GameObject* back = system->listBtnBack.front().Get();
+    ASSERT_NE(back, nullptr);
+    back->SendMessage("OnClick", {}, false);
+    Step(2);
+    ASSERT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+
+    map->OpenCrossBowEvent();
+    Step(2);
+    EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventPanel);
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_MONKEYEVENT);
+    for (int32_t week = 1; week <= 2; ++week) {
+        EventGunTrialMiniItem* tile = Tile(*screen, week);
+        ASSERT_NE(tile, nullptr) << week;
+        EXPECT_TRUE(tile->gameObject()->activeInHierarchy()) << "week " << week << "'s tile is not on the screen";
+    }
+    // Its way back is the automatic player's back button, as a player's back key.
+    const bool hasBack = std::any_of(system->listBtnBack.begin(), system->listBtnBack.end(), [&](const auto& ref) {
+        return ref.Get() && ref.Get()->activeInHierarchy() && ref.Get()->transform()->IsChildOf(screen->transform());
+    });
+    EXPECT_TRUE(hasBack) << "the reopened crossbow screen offers no way back";
+    screen->Hide();
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
 }
 
 TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackTheNextDay)
