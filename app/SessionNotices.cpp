@@ -115,14 +115,14 @@ void TakeDailyBonus(const MapLook::Report& report)
     }
 }
 
-// The map's offer of a video for gold and cash, while other popups wait behind it in the map's
-// queue (alone, it is left standing, as a player may leave it): the first such offer is taken and
-// its video watched, later ones turned down, so that the queue moves on.
+// The map's offer of a video for gold and cash, which takes the map's taps until it is answered:
+// the first such offer is taken and its video watched, later ones turned down, so that the queue
+// moves on.
 void AnswerVideoOffer(const MapLook::Report& report)
 {
     GuiWatchVideo2* offer = GuiWatchVideo2::Existing();
     const PopupController* popups = PopupController::Instance();
-    if (!offer || !offer->IsShowing() || !Up(offer->gameObject()) || !popups || popups->PopupList.size() < 2)
+    if (!offer || !offer->IsShowing() || !Up(offer->gameObject()) || !popups || popups->PopupList.empty())
         return;
     const bool watch = gVideoOffersAnswered++ == 0;
     report(fmt::format("session: the map offers a video for gold {} and cash, with {} more popup(s) waiting; {}",

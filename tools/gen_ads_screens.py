@@ -60,6 +60,10 @@ def watch_video():
         "goCheckIconDoNotShowToday": base + "DoNotShowToday/Check",
     }}], children=[
         node("BaseDialog", components=[sprite("popup_bg", 640, 420, 29)], active=False, children=[
+            # As the other popups of the map's queue, the offer dims the map and takes the taps
+            # beside it: it is answered before the map is played on.
+            node("0TouchBlocker", components=[sprite("black_overlay", 4000, 4000, 28),
+                                              {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
             node("Title", (0, 160, 0), [label("", 32, 560)]),
             node("Description", (0, 100, 0), [label("", 20, 560)]),
             reward("Gold", (-110, 20, 0), "Icon_Gold1"),

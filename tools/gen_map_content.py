@@ -166,8 +166,8 @@ def event_icon(sprite_name):
 
 
 def outlined(fields):
-    """A label drawn with a dark outline."""
-    fields["fields"].update({"effectStyle": 2, "effectColor": [0, 0, 0, 0.8]})
+    """A label drawn with a dark outline, wide enough to read over the map's roads and fields."""
+    fields["fields"].update({"effectStyle": 2, "effectColor": [0, 0, 0, 1], "effectDistance": [2, 2]})
     return fields
 
 

@@ -16,6 +16,7 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/quests/DailyBonusGui.h"
 #include "game/services/GuiFBEvent.h"
+#include "game/services/GuiWatchVideo2.h"
 #include "game/profile/Currencies.h"
 #include "game/ui/CustomerSupport.h"
 #include "game/ui/DialogNotEnough.h"
@@ -208,4 +209,34 @@ TEST_F(DialogTapsTest, TheNewFeaturePopupTakesEveryTapAndDimsTheMap)
     ASSERT_TRUE(popup && popup->gameObject()->activeInHierarchy());
     EXPECT_EQ(TapsPast(*popup->gameObject()), std::vector<std::string>{});
     EXPECT_TRUE(Dims(*popup->gameObject()));
+}
+
+// The map's offer of a video for gold and cash takes every tap and dims the map as the other
+// popups of its queue do, until it is answered; its decline gives the map back.
+TEST_F(DialogTapsTest, TheVideoOfferTakesEveryTapAndDimsTheMapUntilItIsTurnedDown)
+{
+    Bonus()->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
+    Offer()->BtnLater();
+    Step(30);
+    GuiWatchVideo2* offer = GuiWatchVideo2::Existing();
+    ASSERT_NE(offer, nullptr);
+    offer->ShowWatchVideoOffer();
+    Step(30);
+    ASSERT_TRUE(offer->IsShowing());
+    EXPECT_EQ(TapsPast(*offer->gameObject()), std::vector<std::string>{});
+    EXPECT_TRUE(Dims(*offer->gameObject()));
+    engine::Transform* no = offer->transform()->Find("BaseDialog/BtnNo");
+    ASSERT_NE(no, nullptr);
+    EXPECT_EQ(engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*no->gameObject())), no->gameObject());
+
+    ASSERT_TRUE(engine::UICamera::Tap(no->gameObject()));
+    Step(30);
+    EXPECT_FALSE(Dims(*offer->gameObject()));
+    ASSERT_FALSE(map->listGoIconMission.empty());
+    engine::GameObject* point = map->listGoIconMission.front().Get();
+    ASSERT_NE(point, nullptr);
+    engine::GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*point));
+    EXPECT_TRUE(hit && hit->transform()->IsChildOf(point->transform()))
+        << "a tap on the map's battle point reaches " << (hit ? hit->name() : "nothing");
 }
