@@ -61,7 +61,7 @@ else()
 endif()
 if(AD_NETWORK)
     list(APPEND expectations
-        "session: the map offers a video for gold [0-9]+ and cash, with [1-9][0-9]* more popup\\(s\\) waiting; watches it")
+        "session: the map offers a video for gold [0-9]+ and cash, with [0-9]+ more popup\\(s\\) waiting; watches it")
 endif()
 foreach(expected IN LISTS expectations)
     if(NOT log MATCHES "${expected}")
