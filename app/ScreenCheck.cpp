@@ -56,6 +56,8 @@ const char* KindName(ScreenFault::Kind kind)
         return "dialog not dimming";
     case ScreenFault::Kind::TextUnderButton:
         return "text under a button";
+    case ScreenFault::Kind::MissingText:
+        return "missing text";
     }
     return "?";
 }
@@ -218,6 +220,18 @@ bool IsWordCharacter(char32_t c)
     return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
 }
 
+// Whether a text holds the game's stand-in for a text id it could not find: "E:" and the id, as
+// a word of its own ("TIME:5" is no such thing).
+bool ShowsAMissingText(std::string_view text)
+{
+    for (size_t at = text.find("E:"); at != std::string_view::npos; at = text.find("E:", at + 1)) {
+        const bool wordStart = at == 0 || !IsWordCharacter(static_cast<unsigned char>(text[at - 1]));
+        if (wordStart && at + 2 < text.size() && text[at + 2] >= '0' && text[at + 2] <= '9')
+            return true;
+    }
+    return false;
+}
+
 // Whether a line of the label ends inside a word of its text (a break with no space at it).
 bool BreaksAWord(const engine::UILabel& label)
 {
@@ -360,6 +374,9 @@ private:
                 Add(ScreenFault::Kind::TextTooWide, t, boxes_[i],
                     fmt::format("\"{}\" shrinks from {} to {} pixels to fit a box of {:.0f} x {:.0f}",
                                 label->printedText(), label->fontSize(), label->finalFontSize(), w, h));
+            if (ShowsAMissingText(label->printedText()))
+                Add(ScreenFault::Kind::MissingText, t, boxes_[i],
+                    fmt::format("\"{}\" names a text the texts table does not hold", label->printedText()));
             if (!label->fits())
                 Add(ScreenFault::Kind::TextCut, t, boxes_[i],
                     fmt::format("\"{}\" shows as \"{}\"", label->text(), label->printedText()));

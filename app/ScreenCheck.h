@@ -38,6 +38,7 @@ struct ScreenFault
         ButtonCovered,   // a button's taps go to another widget in front of it
         DialogNotDimmed, // a dialog that takes every tap leaves what is behind it as bright as before
         TextUnderButton, // a button of the same screen drawn over a label's text
+        MissingText,     // a label showing a text id the texts table lacks ("E:<id>")
     };
     Kind kind = Kind::MissingSprite;
     std::string screen; // the screen (or dialog) the widget belongs to

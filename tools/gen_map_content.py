@@ -557,7 +557,9 @@ def start_battle_ui():
                    extra=[obj("LbGunRecom", [label("CHECK IT", 18, 120, 24, 6)])]),
             obj("Equiped", [sprite("icon_equiped", 40, 40, 6)], position=[0, -112, 0]),
             obj("Stars", children=stars),
-        ], position=[250, -60, 0]),
+            # High enough that the recommended level's stars under the button keep clear of the
+            # start button below them.
+        ], position=[250, -30, 0]),
         obj("RewardEndless", children=[obj("Grid", [{"type": "UIGrid", "fields": {"cellWidth": 140}}],
                                               children=reward_cells)], position=[0, -126, 0]),
         obj("EndlessHighScore", children=[

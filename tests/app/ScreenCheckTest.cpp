@@ -193,6 +193,9 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
              s.Button(s.dialog, "Boss", 40, 45, 120, 40, 4);
          },
          Kind::TextUnderButton, "UI Root/Notice/Event/Time", "Notice"},
+        {"a text id the texts table lacks, as the game shows it",
+         [](DialogScene& s) { s.title->text("[00FF00]E:1013[-]: 15"); }, Kind::MissingText, "UI Root/Notice/Title",
+         "Notice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,6 +207,15 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         EXPECT_EQ(faults[0].path, c.path);
         EXPECT_EQ(faults[0].screen, c.screen);
     }
+}
+
+// A word that ends in E before a colon and a number is no missing text.
+TEST(ScreenCheck, AWordEndingInEBeforeANumberIsNoMissingText)
+{
+    DialogScene scene;
+    scene.title->text("TIME:5");
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 // Words of no button pass under a button (a map's names scrolling under its menu), as do a

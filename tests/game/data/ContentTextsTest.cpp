@@ -36,6 +36,8 @@
 #include "game/data/ConfigWeapon.h"
 #include "game/data/ConfigWeaponSkin.h"
 #include "game/data/ConfigWeaponSniper.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieEnums.h"
 #include "SourcePaths.h"
 
 namespace {
@@ -552,6 +554,9 @@ TEST_F(ContentTexts, EveryTextIdTheCodeNamesIsThereInEveryLanguage)
         ids[text.id].insert(text.where);
     for (const CodeText& text : kCodeTexts)
         ids[text.id].insert(text.where);
+    // The zombie kinds' names, which the mission panel's and the HUD's kill objectives show.
+    for (int32_t model = 0; model <= static_cast<int32_t>(ZombieModel::Count); ++model)
+        ids[ZombieBase::GetStringNameId(model)].insert("ZombieBase::GetStringNameId: zombie names");
 
     for (const auto& [id, where] : ids) {
         const ResourceStringConfig* row = Find(id);
