@@ -1,6 +1,11 @@
 // Battles started from the real world map and played through the HUD's buttons and the player's
 // own aim: abandoning from the pause screen, the abilities, grenades, fuel tanks, head shots,
 // combos, victims and the crossbow's arrow dialog.
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "MapBattle.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIPanel.h"
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Combo.h"
@@ -227,6 +233,51 @@ TEST_F(BattleFromMapTest, TheMapsVideoOfferLeftOpenIsSwitchedOffForTheBattle)
     ASSERT_NO_FATAL_FAILURE(AbandonToTheMap());
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->enabled());
+}
+
+// The battle's HUD is up before the loading screen has gone: the loading screen is drawn over all
+// of the HUD (as the first tutorial's talk is drawn over the loading screen) until it goes.
+TEST_F(BattleFromMapTest, TheLoadingScreenCoversTheBattlesHudUntilItGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    ASSERT_NO_FATAL_FAILURE(StartFirstMission());
+    BattleEquip* equip = BattleEquip::Find();
+    if (equip && equip->gameObject()->activeInHierarchy())
+        ASSERT_NO_FATAL_FAILURE(PressFight());
+    else
+        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    const engine::Transform* loadingRoot = LoadingManager::instance()->transform()->root();
+    // Frames of the load on which both draw; on each, the last of the HUD's draws and the first of
+    // the loading screen's.
+    int together = 0;
+    bool loaded = false;
+    std::string faults;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            loaded = loaded || LoadingManager::instance()->currentLoading;
+            const MainUIEvent* running = MainUIController::RunningHud();
+            if (running && running->gameObject()->activeInHierarchy() && LoadingManager::instance()->currentLoading) {
+                std::optional<size_t> lastHud, firstLoading;
+                const engine::UIDrawList list = engine::UIDrawList::BuildAll();
+                for (size_t i = 0; i < list.commands.size(); ++i) {
+                    const engine::UIWidget* widget = list.commands[i].widget;
+                    if (widget && widget->transform()->IsChildOf(running->gameObject()->transform()))
+                        lastHud = i;
+                    else if (widget && widget->transform()->IsChildOf(loadingRoot) && !firstLoading)
+                        firstLoading = i;
+                }
+                if (lastHud && firstLoading) {
+                    ++together;
+                    if (*lastHud > *firstLoading && faults.empty())
+                        faults = fmt::format("from frame {}: the HUD's draw {} comes after the loading's {}",
+                                             engine::Time::frameCount(), *lastHud, *firstLoading);
+                }
+            }
+            return loaded && !LoadingManager::instance()->currentLoading;
+        },
+        1500));
+    EXPECT_GT(together, 0) << "the HUD never drew under a loading screen: the test sees nothing";
+    EXPECT_EQ(faults, "");
 }
 
 TEST_F(BattleFromMapTest, TheLightningButtonStrikesTheZombiesAndStartsItsCooldown)
