@@ -325,15 +325,18 @@ def camera_clips():
 def cut_scene_templates():
     yield "Prefab/Battle/CutSceneUI", screen("CutSceneUI", [{"type": "CutSceneUIEvent", "fields": {
         "Black": "Black", "Skipbtn": "BtnSkip", "Transparent": "Transparent", "Discription": "Description",
-        "txtSkip": "TxtSkip"}}], [
+        "txtSkip": "BtnSkip/TxtSkip"}}], [
         {"name": "Black", "layer": 5, "components": [{"type": "UISprite", "fields": {
             "spriteName": "black", "width": 1280, "height": 720, "color": [0, 0, 0, 0.6]}}]},
         {"name": "Transparent", "layer": 5, "components": [{"type": "UISprite", "fields": {
             "spriteName": "black", "width": 1280, "height": 720, "color": [0, 0, 0, 1]}}]},
         {"name": "Description", "layer": 5, "transform": {"position": [0.0, -280.0, 0.0]},
          "components": [{"type": "UILabel", "fields": {"text": ""}}, {"type": "TextTyper"}]},
-        label("TxtSkip", "SKIP", (520.0, 300.0, 0.0)),
-        kept_to(button("BtnSkip", "SkipCutScene", (520.0, 300.0, 0.0)), 4, (-120.0, -60.0)),
+        # The caption rides on its button, over its picture, wherever the button is kept.
+        dict(kept_to(button("BtnSkip", "SkipCutScene", (520.0, 300.0, 0.0)), 4, (-120.0, -60.0)),
+             children=[dict(label("TxtSkip", "SKIP"), components=[
+                 {"type": "UILabel", "fields": {"text": "SKIP", "depth": 5, "fontSize": 22, "width": 180,
+                                                "height": 30}}])]),
     ], 300)
     yield "Prefab/Battle/CutScene/ZombieActor", {
         "name": "ZombieActor",

@@ -5,6 +5,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/player/hud/BattleHud.h"
@@ -76,6 +78,17 @@ TEST_F(CutSceneBattle, ASkippedCutSceneRestoresTheViewAndStartsTheFirstWaveOnce)
     ASSERT_NE(controller, nullptr);
     CutSceneUIEvent* overlay = controller->cutsceneUIEvent.Get();
     ASSERT_NE(overlay, nullptr);
+    // The skip button reads its caption: the words ride on the button, wherever it is kept on the
+    // screen, in front of its picture.
+    const engine::UILabel* caption = overlay->txtSkip.Get();
+    const engine::GameObject* button = overlay->Skipbtn.Get();
+    ASSERT_TRUE(caption && button);
+    EXPECT_EQ(caption->text(), "SKIP");
+    EXPECT_TRUE(caption->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(caption->transform()->IsChildOf(button->transform())) << "the caption stays behind as its button moves";
+    const engine::UIWidget* picture = button->GetComponent<engine::UIWidget>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(caption->depth(), picture->depth()) << "the skip button's picture covers its caption";
     overlay->SkipCutScene();
     overlay->SkipCutScene();
     EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
