@@ -36,6 +36,9 @@ SP_REGISTER_COMPONENT(TransitionManager, "TransitionManager",
 
 namespace {
 
+// The fade picture's size on a narrow screen.
+constexpr int kNarrowFadeWidth = 1280, kNarrowFadeHeight = 750;
+
 engine::UISprite* FadeSprite(const engine::Ref<engine::GameObject>& fade)
 {
     engine::GameObject* go = fade.Get();
@@ -104,8 +107,10 @@ void TransitionManager::OnFirstFrame()
     if (IsNarrow()) {
         isScaleScreen34 = true;
         if (sprite) {
-            sprite->width(1024);
-            sprite->height(600);
+            // Big enough for the 960 x 720 units a 4:3 screen shows of the 720-unit-high UI, even
+            // moved 29 units left: a 1024 x 600 picture left bands of the screen behind it bare.
+            sprite->width(kNarrowFadeWidth);
+            sprite->height(kNarrowFadeHeight);
             engine::Vector3 position = sprite->transform()->localPosition();
             position.x = -29.0f;
             sprite->transform()->localPosition(position);

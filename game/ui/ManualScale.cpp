@@ -1,5 +1,6 @@
 #include "game/ui/ManualScale.h"
 
+#include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -127,10 +128,14 @@ void ManualScale::AutoScale34()
         SetY(goLangChoose_btnBack, -240.0f);
     }
     if (system) {
-        if (engine::Transform* tips = system->transform()->Find("SceneManager/LoadingManager/Camera/LoadingTipController")) {
-            if (auto* controller = tips->gameObject()->GetComponent<LoadingTipCotroller>())
-                ScaleLoadingTips(*controller);
-        }
+        LoadingTipCotroller* controller = nullptr;
+        if (engine::Transform* tips = system->transform()->Find("SceneManager/LoadingManager/Camera/LoadingTipController"))
+            controller = tips->gameObject()->GetComponent<LoadingTipCotroller>();
+        // The start-up scene keeps the tips beside the loading screen, not under the central object.
+        if (!controller)
+            controller = engine::FindObjectOfType<LoadingTipCotroller>(true);
+        if (controller)
+            ScaleLoadingTips(*controller);
     }
     SetUpButton(btnExitStPatrick.Get(), 0.8f, 29.0f, 281.0f);
     if (ratio_ > 1.3666667f) {

@@ -308,8 +308,9 @@ TEST_F(TransitionManagerTest, NarrowScreensKeepAFixedFadeSprite)
     EXPECT_EQ(manager->TexturesNativeResolution, engine::Vector2(1024, 600));
     Frame();
     EXPECT_TRUE(manager->isScaleScreen34);
-    EXPECT_EQ(sprite->width(), 1024);
-    EXPECT_EQ(sprite->height(), 600);
+    // It covers the 960 x 720 units of the screen, 29 units off to the left.
+    EXPECT_GE(sprite->width() / 2 - 29, 960 / 2);
+    EXPECT_GE(sprite->height(), 720);
     EXPECT_EQ(fade->transform()->localPosition(), engine::Vector3(-29, 20, 30));
     EXPECT_FLOAT_EQ(manager->scale, 1.0f); // min(1024 / 1024, 768 / 600)
 }

@@ -54,32 +54,43 @@ TEST(ManualScale, ShapeFlagsForTheFourScreens)
     }
 }
 
+// The tips shrink whether they hang under the central object, where the layout looks first, or
+// stand beside the loading screen, as the start-up scene keeps them.
 TEST(ManualScale, TheNarrowLayoutShrinksTheLoadingTipsByLength)
 {
-    UiTestWorld ui;
-    KSystem* system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
-    system->enabled(false);
-    engine::Transform* parent = system->transform();
-    for (const char* name : {"SceneManager", "LoadingManager", "Camera", "LoadingTipController"}) {
-        engine::GameObject* go = ui.world.CreateObject(name);
-        go->transform()->SetParent(parent, false);
-        parent = go->transform();
-    }
-    auto* tips = parent->gameObject()->AddComponent<LoadingTipCotroller>();
-    for (int i = 0; i < 17; ++i)
-        tips->tip.emplace_back(ui.world.CreateObject("Tip" + std::to_string(i)));
-    for (int i = 0; i < 2; ++i)
-        tips->tip_CNS.emplace_back(ui.world.CreateObject("TipCNS" + std::to_string(i)));
-    ManualScale* scale = ui.world.CreateObject("MapUI")->AddComponent<ManualScale>();
+    for (const bool underTheCentralObject : {true, false}) {
+        SCOPED_TRACE(underTheCentralObject ? "under the central object" : "beside the loading screen");
+        UiTestWorld ui;
+        KSystem* system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
+        system->enabled(false);
+        engine::Transform* parent = nullptr;
+        if (underTheCentralObject) {
+            parent = system->transform();
+            for (const char* name : {"SceneManager", "LoadingManager", "Camera", "LoadingTipController"}) {
+                engine::GameObject* go = ui.world.CreateObject(name);
+                go->transform()->SetParent(parent, false);
+                parent = go->transform();
+            }
+        } else {
+            engine::GameObject* loading = ui.world.CreateObject("Loading");
+            parent = ui.world.CreateObject("Tips", loading->transform())->transform();
+        }
+        auto* tips = parent->gameObject()->AddComponent<LoadingTipCotroller>();
+        for (int i = 0; i < 17; ++i)
+            tips->tip.emplace_back(ui.world.CreateObject("Tip" + std::to_string(i)));
+        for (int i = 0; i < 2; ++i)
+            tips->tip_CNS.emplace_back(ui.world.CreateObject("TipCNS" + std::to_string(i)));
+        ManualScale* scale = ui.world.CreateObject("MapUI")->AddComponent<ManualScale>();
 
-    scale->Measure(2048, 1536);
-    const float expected[17] = {0.8f,  0.8f,  0.8f,  0.9f,  0.8f,  0.85f, 0.85f, 0.85f, 0.85f,
-                                0.85f, 0.85f, 0.85f, 0.85f, 0.85f, 1.0f,  0.9f,  0.9f};
-    for (int i = 0; i < 17; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(tips->tip[i]->transform()->localScale().x, expected[i]);
-        EXPECT_FLOAT_EQ(tips->tip[i]->transform()->localScale().z, 1.0f);
+        scale->Measure(2048, 1536);
+        const float expected[17] = {0.8f,  0.8f,  0.8f,  0.9f,  0.8f,  0.85f, 0.85f, 0.85f, 0.85f,
+                                    0.85f, 0.85f, 0.85f, 0.85f, 0.85f, 1.0f,  0.9f,  0.9f};
+        for (int i = 0; i < 17; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FLOAT_EQ(tips->tip[i]->transform()->localScale().x, expected[i]);
+            EXPECT_FLOAT_EQ(tips->tip[i]->transform()->localScale().z, 1.0f);
+        }
+        EXPECT_FLOAT_EQ(tips->tip_CNS[0]->transform()->localScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(tips->tip_CNS[1]->transform()->localScale().x, 0.8f);
     }
-    EXPECT_FLOAT_EQ(tips->tip_CNS[0]->transform()->localScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(tips->tip_CNS[1]->transform()->localScale().x, 0.8f);
 }
