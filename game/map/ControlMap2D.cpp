@@ -216,8 +216,12 @@ void ControlMap2D::OnCreated()
 void ControlMap2D::OnDestroyed()
 {
     subscriptions_.clear();
-    if (currentMap.Get() == this)
+    if (currentMap.Get() == this) {
         currentMap = {};
+        // The tap guard counts the frames of this map's world: a world made afterwards counts its
+        // own from the start, and would meet a guard that lasts as long as this one ran.
+        countFrameClick = 0;
+    }
 }
 
 void ControlMap2D::OnFirstFrame()
