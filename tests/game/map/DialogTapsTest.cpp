@@ -78,6 +78,20 @@ protected:
         return false;
     }
 
+    // A dialog closed a moment ago no longer dims the map, and a tap on the map's first battle
+    // point reaches the point.
+    void ExpectTheMapBack(const engine::GameObject& dialog)
+    {
+        Step(30);
+        EXPECT_FALSE(Dims(dialog));
+        ASSERT_FALSE(map->listGoIconMission.empty());
+        engine::GameObject* point = map->listGoIconMission.front().Get();
+        ASSERT_NE(point, nullptr);
+        engine::GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*point));
+        EXPECT_TRUE(hit && hit->transform()->IsChildOf(point->transform()))
+            << "a tap on the map's battle point reaches " << (hit ? hit->name() : "nothing");
+    }
+
     ControlMap2D* map = nullptr;
 };
 
@@ -184,15 +198,7 @@ TEST_F(DialogTapsTest, TheNotEnoughDialogTakesEveryTapAndDimsTheMap)
     EXPECT_EQ(TapsPast(*dialog->gameObject()), std::vector<std::string>{});
     EXPECT_TRUE(Dims(*dialog->gameObject()));
     dialog->BtnCancel();
-    // Closed, it gives the map its taps back and no longer dims it.
-    Step(30);
-    EXPECT_FALSE(Dims(*dialog->gameObject()));
-    ASSERT_FALSE(map->listGoIconMission.empty());
-    engine::GameObject* point = map->listGoIconMission.front().Get();
-    ASSERT_NE(point, nullptr);
-    engine::GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*point));
-    EXPECT_TRUE(hit && hit->transform()->IsChildOf(point->transform()))
-        << "a tap on the map's battle point reaches " << (hit ? hit->name() : "nothing");
+    ExpectTheMapBack(*dialog->gameObject());
 }
 
 // The new-feature popup (here the endless mode's) takes every tap and dims the map too.
@@ -231,12 +237,5 @@ TEST_F(DialogTapsTest, TheVideoOfferTakesEveryTapAndDimsTheMapUntilItIsTurnedDow
     EXPECT_EQ(engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*no->gameObject())), no->gameObject());
 
     ASSERT_TRUE(engine::UICamera::Tap(no->gameObject()));
-    Step(30);
-    EXPECT_FALSE(Dims(*offer->gameObject()));
-    ASSERT_FALSE(map->listGoIconMission.empty());
-    engine::GameObject* point = map->listGoIconMission.front().Get();
-    ASSERT_NE(point, nullptr);
-    engine::GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*point));
-    EXPECT_TRUE(hit && hit->transform()->IsChildOf(point->transform()))
-        << "a tap on the map's battle point reaches " << (hit ? hit->name() : "nothing");
+    ExpectTheMapBack(*offer->gameObject());
 }
