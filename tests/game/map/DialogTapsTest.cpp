@@ -78,6 +78,16 @@ protected:
         return false;
     }
 
+    // The day's login bonus put away unanswered, then the first offer that comes in after it put
+    // off: the bare map, for a test of the dialogs its own buttons open.
+    void PutAwayTheBonusAndTheOffer()
+    {
+        Bonus()->HideMe();
+        ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
+        Offer()->BtnLater();
+        Step(30);
+    }
+
     // A dialog closed a moment ago no longer dims the map, and a tap on the map's first battle
     // point reaches the point.
     void ExpectTheMapBack(const engine::GameObject& dialog)
@@ -124,10 +134,7 @@ TEST_F(DialogTapsTest, TheLoginBonusAndTheStarterOfferTakeEveryTapOverTheMap)
 // own, translucent, lies over the whole screen, drawn before the dialog's panel.
 TEST_F(DialogTapsTest, TheOptionsCustomerSupportAndTheFriendsListTakeEveryTapAndDimTheMap)
 {
-    Bonus()->HideMe();
-    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
-    Offer()->BtnLater();
-    Step(30);
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheBonusAndTheOffer());
     const auto open = [](const char* button) {
         for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
             if (t->gameObject()->name() == button && t->gameObject()->activeInHierarchy())
@@ -166,10 +173,7 @@ TEST_F(DialogTapsTest, TheOptionsCustomerSupportAndTheFriendsListTakeEveryTapAnd
 // around it open nothing under it.
 TEST_F(DialogTapsTest, TheMissionPanelTakesEveryTapAndDimsTheMap)
 {
-    Bonus()->HideMe();
-    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
-    Offer()->BtnLater();
-    Step(30);
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheBonusAndTheOffer());
     ASSERT_FALSE(map->listGoIconMission.empty());
     engine::GameObject* point = map->listGoIconMission.front().Get();
     ASSERT_NE(point, nullptr);
@@ -185,10 +189,7 @@ TEST_F(DialogTapsTest, TheMissionPanelTakesEveryTapAndDimsTheMap)
 // and dims the map: its close button lay on the map's top bar and the bar's buttons stayed live.
 TEST_F(DialogTapsTest, TheNotEnoughDialogTakesEveryTapAndDimsTheMap)
 {
-    Bonus()->HideMe();
-    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
-    Offer()->BtnLater();
-    Step(30);
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheBonusAndTheOffer());
     system->userData.payMoney = 5;
     AddPayMoney(*system, -400);
     Step(30);
@@ -204,10 +205,7 @@ TEST_F(DialogTapsTest, TheNotEnoughDialogTakesEveryTapAndDimsTheMap)
 // The new-feature popup (here the endless mode's) takes every tap and dims the map too.
 TEST_F(DialogTapsTest, TheNewFeaturePopupTakesEveryTapAndDimsTheMap)
 {
-    Bonus()->HideMe();
-    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
-    Offer()->BtnLater();
-    Step(30);
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheBonusAndTheOffer());
     ASSERT_NE(gui->newFeaturePopupController.Get(), nullptr);
     gui->Show(gui->newFeaturePopupController.Get(), GuiParams{1});
     Step(30);
@@ -221,10 +219,7 @@ TEST_F(DialogTapsTest, TheNewFeaturePopupTakesEveryTapAndDimsTheMap)
 // popups of its queue do, until it is answered; its decline gives the map back.
 TEST_F(DialogTapsTest, TheVideoOfferTakesEveryTapAndDimsTheMapUntilItIsTurnedDown)
 {
-    Bonus()->HideMe();
-    ASSERT_TRUE(StepUntil([this] { return Offer() != nullptr; }, 150));
-    Offer()->BtnLater();
-    Step(30);
+    ASSERT_NO_FATAL_FAILURE(PutAwayTheBonusAndTheOffer());
     GuiWatchVideo2* offer = GuiWatchVideo2::Existing();
     ASSERT_NE(offer, nullptr);
     offer->ShowWatchVideoOffer();
