@@ -136,7 +136,16 @@ void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& 
     engine::GameObject* root = screen.gameObject();
     const auto closeOffer = [&report](const char* what) {
         if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
-            report(fmt::format("session: the crossbow event's {} offer is read and closed", what));
+            std::string cards;
+            for (const DialogNotEnough::ShownCard& card : dialog->shownCards) {
+                int32_t tickets = 0;
+                for (const RecommendPackItemRecord* item : card.items)
+                    tickets += item ? item->amount : 0;
+                cards += fmt::format("{}\"{}\", {} tickets for ${:.2f}", cards.empty() ? "" : "; ", card.pack.name,
+                                     tickets, card.pack.price);
+            }
+            report(fmt::format("session: the crossbow event's {} offer ({}) is read and closed", what,
+                               cards.empty() ? "no card" : cards));
             dialog->BtnCancel();
         }
     };

@@ -4,8 +4,12 @@
 // unknown products, cancelled and pending payments, a stop between grant and finish, and restore.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
@@ -30,6 +34,7 @@
 #include "platform/store/ReceiptSigning.h"
 #include "platform/store/Store.h"
 #include "tests/game/map/PeerMapBoot.h"
+#include "SourcePaths.h"
 
 namespace {
 
@@ -359,6 +364,65 @@ TEST_F(PurchaseFromMap, TheRunningEventsProductsGrantByTheirRewardType)
     EXPECT_EQ(store.Finished().size(), 3u);
     EventStatics::iapInfos.clear();
     EventStatics::monkeyEventGunName.clear();
+    PaymentController::items() = catalogue;
+}
+
+TEST_F(PurchaseFromMap, EachCrossbowTicketKindsCardSellsTenTicketsOfItsOwnWeek)
+{
+    // The shipped box event's mini-event: its weeks and its ticket products.
+    const auto products = EventStatics::monkeyEvtIapInfos;
+    const auto weeks = EventStatics::miniEventInfos;
+    const std::vector<std::string> catalogue = PaymentController::items();
+    std::ifstream in(std::filesystem::path(SP_CONTENT_DIR) / "Bundles/gameConst_v2/eventConfigs.json");
+    const nlohmann::json definition = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(definition.is_object());
+    EventStatics::LoadMonkeyEventConfig(definition);
+    ASSERT_EQ(EventStatics::miniEventInfos.size(), 4u);
+    PaymentController::InsertEventProducts();
+    Settle();
+    system->userData.crossbowminieventdata.assign(4, MiniEventStoreData{});
+
+    using Money = DialogNotEnoughController::eTypeMoney;
+    const struct
+    {
+        Money kind;
+        size_t week; // the week of that form in the shipped definition
+        const char* product;
+    } cases[] = {
+        {Money::Ticket_CrossBow_F1, 0, "monkeyevent.p1"},
+        {Money::Ticket_CrossBow_F2, 1, "monkeyevent.p2"},
+        {Money::Ticket, 2, "monkeyevent.p3"},
+        {Money::BullseyeTicket, 3, "monkeyevent.p4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product);
+        const std::vector<MiniEventStoreData> before = system->userData.crossbowminieventdata;
+        const size_t finished = store.Finished().size();
+        DialogNotEnoughController::Open({c.kind, 0, -1});
+        Step(2);
+        DialogNotEnoughController* controller = DialogNotEnoughController::Current();
+        ASSERT_NE(controller, nullptr);
+        DialogNotEnough* dialog = controller->dialog.Get();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->shownCards.size(), 1u) << "one ticket card";
+        const DialogNotEnough::ShownCard& card = dialog->shownCards.front();
+        EXPECT_EQ(card.pack.purchaseId, Index(c.product));
+        ASSERT_EQ(card.items.size(), 1u);
+        EXPECT_EQ(card.items.front()->amount, 10);
+        Step(12);
+        ASSERT_TRUE(engine::UICamera::Tap(card.card->transform()->Find("BtnBuy")->gameObject()));
+        ASSERT_TRUE(RunUntil([&] { return store.Finished().size() == finished + 1; }));
+        Settle();
+        const std::vector<MiniEventStoreData>& after = system->userData.crossbowminieventdata;
+        for (size_t week = 0; week < after.size(); ++week)
+            EXPECT_EQ(after[week].ticket, before[week].ticket + (week == c.week ? 10 : 0)) << "week " << week + 1;
+        EXPECT_NE(SavedText("grantedTransactions").find(store.Finished().back() + ";"), std::string::npos);
+        KMessageBox::HideExisting();
+        DialogNotEnoughController::Close();
+        Step(2);
+    }
+    EventStatics::monkeyEvtIapInfos = products;
+    EventStatics::miniEventInfos = weeks;
     PaymentController::items() = catalogue;
 }
 

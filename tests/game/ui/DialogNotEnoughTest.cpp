@@ -308,12 +308,13 @@ TEST_F(DialogNotEnoughScreen, CashFromTheLowestTierAndTicketsWithoutAPack)
     }
     DialogNotEnoughController::Close();
 
-    // A ticket kind without a matching pack: the ticket frame and no card.
+    // A ticket kind: the ticket frame and the card of the first ticket pack of its promo type.
     DialogNotEnoughController::Open({Money::Ticket_CrossBow_F2, 1, -1});
     EXPECT_TRUE(dialog->ticket->activeSelf());
     EXPECT_TRUE(dialog->baseDialog_Big->activeSelf());
-    for (const auto& card : dialog->shownCards)
-        EXPECT_EQ(card.family, DialogNotEnough::kFamilyMonkeyEventToken);
+    ASSERT_EQ(dialog->shownCards.size(), 1u);
+    EXPECT_EQ(dialog->shownCards.front().family, DialogNotEnough::kFamilyMonkeyEventToken);
+    EXPECT_EQ(dialog->shownCards.front().pack.promoType, 2);
 }
 
 } // namespace
