@@ -34,6 +34,13 @@ TEXTS = {
     5619: "Well fought! Save your game to the server so you never lose your progress.",
     5620: "SAVE NOW",
     5649: "You can save or load your game at any time from {0}.",
+    # The gift code's answers (its title is 5178, its gold 5092).
+    5090: "This code is not valid or has already been used.",
+    5091: "The server could not accept this code. Please try again later.",
+    5093: "You received {0} cash!",
+    5098: "Too many wrong codes. Please try again in {0} minutes.",
+    5304: "You received {0} {1}!",
+    5639: "The server could not be reached. Please check your connection and try again.",
 }
 
 ROW_NAMES = ["Quest level", "Cash", "Gold", "Grenades", "Aid kits"]

@@ -371,7 +371,8 @@ void NumbersGivenTo(std::string_view text, std::string_view name, std::set<int64
 
 // Every text id the game's sources ask the text table for by number: the first argument of
 // each GetString, ParseString and Formatted call, and, when that argument is a plain name, the
-// numbers its definitions in the same file give it.
+// numbers its definitions in the same file give it; and the number of every text constant
+// (kText...) a file defines.
 NamedIds IdsNamedByTheCode()
 {
     NamedIds ids;
@@ -406,6 +407,23 @@ NamedIds IdsNamedByTheCode()
                     for (const int64_t id : numbers)
                         ids[id].insert(where);
                 }
+            }
+            // A text kept under a name of its own (kTextTitle = 5178), whatever passes it on.
+            std::set<std::string_view> names;
+            for (std::size_t at = text.find("kText"); at != std::string_view::npos; at = text.find("kText", at + 1)) {
+                std::size_t end = at + 5;
+                if ((at > 0 && IsWordChar(text[at - 1])) || end >= text.size() ||
+                    !std::isupper(static_cast<unsigned char>(text[end])))
+                    continue;
+                while (end < text.size() && IsWordChar(text[end]))
+                    ++end;
+                names.insert(text.substr(at, end - at));
+            }
+            for (const std::string_view name : names) {
+                std::set<int64_t> numbers;
+                NumbersGivenTo(text, name, numbers);
+                for (const int64_t id : numbers)
+                    ids[id].insert(where);
             }
         }
     }
