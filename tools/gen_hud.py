@@ -166,7 +166,8 @@ def hud_template():
     # --- Ammunition.
     ammo = anchored(node("Ammo", (300, -190, 0), children=[
         node("BulletIcon", (0, 0, 0), [sprite("bullet_icon", 40, 40)]),
-        label("BulletNum", "0/0", (60, 0, 0), 24),
+        # Wide enough for a gun's largest load and reserve ("205/1795") on one line.
+        label("BulletNum", "0/0", (80, 0, 0), 24, width=150),
         button("BtnBullet", (0, -60, 0), (80, 50)),
         node("PosShowBuyBullet", (0, -20, 0)),
     ]), "BottomRight", (300, -190))

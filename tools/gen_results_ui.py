@@ -342,7 +342,10 @@ def wave_bonus_panel():
                              node("Cash", children=[node("Icon", components=[sprite("icon_cash", 48, 48, 31)]),
                                                     node("lbNumber", (0, -40, 0), [label("0", 22, 100, 32)])]),
                          ]),
-                    node("RewardRandom", (0, 0, 0), active=False),
+                    # The reel shows one reward at a time through its window; the others roll
+                    # past hidden above and below it.
+                    node("RewardRandom", (0, 0, 0), [{"type": "UIPanel", "fields": {
+                        "depth": 51, "clipping": 2, "baseClipRegion": [0, 0, 400, 110]}}], active=False),
                 ])
     del root["transform"]
     return root
