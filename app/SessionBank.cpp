@@ -113,7 +113,7 @@ bool SessionBank::OpenBank()
 {
     GuiManager* gui = GuiManager::Existing();
     ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
-    engine::Transform* button = map ? map->transform()->Find("MainMenu/Store") : nullptr;
+    engine::Transform* button = map ? map->transform()->Find("MainMenu/Bottom/Store") : nullptr;
     if (!button || !button->gameObject()->activeInHierarchy())
         return false;
     // Only a button the finger would reach: while a screen still covers it (the bank closing, a

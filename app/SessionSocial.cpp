@@ -335,7 +335,7 @@ void OpenLike(ControlMap2D& map)
 {
     gLike = {};
     gLikeLooked = true;
-    engine::Transform* button = map.transform()->Find("MainMenu/BtnLike");
+    engine::Transform* button = map.transform()->Find("MainMenu/Top/BtnLike");
     gLike.tapped = button && button->gameObject()->activeInHierarchy() && engine::UICamera::Tap(button->gameObject());
 }
 

@@ -89,11 +89,11 @@ def free_gold():
     root = node("FreeGoldFB", components=[{"type": "GuiFreeGoldFB", "fields": {
         "_BaseDialog": "BaseDialog",
         "groupButton": [base + "GroupYesNo", base + "GroupYesOnly"],
-        "iconLikeFB": "Badges/Like",
-        "iconInviteFB": "Badges/Invite",
-        "iconAchivement": "Badges/Achievement",
-        "iconActivities": "Badges/Activities",
-        "iconNotifications": "Badges/Notifications",
+        "iconLikeFB": "Badges/Top/Like",
+        "iconInviteFB": "Badges/Bottom/Invite",
+        "iconAchivement": "Badges/Top/Achievement",
+        "iconActivities": "Badges/Top/Activities",
+        "iconNotifications": "Badges/Top/Notifications",
         "LabelYes": base + "GroupYesNo/BtnYes/Label",
         "LabelNo": base + "GroupYesNo/BtnNo/Label",
         "LabelYesOnly": base + "GroupYesOnly/BtnOk/Label",
@@ -119,11 +119,16 @@ def free_gold():
         # corner: the like and the games service's achievements buttons right of the map's quit
         # button, the friends (invite) button at the bottom bar's right end. The map has no
         # activities or notifications button; their badges never show and wait beside the like's.
+        # Like the map's top and bottom rows, each group keeps to its side of the screen (and
+        # shrinks towards it with them on a 4:3 screen).
         node("Badges", (0, 0, 0), children=[
-            node(name, position, [sprite("icon_badge", 24, 24, 40)], active=False)
-            for name, position in [("Like", (528, 318, 0)), ("Invite", (472, -278, 0)),
-                                   ("Achievement", (583, 318, 0)), ("Activities", (528, 318, 0)),
-                                   ("Notifications", (528, 318, 0))]
+            node(side, (0, 0, 0), [{"type": "UIAnchor", "fields": {"side": index, "pixelOffset": [0, 0]}}], children=[
+                node(name, position, [sprite("icon_badge", 24, 24, 40)], active=False)
+                for name, position in badges])
+            for side, index, badges in [
+                ("Top", 3, [("Like", (528, -42, 0)), ("Achievement", (583, -42, 0)), ("Activities", (528, -42, 0)),
+                            ("Notifications", (528, -42, 0))]),
+                ("Bottom", 7, [("Invite", (472, 82, 0))])]
         ]),
     ])
     return root

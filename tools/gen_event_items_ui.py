@@ -77,8 +77,10 @@ def event_screen():
 
 
 def map_icon():
+    # Kept 170 from the screen's left edge, where the map's menu lays it out on a 16:9 screen.
     return node("EventIconOnMap", (-470, 150, 0), [{"type": "EventIconOnMapController", "fields": {
-        "spriteRenderer": "Icon", "text": "Icon/Text", "labTime": "Icon/Time"}}], [
+        "spriteRenderer": "Icon", "text": "Icon/Text", "labTime": "Icon/Time"}},
+        {"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [170, 150]}}], [
         node("Icon", components=[
             sprite("btn_event_items", 72, 72, 12),
             {"type": "UIBoxCollider", "fields": {"size": [72, 72, 0]}},

@@ -78,13 +78,14 @@ PAUSE_TEXTS = {5239: "End this run now and see your results?",
 
 
 # Where each feature point stands across the screen (design pixels from the centre), far enough
-# apart that the longest names ("AWARDS", "CHALLENGE") keep clear of each other, and the last
-# left of the event buttons' column at the right edge, whose lowest button reaches down to the
-# points' row when three of them show. The sign of the
+# apart that the longest names ("AWARDS", "CHALLENGE") keep clear of each other, the last left of
+# the event buttons' column at the right edge, whose lowest button reaches down to the points'
+# row when three of them show, and the first far enough in that the map, shown smaller on a 4:3
+# screen, keeps it whole inside that screen's left edge. The sign of the
 # map under construction (21) is turned away once missions stand, so it shares the endless point's
 # place; the gun trial (24) shares the no-reload trial's, and the never-shown endless picture,
 # sniper and AR anchors share their neighbours'.
-FEATURE_X = [-580, -425, -270, -115, 40, 40, 195, 195, 195, 350, 350, 350]
+FEATURE_X = [-510, -367, -223, -80, 63, 63, 207, 207, 207, 350, 350, 350]
 
 
 def feature_positions():
@@ -182,7 +183,7 @@ def event_button(holder, sprite_name, kind, extra=None):
     mini-event) shows DOWNLOAD until the event's bundle is in, downloads it with a percentage on a
     tap, then opens the event. The button's picture is its background (with the event's word where
     it stays drawn); its icon and name are children the map sets from the event's atlas."""
-    path = f"MainMenu/RightButtons/{holder}/Btn"
+    path = f"MainMenu/Right/RightButtons/{holder}/Btn"
     node = button("Btn", sprite_name, path, "OnClick", [0, 0, 0], extra=(extra or []) + [
         # The event's name (the event screens' own; empty on the map) keeps the row under the
         # button where a ready event shows it, clear of the icon and the name beside it.
@@ -310,12 +311,32 @@ def loot_box():
 def manual_scale():
     """The screen-shape measure of the map's interface, with the parts it moves on narrow screens."""
     m = "MainMenu"
+    # The four groups keep to their sides of the screen; on a 4:3 screen the measure shrinks each
+    # towards its side, so that the top and bottom rows fit its width and the side columns stay
+    # whole at its edges.
     return {"type": "ManualScale", "fields": {
-        "Back": f"{m}/BtnQuit", "Top": f"{m}/Header", "TopRight": f"{m}/RightButtons", "TopLeft": f"{m}/BtnOption",
-        "Top_GoIconRank_Center": f"{m}/Header/RankIcon",
-        "collider_Back": f"{m}/BtnQuit", "collider_Cash": f"{m}/BtnAddCash", "collider_Gold": f"{m}/BtnAddGold",
-        "collider_Free": f"{m}/BtnFreeCash", "collider_Option": f"{m}/BtnOption",
-        "menuBottom": f"{m}/Quest", "bigMap_rightmenu": f"{m}/RightButtons", "bigMap_btnOption": f"{m}/BtnOption"}}
+        "Back": f"{m}/Top/BtnQuit", "Top": f"{m}/Top", "TopRight": f"{m}/Right", "TopLeft": f"{m}/Left",
+        "Top_GoIconRank_Center": f"{m}/Top/Header/RankIcon",
+        "collider_Back": f"{m}/Top/BtnQuit", "collider_Cash": f"{m}/Top/BtnAddCash",
+        "collider_Gold": f"{m}/Top/BtnAddGold", "collider_Free": f"{m}/Bottom/BtnFreeCash",
+        "collider_Option": f"{m}/Top/BtnOption",
+        "menuBottom": f"{m}/Bottom", "bigMap_leftmenu": f"{m}/Left", "bigMap_rightmenu": f"{m}/Right",
+        "bigMap_btnOption": f"{m}/Top/BtnOption"}}
+
+
+# The sides a group of the map's menu keeps to (engine UIAnchor::Side), and where that side lies on
+# the 1280 x 720 screen the menu is laid out on.
+SIDES = {"Left": (1, (-640, 0)), "Top": (3, (0, 360)), "Right": (5, (640, 0)), "Bottom": (7, (0, -360))}
+
+
+def side_group(side, children):
+    """The menu's objects that keep to one side of the screen: placed where the 1280 x 720 layout
+    puts them, they stay as far from that side on any screen, and the group scales about it."""
+    index, (ex, ey) = SIDES[side]
+    for child in children:
+        x, y, z = child.get("transform", {}).get("position", [0, 0, 0])
+        child.setdefault("transform", {})["position"] = [x - ex, y - ey, z]
+    return obj(side, [{"type": "UIAnchor", "fields": {"side": index, "pixelOffset": [0, 0]}}], children)
 
 
 def big_map():
@@ -340,27 +361,29 @@ def big_map():
             y = -170
         anchors.append(obj(str(pos), position=[x, y, 0]))
     target = ""
-    # The header's words stand over the top bar.
-    header = obj("Header", children=[
-        obj("LbGold", [label("0", depth=6)], position=[-300, 300, 0]),
-        obj("LbCash", [label("0", depth=6)], position=[-100, 300, 0]),
-        obj("LbDiamond", [label("0", depth=6)], position=[100, 300, 0]),
-        obj("LbLevel", [label("Rank 1", depth=6)], position=[300, 300, 0]),
-        rank_icon("RankIcon", [380, 300, 0], "MainMenu/Header/", target, "LevelInfoClick"),
+    # The header's words stand over the top bar. The header stands 505 above the screen's middle,
+    # 145 above its top, so that its words stand 205 below it, the rank emblem's place.
+    header = obj("Header", position=[0, 505, 0], children=[
+        obj("LbGold", [label("0", depth=6)], position=[-300, -205, 0]),
+        obj("LbCash", [label("0", depth=6)], position=[-100, -205, 0]),
+        obj("LbDiamond", [label("0", depth=6)], position=[100, -205, 0]),
+        obj("LbLevel", [label("Rank 1", depth=6)], position=[285, -205, 0]),
+        rank_icon("RankIcon", [380, -205, 0], "MainMenu/Top/Header/", target, "LevelInfoClick"),
         # What each count is: the game money (cash) the first, the paid money (gold), diamonds.
-        obj("IconCash", [sprite("icon_cash", 40, 40, 5)], position=[-385, 300, 0]),
-        obj("IconGold", [sprite("icon_gold", 40, 40, 5)], position=[-185, 300, 0]),
-        obj("IconDiamond", [sprite("icon_diamond", 40, 40, 5)], position=[15, 300, 0]),
-        obj("LbTapjoyGold", [label("", depth=6)], position=[-300, 270, 0]),
-        obj("LevelProgressBar_BG", [sprite("level_bar_bg", 200, 16, 3)], position=[300, 270, 0],
+        obj("IconCash", [sprite("icon_cash", 40, 40, 5)], position=[-385, -205, 0]),
+        obj("IconGold", [sprite("icon_gold", 40, 40, 5)], position=[-185, -205, 0]),
+        obj("IconDiamond", [sprite("icon_diamond", 40, 40, 5)], position=[15, -205, 0]),
+        obj("LbTapjoyGold", [label("", depth=6)], position=[-300, -235, 0]),
+        obj("LevelProgressBar_BG", [sprite("level_bar_bg", 200, 16, 3)], position=[300, -235, 0],
             children=[obj("LevelProgressBar_FG", [sprite("level_bar_fg", 0, 16, 4)])]),
     ])
     # The map scrolls beneath a bar at the top and one at the bottom: the menu's words and
-    # buttons stand on them, and a tap on a bar stays with the menu.
-    bars = [obj(name, [sprite("tab_bar_bg", 1400, height, 2), {"type": "UIBoxCollider", "fields": {
-        "size": [1400, height, 0]}}], position=[0, y, 0]) for name, y, height in (("TopBar", 305, 110), ("BottomBar", -305, 110))]
-    main_menu = obj("MainMenu", children=bars + [
-        header,
+    # buttons stand on them, and a tap on a bar stays with the menu. The bars reach past the
+    # sides of the widest phones.
+    bars = {name: obj(name, [sprite("tab_bar_bg", 1800, height, 2), {"type": "UIBoxCollider", "fields": {
+        "size": [1800, height, 0]}}], position=[0, y, 0]) for name, y, height in (("TopBar", 305, 110), ("BottomBar", -305, 110))}
+    top = side_group("Top", [
+        bars["TopBar"], header,
         button("BtnOption", "btn_option", target, "OptionBtnClick", [-450, 300, 0], 60, 60),
         button("BtnQuit", "btn_quit_map", target, "QuitBtnClick", [450, 300, 0], 60, 60),
         # The social page's like button and the games service's achievements, right of the quit
@@ -369,6 +392,12 @@ def big_map():
         button("BtnLike", "btn_like", target, "FBLikeClick", [510, 300, 0], 50, 50),
         button("BtnServiceAchievement", "btn_service_achievement", target, "OpenServiceAchievement",
                [565, 300, 0], 50, 50),
+        button("BtnAddCash", "btn_plus", target, "AddMoreClickCash", [-230, 300, 0], 40, 40),
+        button("BtnAddGold", "btn_plus", target, "AddMoreClickGold", [-30, 300, 0], 40, 40),
+        button("BtnAddDiamond", "btn_plus", target, "AddMoreClickDiamond", [170, 300, 0], 40, 40),
+    ])
+    bottom = side_group("Bottom", [
+        bars["BottomBar"],
         # The quest button carries the first tutorial's assist hint of step 27 and its signal 33.
         with_components(button("Quest", "btn_quest", target, "OpenQuest", [-450, -300, 0], extra=[notice()]),
                         {"type": "TutorialStepCanShow", "fields": {"idControlNPCNext": 33}},
@@ -381,19 +410,20 @@ def big_map():
         with_components(button("5btnAddFriend", "btn_add_friend", target, "FBAddFriendBtnClick", [450, -300, 0],
                                60, 60, extra=[notice()]),
                         {"type": "TutorialNode2", "fields": {"idControl": 101, "isOnMap": True}}),
-        # The boosts' buttons stand in a column at the left edge, clear of the points' row at the
-        # bottom of the map and of the event button.
-        obj("BoostButtons", [{"type": "UIGrid", "fields": {"arrangement": 1, "cellHeight": 70}}],
-            position=[-590, 110, 0], children=[
-            obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/BoostButtons", (30, 30))])
-            for name in ("InfiniteBullets", "NoReload", "Unbreakable", "DoubleCash")]),
         button("BtnQuickPlay", "btn_play", target, "QuickPlay", [150, -300, 0]),
         button("BtnFreeCash", "btn_free_cash", target, "FreeCashOpen", [300, -300, 0],
                extra=[obj("Icon", children=[obj("Effect", [sprite("fx_glow", 80, 80, 6)])]),
                       obj("Loading", [sprite("icon_loading", 40, 40, 7)])]),
-        button("BtnAddCash", "btn_plus", target, "AddMoreClickCash", [-230, 300, 0], 40, 40),
-        button("BtnAddGold", "btn_plus", target, "AddMoreClickGold", [-30, 300, 0], 40, 40),
-        button("BtnAddDiamond", "btn_plus", target, "AddMoreClickDiamond", [170, 300, 0], 40, 40),
+    ])
+    # The boosts' buttons stand in a column at the left edge, clear of the points' row at the
+    # bottom of the map and of the event button.
+    left = side_group("Left", [
+        obj("BoostButtons", [{"type": "UIGrid", "fields": {"arrangement": 1, "cellHeight": 70}}],
+            position=[-590, 110, 0], children=[
+            obj(name, [sprite("icon_" + name, 60, 60, 5)], children=[notice("MainMenu/Left/BoostButtons", (30, 30))])
+            for name in ("InfiniteBullets", "NoReload", "Unbreakable", "DoubleCash")]),
+    ])
+    right = side_group("Right", [
         # The offers' buttons stand left of the event buttons' column, which the map moves up as
         # fewer of its buttons show: a button of the column never lies over an offer's time.
         button("BtnRecommendPack", "btn_pack", target, "RecommendPackOpenDialog", [360, 150, 0],
@@ -411,7 +441,7 @@ def big_map():
         # back with the map never lands on another. Each cell holds a button and the two rows of
         # words under it (the caption or name, then the time), clear of the next button.
         obj("RightButtons", [{"type": "UIGrid", "fields": {"arrangement": 1, "cellHeight": 110}}],
-            position=[500, 200, 0], children=[
+            position=[520, 200, 0], children=[
             obj("EventButton", children=[event_button("EventButton", "btn_event", 0,
                                                       extra=[event_icon("icon_btn_event")])]),
             obj("BossButton", children=[button("Btn", "btn_boss", target, "OpenFrankensteinEvent", [0, 0, 0],
@@ -420,32 +450,33 @@ def big_map():
                                                          extra=[event_icon("icon_btn_crossbow"),
                                                                 event_name("Name", "Bow")])]),
         ]),
-        obj("BtnActivity"), obj("BtnNotification"), loot_box(),
     ])
+    main_menu = obj("MainMenu", children=[top, bottom, left, right, obj("BtnActivity"), obj("BtnNotification"),
+                                          loot_box()])
     comps = [{"type": "ControlMap2D", "fields": {
         "obListPos": "OBMapStater/Map/OBListPos",
-        "lbgold": "MainMenu/Header/LbGold", "lbcash": "MainMenu/Header/LbCash",
-        "lbdiamond": "MainMenu/Header/LbDiamond", "lblevel": "MainMenu/Header/LbLevel",
-        "lbTapjoyGold": "MainMenu/Header/LbTapjoyGold",
-        "btnFreeCash": "MainMenu/BtnFreeCash", "freeCashBtnLoading": "MainMenu/BtnFreeCash/Loading",
+        "lbgold": "MainMenu/Top/Header/LbGold", "lbcash": "MainMenu/Top/Header/LbCash",
+        "lbdiamond": "MainMenu/Top/Header/LbDiamond", "lblevel": "MainMenu/Top/Header/LbLevel",
+        "lbTapjoyGold": "MainMenu/Top/Header/LbTapjoyGold",
+        "btnFreeCash": "MainMenu/Bottom/BtnFreeCash", "freeCashBtnLoading": "MainMenu/Bottom/BtnFreeCash/Loading",
         "btnActivity": "MainMenu/BtnActivity", "btnNotification": "MainMenu/BtnNotification",
         "goLootBox": "MainMenu/LootBox",
         "Enviroments_Flame": "OBMapStater/Map/Flame", "Enviroments_Snow": "OBMapStater/Map/Snow",
         "Enviroments_Cloud": "OBMapStater/Map/Cloud", "scanner": "OBMapStater/Map/Scanner",
         "scanner_line": "OBMapStater/Map/Scanner/Line", "scanner_icons": "OBMapStater/Map/Scanner/Icons",
-        "recommendPackBtn": "MainMenu/BtnRecommendPack", "recommendPackTime": "MainMenu/BtnRecommendPack/Time",
-        "promoPackBtn": "MainMenu/BtnPromoPack", "promoPackName": "MainMenu/BtnPromoPack/Name",
-        "promoPackTime": "MainMenu/BtnPromoPack/Time", "goBtnPackIcon": "MainMenu/BtnPromoPackIcon",
-        "firstPurchasePackBtn": "MainMenu/BtnFirstPurchase",
-        "saleofPackButton": "MainMenu/BtnSaleoff", "saleoffPackTime": "MainMenu/BtnSaleoff/Time",
-        "eventBtn": "MainMenu/RightButtons/EventButton/Btn", "bossChallengeBtn": "MainMenu/RightButtons/BossButton/Btn",
-        "eventCrossBowBtn": "MainMenu/RightButtons/CrossBowButton/Btn",
-        "eventCrossBowName": "MainMenu/RightButtons/CrossBowButton/Btn/Name",
-        "eventCrossBowIcon": "MainMenu/RightButtons/CrossBowButton/Btn/Icon",
-        "rightButtons": "MainMenu/RightButtons",
-        "rankIconController": "MainMenu/Header/RankIcon",
-        "levelProgressBar_BG": "MainMenu/Header/LevelProgressBar_BG",
-        "levelProgressBar_FG": "MainMenu/Header/LevelProgressBar_BG/LevelProgressBar_FG",
+        "recommendPackBtn": "MainMenu/Right/BtnRecommendPack", "recommendPackTime": "MainMenu/Right/BtnRecommendPack/Time",
+        "promoPackBtn": "MainMenu/Right/BtnPromoPack", "promoPackName": "MainMenu/Right/BtnPromoPack/Name",
+        "promoPackTime": "MainMenu/Right/BtnPromoPack/Time", "goBtnPackIcon": "MainMenu/Right/BtnPromoPackIcon",
+        "firstPurchasePackBtn": "MainMenu/Right/BtnFirstPurchase",
+        "saleofPackButton": "MainMenu/Right/BtnSaleoff", "saleoffPackTime": "MainMenu/Right/BtnSaleoff/Time",
+        "eventBtn": "MainMenu/Right/RightButtons/EventButton/Btn", "bossChallengeBtn": "MainMenu/Right/RightButtons/BossButton/Btn",
+        "eventCrossBowBtn": "MainMenu/Right/RightButtons/CrossBowButton/Btn",
+        "eventCrossBowName": "MainMenu/Right/RightButtons/CrossBowButton/Btn/Name",
+        "eventCrossBowIcon": "MainMenu/Right/RightButtons/CrossBowButton/Btn/Icon",
+        "rightButtons": "MainMenu/Right/RightButtons",
+        "rankIconController": "MainMenu/Top/Header/RankIcon",
+        "levelProgressBar_BG": "MainMenu/Top/Header/LevelProgressBar_BG",
+        "levelProgressBar_FG": "MainMenu/Top/Header/LevelProgressBar_BG/LevelProgressBar_FG",
         "viewPortCamera": "ViewPortCamera", "botexture": "", "startBattleNotification": "StartBattleNotification",
         "lootboxs": [f"MainMenu/LootBox/Slot{i}" for i in range(LOOT_BOX_SLOTS)],
         "lootboxdetail": "MainMenu/LootBox/Detail",
@@ -493,7 +524,7 @@ def point_on_map():
         # The point's name (or its count-down) just under its picture. The map shows a point at
         # 1.41 times its size, so this box is as wide on the screen as the feature row's points
         # stand apart, less a gap: a long count-down shrinks before it meets its neighbour's name.
-        obj("Text", [label("", 20, 106, 28, -1)], position=[0, -46, 0]),
+        obj("Text", [label("", 20, 100, 28, -1)], position=[0, -46, 0]),
         obj("GOMission", children=[obj("TxtMission", [label("", 18, 160, 24, 0)], position=[0, 50, 0])]),
         # The circle is drawn only around a badge word (ControlPointMap2D turns it on). The badge
         # stands on the picture's right edge, no higher than the picture, so it never reaches the

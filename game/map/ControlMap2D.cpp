@@ -1,4 +1,6 @@
 #include "game/map/ControlMap2D.h"
+
+#include "engine/ui/UICamera.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "game/store/bank/GuiPayment.h"
@@ -11,6 +13,7 @@
 #include "game/profile/Boosts.h"
 #include "game/services/GuiWatchVideo2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -240,6 +243,20 @@ void ControlMap2D::OnFirstFrame()
     if (engine::GameObject* icons = scanner_icons.Get())
         scanner_icons_pos = icons->transform()->position();
     HidePromoPackBtn();
+    FitMapToScreen(engine::UICamera::screenSize());
+}
+
+void ControlMap2D::FitMapToScreen(const engine::Vector2& screen)
+{
+    // The map's points are laid out across a 16:9 screen; a narrower one (a 4:3 tablet) shows the
+    // map, its points with it, at its width's share, so that the points at either side stay in
+    // view and clear of the menu's columns. Its picture still covers the screen between the bars.
+    constexpr float kLaidOutFor = 16.0f / 9.0f;
+    const float aspect = screen.y > 0.0f ? screen.x / screen.y : kLaidOutFor;
+    const float scale = std::min(1.0f, aspect / kLaidOutFor);
+    if (engine::GameObject* points = obListPos.Get())
+        if (engine::Transform* picture = points->transform()->parent())
+            picture->localScale(engine::Vector3(scale, scale, 1.0f));
 }
 
 void ControlMap2D::Init()

@@ -16,7 +16,9 @@
 #include "game/profile/ProfileSave.h"
 #include "game/services/FacebookEventManager.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/ui/GuiManager.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/ManualScale.h"
 #include "game/ui/PopupController.h"
 
 namespace {
@@ -41,6 +43,13 @@ void Badge(const engine::Ref<engine::GameObject>& icon, bool show)
         return;
     go->transform()->localRotation(engine::Quaternion::Euler(0.0f, show ? 0.0f : 90.0f, 0.0f));
     go->SetActive(show);
+    // The badge's group keeps to the side of the screen of the map's row its button stands in,
+    // and shrinks with that row on a 4:3 screen (known once the map has measured the screen).
+    if (engine::Transform* group = show ? go->transform()->parent() : nullptr) {
+        const GuiManager* gui = GuiManager::Existing();
+        const float s = gui && gui->isScale ? ManualScale::kNarrowMenuScale : 1.0f;
+        group->localScale(engine::Vector3(s, s, 1.0f));
+    }
 }
 
 } // namespace

@@ -110,13 +110,13 @@ void ManualScale::AutoScaleIphoneX()
 
 void ManualScale::AutoScale34()
 {
-    ScaleAll(Top, 0.8f);
-    ScaleAll(TopRight, 0.8f);
-    ScaleAll(TopLeft, 0.8f);
+    ScaleAll(Top, kNarrowMenuScale);
+    ScaleAll(TopRight, kNarrowMenuScale);
+    ScaleAll(TopLeft, kNarrowMenuScale);
     SetY(Top_GoIconRank_Center, -205.0f);
     Guide(NPCGirl, NPCGirl_Back, NPCGirl_Back_BG);
     Guide(NPCGirl_AR, NPCGirl_AR_Back, NPCGirl_AR_Back_BG);
-    Scale(menuBottom, engine::Vector3(0.8f, 0.8f, 1.0f));
+    Scale(menuBottom, engine::Vector3(kNarrowMenuScale, kNarrowMenuScale, 1.0f));
     // The language chooser lives on the central object.
     KSystem* system = KSystem::instance();
     if (system && system->goLangChoose) {

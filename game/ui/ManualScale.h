@@ -33,6 +33,10 @@ public:
     // The social log-in reminder's popup and guide character.
     engine::Ref<engine::Transform> remindLoginFB_popup, remindLoginFB_npcGirl;
 
+    // The scale of the map's top bar, side columns and bottom menu on a 4:3 screen, towards the
+    // side each keeps to; what stands on them elsewhere (the free-gold badges) takes it too.
+    static constexpr float kNarrowMenuScale = 0.8f;
+
     // Scales (ratio, ratio, z kept) and places (x, y, z kept) one element; its scale tween and
     // its press-scale behaviour follow the new scale.
     static void SetUpButton(engine::Transform* t, float ratio, float x, float y);

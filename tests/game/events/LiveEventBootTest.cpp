@@ -212,7 +212,7 @@ TEST_F(LiveEventBoot, TheQuestScreensEventTabListsTheRunningEventsTasks)
     }
     ControlMap2D* map = gui->bigMap.Get();
     ASSERT_NE(map, nullptr);
-    engine::Transform* questButton = map->transform()->Find("MainMenu/Quest");
+    engine::Transform* questButton = map->transform()->Find("MainMenu/Bottom/Quest");
     ASSERT_NE(questButton, nullptr);
     ASSERT_TRUE(engine::UICamera::Tap(questButton->gameObject()));
     Step(2);

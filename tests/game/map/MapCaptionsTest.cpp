@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/device/DeviceSettings.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
@@ -219,4 +221,46 @@ TEST_F(MapCaptionsTest, TheMissionPanelsWordsStandClearOfEachOtherAndOfItsDivide
     ASSERT_LT(line.y0, line.y1);
     words.push_back(line);
     EXPECT_EQ(Overlapping(words), std::vector<std::string>{});
+}
+
+// A 4:3 tablet shows less of the map's width: the menu keeps to its sides and shrinks towards
+// them, and the map shows its points smaller, so that every button and point the map offers is
+// whole on the screen and its words still stand clear of each other.
+TEST_F(MapCaptionsTest, OnATabletEveryButtonAndPointIsWholeOnTheScreenAndItsWordsStandClear)
+{
+    engine::DeviceSettings& device = engine::Device::Current();
+    const engine::DeviceSettings before = device;
+    device.screenWidth = 1024;
+    device.screenHeight = 768;
+    struct Restore
+    {
+        engine::DeviceSettings& device;
+        engine::DeviceSettings saved;
+        ~Restore() { device = saved; }
+    } restore{device, before};
+    ASSERT_NO_FATAL_FAILURE(BootToTheIdleMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    const engine::UICamera* camera = engine::UICamera::ForObject(map->gameObject());
+    ASSERT_NE(camera, nullptr);
+    std::vector<std::string> outside;
+    size_t buttons = 0;
+    for (engine::UIBoxCollider* box : map->gameObject()->GetComponentsInChildren<engine::UIBoxCollider>()) {
+        engine::Transform* at = box->transform();
+        const std::string name = at->gameObject()->name();
+        // The bars reach past the sides of every screen by design.
+        if (name == "TopBar" || name == "BottomBar")
+            continue;
+        ++buttons;
+        for (const float sx : {-0.5f, 0.5f})
+            for (const float sy : {-0.5f, 0.5f}) {
+                const engine::Vector3 corner(box->center.x + box->size.x * sx, box->center.y + box->size.y * sy, 0.0f);
+                const engine::Vector2 p = camera->WorldToScreenPoint(at->TransformPoint(corner));
+                if (p.x < -1.0f || p.x > 1025.0f || p.y < -1.0f || p.y > 769.0f)
+                    outside.push_back(fmt::format("{} at {:.0f}, {:.0f}", name, p.x, p.y));
+            }
+    }
+    EXPECT_GT(buttons, 20u) << "the menu's buttons and the map's points";
+    EXPECT_EQ(outside, std::vector<std::string>{});
+    EXPECT_EQ(Overlapping(DrawnWords(*camera)), std::vector<std::string>{});
 }

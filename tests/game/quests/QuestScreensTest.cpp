@@ -141,7 +141,7 @@ TEST_F(QuestScreens, TheQuestButtonOpensTheScreenWhoseRowClaimsACompleteQuestOnc
     const int32_t cash = system->gameMoney();
     const int32_t skulls = system->currSkull();
 
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     GuiQuestEvent* screen = GuiQuestEvent::Built();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
@@ -158,7 +158,7 @@ TEST_F(QuestScreens, TheQuestButtonOpensTheScreenWhoseRowClaimsACompleteQuestOnc
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
 
     // Opening again pays nothing more.
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     Step(30 * 4);
     EXPECT_EQ(system->gameMoney(), cash + reward);
     EXPECT_EQ(system->currSkull(), skulls + Row(id).skull);
@@ -174,7 +174,7 @@ TEST_F(QuestScreens, TheRankTabShowsTheNextRanksRewardsEachWithItsPicture)
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next->payMoney, 0);
     ASSERT_NE(next->gameMoney, 0);
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     GuiQuestEvent* screen = GuiQuestEvent::Built();
     ASSERT_NE(screen, nullptr);
     struct Shown
@@ -210,7 +210,7 @@ TEST_F(QuestScreens, TheRankTabShowsTheNextRanksRewardsEachWithItsPicture)
 TEST_F(QuestScreens, AQuestRowsRewardBoxShowsItsItemsPicture)
 {
     BootToMap();
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     GuiQuestEvent* screen = GuiQuestEvent::Built();
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->uiItems.empty());
@@ -239,7 +239,7 @@ TEST_F(QuestScreens, AFullSkullBarFliesIntoTheRankIconAndMovesTheRankUp)
     system->currSkull(mission->numberOfSkull - skull);
     quest.currCounter = quest.counterObjective;
 
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     ASSERT_TRUE(StepUntil([&] { return system->levelQuestMission() == rank + 1; }, 30 * 15));
     EXPECT_EQ(system->level(), rank + 1);
     EXPECT_EQ(system->currSkull(), 0) << "the rank took its skulls";
@@ -272,7 +272,7 @@ TEST_F(QuestScreens, TheScreenShownAgainDuringARowsEffectShowsOnlyTheRankTab)
     system->userData.dailyQuestData = {task(DailyQuestType::KillZombies, 1, DailyQuestStatus::NEW),
                                        task(DailyQuestType::Headshot, 5, DailyQuestStatus::DONE)};
     FirstQuest().currCounter = FirstQuest().counterObjective;
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     GuiQuestEvent* screen = GuiQuestEvent::Built();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(StepUntil([&] { return screen->RunningEffect(); }, 30 * 5));
@@ -310,7 +310,7 @@ TEST_F(QuestScreens, ASkipPaysTheQuestsGoldAndTheRowClaimsItWhileAStaleOrMissing
     system->userData.payMoney = cost; // exactly the price is enough
     const int32_t cash = system->gameMoney();
 
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     GuiQuestEvent* screen = GuiQuestEvent::Built();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(StepUntil([&] { return Settled(); }, 30 * 5));
@@ -357,7 +357,7 @@ TEST_F(QuestScreens, AQuestThatWaitedItsBattlesIsOfferedForSkippingOnceWhenTheSc
     QuestData& quest = FirstQuest();
     const int32_t id = quest.questId;
     quest.oneTimeOffer = Row(id).battleSkip;
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     GuiSkipQuestController* skip = GuiSkipQuestController::Get();
     ASSERT_NE(skip, nullptr);
     engine::GameObject* dialog = skip->guiObject.Get();
@@ -370,7 +370,7 @@ TEST_F(QuestScreens, AQuestThatWaitedItsBattlesIsOfferedForSkippingOnceWhenTheSc
     EXPECT_FALSE(dialog->activeSelf());
     ASSERT_NE(QuestManager::GetQuestData(id), nullptr);
     BackKey();
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     EXPECT_FALSE(dialog->activeSelf());
     BackKey();
 }
@@ -386,7 +386,7 @@ TEST_F(QuestScreens, TheDailyTabListsDoneTasksFirstAndPaysAClaimOnce)
     system->userData.dailyQuestData = {task(DailyQuestType::KillZombies, 1, 5, DailyQuestStatus::NEW),
                                        task(DailyQuestType::Headshot, 5, 5, DailyQuestStatus::DONE),
                                        task(DailyQuestType::PlayGame, 0, 5, DailyQuestStatus::NEW)};
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     GuiQuestEvent* screen = GuiQuestEvent::Built();
     ASSERT_NE(screen, nullptr);
     Tap(screen->gameObject(), "Tabs/DailyTab/Tab");
@@ -422,7 +422,7 @@ TEST_F(QuestScreens, TheEventTabShowsASortedViewAndLeavesTheSavedOrder)
     };
     system->userData.eventQuestData = {task(1, 0, DailyQuestStatus::NEW), task(2, 4, DailyQuestStatus::DONE),
                                        task(3, 2, DailyQuestStatus::NEW)};
-    TapMap("MainMenu/Quest");
+    TapMap("MainMenu/Bottom/Quest");
     GuiQuestEvent* screen = GuiQuestEvent::Built();
     ASSERT_NE(screen, nullptr);
     screen->EventClickDetail(false);
@@ -453,7 +453,7 @@ TEST_F(QuestScreens, TheAchievementButtonListsReachedLevelsFirstAndAClaimPaysOnc
     progress[static_cast<int32_t>(AchievementType::Headshot)] = 0;
     const int32_t gold = system->payMoney();
 
-    TapMap("MainMenu/6btnAchievement");
+    TapMap("MainMenu/Bottom/6btnAchievement");
     GuiAchievementEventController* controller = GuiAchievementEventController::Get();
     ASSERT_NE(controller, nullptr);
     GuiAchievementEvent* screen = controller->guiAchievementEvent.Get();

@@ -43,7 +43,7 @@ TEST_F(ShopScreenTest, TheMapButtonOpensTheShopOnEveryGunButTheSniperRifleAndThe
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(ShownGun(*info), expected.front());
 
-    engine::Transform* weapon = map->transform()->Find("MainMenu/Weapon");
+    engine::Transform* weapon = map->transform()->Find("MainMenu/Bottom/Weapon");
     ASSERT_NE(weapon, nullptr);
     ASSERT_TRUE(engine::UICamera::Tap(weapon->gameObject()));
     EXPECT_TRUE(shop->IsShowing());

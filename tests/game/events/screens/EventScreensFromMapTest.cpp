@@ -396,7 +396,7 @@ TEST_F(EventScreensFromMap, AnEventWithoutABossChallengeKeepsItsBossButtonHidden
     engine::GameObject* caption = Child(map->eventBtn.Get(), "Download");
     ASSERT_NE(caption, nullptr);
     EXPECT_FALSE(caption->activeInHierarchy());
-    engine::GameObject* boosts = Child(map, "MainMenu/BoostButtons");
+    engine::GameObject* boosts = Child(map, "MainMenu/Left/BoostButtons");
     ASSERT_NE(boosts, nullptr);
     ASSERT_EQ(boosts->transform()->childCount(), 4);
     for (int i = 0; i < 4; ++i)

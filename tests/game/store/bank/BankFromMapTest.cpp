@@ -183,7 +183,7 @@ TEST_F(BankFromMap, EveryEntryOpensTheBankOnItsTabAndTheBackKeyClosesIt)
     const std::vector<Entry> entries = {
         {"the map's bank button",
          [this] {
-             engine::Transform* button = map->transform()->Find("MainMenu/Store");
+             engine::Transform* button = map->transform()->Find("MainMenu/Bottom/Store");
              ASSERT_NE(button, nullptr);
              ASSERT_TRUE(engine::UICamera::Tap(button->gameObject()));
          },
