@@ -127,7 +127,7 @@ void SessionBank::Close()
     step_ = Step::Idle;
     pending_ = false;
     GuiPayment* bank = GuiPayment::Existing();
-    engine::Transform* close = bank ? bank->transform()->Find("BtnClose") : nullptr;
+    engine::Transform* close = bank ? bank->transform()->Find("CloseHolder/BtnClose") : nullptr;
     if (close && bank->gameObject()->activeInHierarchy())
         engine::UICamera::Tap(close->gameObject());
 }

@@ -254,24 +254,29 @@ def big_bank():
         tabs.append(button("Tab" + name, "btn_tab", "", message, [-420 + 160 * i, 0, 0], 150, 56, caption=caption,
                            extra=extra, depth=12))
     # The back button's picture is its arrow: it takes no caption.
-    exit_button = button("BtnClose", "btn_back", "", "OnCloseClick", [-580, 310, 0], 90, 60, depth=12)
+    exit_button = button("BtnClose", "btn_back", "", "OnCloseClick", [-121, 291, 0], 90, 60, depth=12)
     exit_button["components"].append({"type": "BackHWMine"})
+    # The bank's 4:3 layout places the back button at (29, 281) in its holder and the tab bar at
+    # (422, 36.6) in its own, shrunk: the holders stand where those places put both at the top
+    # left and along the top of a 4:3 screen, as a 16:9 screen has them at (-580, 310) and 300.
+    exit_holder = obj("CloseHolder", children=[exit_button], position=[-459, 19, 0])
     fields = {
         "posShowItem": ["Cards/" + name for name, _, _ in TABS],
         # The pack tab's basic rows stand two to a column, the second under the first.
         "row": [2, 1, 1, 1, 1, 1, 1], "wItem": 300.0, "hItem": -170.0,
         "draggablePanel": "Cards", "goGroupTag": "GroupTag",
-        "Tabs": ["TagGroup/TagButtons/Tabs/Tab" + name for name, _, _ in TABS],
-        "lbNewSkinShop": "TagGroup/TagButtons/Tabs/TabSkin/NewSkin",
+        "Tabs": ["TagHolder/TagGroup/TagButtons/Tabs/Tab" + name for name, _, _ in TABS],
+        "lbNewSkinShop": "TagHolder/TagGroup/TagButtons/Tabs/TabSkin/NewSkin",
         "goInvenPack": "InvenPack", "goInvenGold": "InvenGold", "goInvenCash": "InvenCash",
         "goInvenItem": "InvenItem", "goInvenExtra": "InvenExtra", "goInvenSkin": "InvenSkin",
         "goInvenDiamond": "InvenDiamond",
         "textGrenadesCount": "InvenItem/Grenades/Count", "textAidKitCount": "InvenItem/AidKits/Count",
         "items": ["InvenExtra/Grid/Boost%d" % b for b in range(8)], "itemGrid": "InvenExtra/Grid",
         "goOverYellow": "InvenExtra/Highlight", "PromoPackTemplate": "Prefab/UI/Offers/PromoPackCard",
-        "lbSaleOfBoost": "TagGroup/TagButtons/Tabs/TabExtra/Sale",
-        "lbSaleOffCash": "TagGroup/TagButtons/Tabs/TabCash/Sale", "bankskin": "InvenSkin",
-        "BigBank_TagGroup": "TagGroup", "BigBank_TagGroup_BG": "TagGroup/Background", "BigBank_Exit": "BtnClose",
+        "lbSaleOfBoost": "TagHolder/TagGroup/TagButtons/Tabs/TabExtra/Sale",
+        "lbSaleOffCash": "TagHolder/TagGroup/TagButtons/Tabs/TabCash/Sale", "bankskin": "InvenSkin",
+        "BigBank_TagGroup": "TagHolder/TagGroup", "BigBank_TagGroup_BG": "TagHolder/TagGroup/Background",
+        "BigBank_Exit": "CloseHolder/BtnClose",
         "rowTemplate": "Prefab/UI/PaymentGuiItem",
         "colorEmpty": [0.6, 0.6, 0.6, 1.0], "colorHaveBoost": [1.0, 0.85, 0.1, 1.0],
     }
@@ -282,10 +287,12 @@ def big_bank():
                                          (7, "spBoost8Infi", "goXBoost8NeverRepair")]:
         fields[field_mark] = "InvenExtra/Grid/Boost%d/Infinite" % slot
         fields[field_sign] = "InvenExtra/Grid/Boost%d/Sign" % slot
-    tag_group = obj("TagGroup", children=[
-        obj("Background", [sprite("tab_bar_bg", 1280, 70, 5)]),
-        obj("TagButtons", children=[obj("Tabs", children=tabs)]),
-    ], position=[0, 300, 0])
+    # The bar and its tabs stand 213.3 above the group, which the 4:3 layout brings to 211 (the
+    # bar) and 35 + 0.825 x 213.3 (the tabs): both at the screen's 300 on either shape.
+    tag_group = obj("TagHolder", children=[obj("TagGroup", children=[
+        obj("Background", [sprite("tab_bar_bg", 1280, 70, 5)], position=[0, 213.3, 0]),
+        obj("TagButtons", children=[obj("Tabs", children=tabs, position=[0, 213.3, 0])]),
+    ], position=[382, -3.7, 0])], position=[-382, 90.4, 0])
     return obj("90BigBank", [{"type": "UIPanel", "fields": {"depth": 60}}, {"type": "GuiPayment", "fields": fields}], [
         # Covers the map: taps on the bank never reach what lies under it.
         obj("Background", [sprite("shop_bg", 2000, 1000, 0), collider(2000, 1000)]),
@@ -293,7 +300,7 @@ def big_bank():
         obj("GroupTag"),
         scroll,
         tag_group,
-    ] + side_panels() + [exit_button])
+    ] + side_panels() + [exit_holder])
 
 
 # ---- tables ------------------------------------------------------------------------------------

@@ -147,7 +147,7 @@ def box_screen():
         "BoxLightEffect": "Content/GetReward/BoxLight", "OpenEffect": "Content/GetReward/OpenEffect",
         "fireworkEffectRoot": "Content/GetReward/Fireworks", "alphaItem": "Content/GetReward/Item",
         "scaleClaimReward": "Content/GetReward", "btnClaim": "Content/GetReward/BtnClaim",
-        "halloweenContent": "Content/Main", "btnExitHalloween": "Content/Main/BtnExit",
+        "halloweenContent": "Content/Main", "btnExitHalloween": "Content/Main/ExitHolder/BtnExit",
     }
     fireworks = [node("Firework%d" % i, components=[particles()]) for i in range(4)]
     root = node("Halloween", components=[panel(200), {"type": "HalloweenEvent", "fields": fields}], children=[
@@ -160,9 +160,13 @@ def box_screen():
                 token_group((0, 215, 0)),
                 crate("Silver", (-240, -20, 0), "BuySilverBox", "progressSilver", "silver"),
                 crate("Golden", (240, -20, 0), "BuyGoldenBox", "progressGolden", "golden"),
-                button("BtnInfo", (-560, 300, 0), "ShowInfo", "?", 64, 64, ""),
-                button("BtnQuest", (520, -300, 0), "GotoHalloweenQuest", "TASKS", 180, 56, ""),
-                button("BtnExit", (560, 300, 0), "Hide", "BACK", 120, 56, "", back=True),
+                # Inside the width a 4:3 screen shows of the content, which it shrinks to 0.875.
+                button("BtnInfo", (-500, 300, 0), "ShowInfo", "?", 64, 64, ""),
+                button("BtnQuest", (440, -300, 0), "GotoHalloweenQuest", "TASKS", 180, 56, ""),
+                # The 4:3 layout puts the back button at (29, 281) in its holder, shrunk: the
+                # holder stands where that keeps it at the top right.
+                node("ExitHolder", (451, 19, 0), children=[
+                    button("BtnExit", (109, 281, 0), "Hide", "BACK", 120, 56, "", back=True)]),
             ]),
             node("Info", components=[panel(220)], children=[
                 node("Background", components=[sprite("popup_bg", 800, 500, 221)]),

@@ -213,7 +213,7 @@ def casino():
         x = (w - 1) * 300
         name = "Wheel%d" % (w + 1)
         base = "PanelItems/" + name
-        wheels.append(node(name, (x, 0, 0), children=[
+        wheels.append(node(name, (x, 40, 0), children=[
             node("Frame", (0, -100, 0), [sprite("casino_frame", 240, 320, 2)]),
             # The reel's rows scroll through a window the size of the frame's inside: what is
             # above or below it is clipped away.
@@ -282,7 +282,7 @@ def casino():
         "popupProgressBonusSpin": "PopupProgressBonusSpin", "progressSpin": "PopupProgressBonusSpin/Progress",
         "rewardTitle": "PopupProgressBonusSpin/Title", "rewardCaption": "PopupProgressBonusSpin/Caption",
         "notifyButton": "BtnSpinInfo", "notifyNumber": "BtnSpinInfo/NotifyNumber",
-        "NextFree_Timer": "NextFree_Timer", "title": "Title", "exitBtn": "btnExit", "panelItems": "PanelItems",
+        "NextFree_Timer": "NextFree_Timer", "title": "Title", "exitBtn": "ExitHolder/btnExit", "panelItems": "PanelItems",
         "timmingGiftPanel": "TimmingGiftPanel", "timmingGiftPanel_BG_1": "TimmingGiftPanel/BG_1",
         "timmingGiftPanel_BG_2": "TimmingGiftPanel/BG_2", "timmingGiftPanel_BG_3": "TimmingGiftPanel/BG_3",
         "timmingGiftPanel_Border": "TimmingGiftPanel/Border", "timmingGiftPanel_Button": "TimmingGiftPanel/Button",
@@ -303,8 +303,13 @@ def casino():
                             {"type": "PlayParticle", "fields": {"delayFrom": 2.5, "delayTo": 7.5}}]),
                     ]),
                     node("Title", (0, 320, 0), [label("CASINO", 36, 400)]),
-                    node("btnExit", (580, 320, 0), [sprite("btn_close", 60, 60)] + button("OnClick", 60, 60) + [BACK_KEY]),
-                    node("PanelItems", (0, 60, 0), children=wheels),
+                    # The 4:3 layout puts the close button at (29, 287) in its holder, shrunk, and
+                    # the wheels' panel at 20: the holder keeps the button at the top right and the
+                    # wheels stand 40 up in the panel, as a 16:9 screen has them.
+                    node("ExitHolder", (391, 33, 0), children=[
+                        node("btnExit", (189, 287, 0), [sprite("btn_close", 60, 60)] + button("OnClick", 60, 60) +
+                             [BACK_KEY])]),
+                    node("PanelItems", (0, 20, 0), children=wheels),
                     node("NextFree_Timer", (0, 280, 0), children=[
                         node("Caption", (-80, 0, 0), [label("NEXT FREE SPIN", 18, 200)]),
                         node("Time", (80, 0, 0), [label("", 18, 120)])]),

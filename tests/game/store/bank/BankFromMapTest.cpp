@@ -90,7 +90,7 @@ protected:
     }
     bool TapTab(const std::string& name)
     {
-        engine::GameObject* tab = InBank("TagGroup/TagButtons/Tabs/Tab" + name);
+        engine::GameObject* tab = InBank("TagHolder/TagGroup/TagButtons/Tabs/Tab" + name);
         return tab && engine::UICamera::Tap(tab);
     }
     void TapMap(const std::string& path)
