@@ -271,7 +271,8 @@ def quest_screen():
     ], children=[
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         tabs, info, quest_panel, daily_panel, event_panel, tip, step3,
-        button("BtnBack", (560, 300, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True),
+        # Far enough in that the screen, shrunk for a 4:3 screen, keeps it whole.
+        button("BtnBack", (545, 300, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True),
         # The developer buttons stand on the tabs' row, right of the tabs: this one and the task tabs'
         # refresh.
         button("BtnCheatRank", (410, 300, 0), "OnBtnCheatRankClick", "RANK+", 120, 40, ""),

@@ -210,16 +210,18 @@ void GuiQuestEvent::AutoScale34()
     const ManualScale* manual = gui ? gui->manualScale.Get() : nullptr;
     if (!gui || !(manual ? manual->isScale : gui->isScale))
         return;
-    constexpr float kPanelScale = 0.85f;
-    for (const engine::Ref<engine::GameObject>* panel : {&goInfoPanel, &goQuestPanel, &goDailyPanel, &goEventPanel}) {
-        engine::GameObject* go = panel->Get();
-        if (!go)
+    // The screen is laid out 1150 units across, wider than a 4:3 screen's 960: everything over
+    // the backdrop shrinks towards the middle as one, and the backdrop stays as it is, covering
+    // the map's bars and menus behind the screen as on a wider one.
+    constexpr float kShrink = 0.78f;
+    for (int i = 0; i < transform()->childCount(); ++i) {
+        engine::Transform* part = transform()->GetChild(i);
+        if (!part || part->gameObject()->name() == "Background")
             continue;
-        go->transform()->localScale(engine::Vector3(kPanelScale, kPanelScale, 1.0f));
-        // The clipped lists inside keep their width on screen and take the freed height.
-        for (engine::UIPanel* clip : go->GetComponentsInChildren<engine::UIPanel>(true))
-            if (clip->hasClipping())
-                clip->baseClipRegion.w /= kPanelScale;
+        const engine::Vector3 at = part->localPosition();
+        const engine::Vector3 scale = part->localScale();
+        part->localPosition(engine::Vector3(at.x * kShrink, at.y * kShrink, at.z));
+        part->localScale(engine::Vector3(scale.x * kShrink, scale.y * kShrink, scale.z));
     }
 }
 

@@ -4,6 +4,7 @@
 // screen opens from the map's own buttons or popups and closes with the back key; every claim
 // pays once and is saved.
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <string>
@@ -16,7 +17,9 @@
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/GameState.h"
 #include "game/core/KDefine.h"
@@ -833,7 +836,7 @@ TEST(RankIconAndSkulls, ARankPastTheTableShowsTheLastEmblemAndTheSkullRowLightsW
     EXPECT_EQ(row->listItem[1]->foreGround->transform()->localEulerAngles().y, 90.0f);
 }
 
-TEST(QuestScreenLayout, OnA34ScreenItsFourPanelsShrink)
+TEST(QuestScreenLayout, OnA34ScreenEverythingOverTheBackdropFitsItsWidth)
 {
     KSystemTestWorld t;
     GuiManager* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
@@ -842,13 +845,42 @@ TEST(QuestScreenLayout, OnA34ScreenItsFourPanelsShrink)
     engine::GameObject* go = engine::Instantiate(source);
     GuiQuestEvent* screen = go ? go->GetComponent<GuiQuestEvent>() : nullptr;
     ASSERT_NE(screen, nullptr);
-
+    // How far across the screen's parts reach, in the screen's own units (a 4:3 screen shows
+    // 960 of them across, a 16:9 one 1280); the skulls' flight runs to the rank panel by design.
+    const auto reach = [&] {
+        float most = 0.0f;
+        for (engine::UIWidget* widget : go->GetComponentsInChildren<engine::UIWidget>(true)) {
+            const std::string name = widget->gameObject()->name();
+            if (name == "Background" && widget->transform()->parent() == go->transform())
+                continue;
+            if (name.rfind("Effect", 0) == 0)
+                continue;
+            // A clipped list shows its window only.
+            engine::UIPanel* clip = nullptr;
+            for (engine::Transform* up = widget->transform(); up && up != go->transform() && !clip; up = up->parent())
+                if (auto* panel = up->gameObject()->GetComponent<engine::UIPanel>(); panel && panel->hasClipping())
+                    clip = panel;
+            if (clip) {
+                const engine::Vector4 r = clip->baseClipRegion;
+                for (const float side : {-0.5f, 0.5f}) {
+                    const engine::Vector3 edge(r.x + r.z * side, r.y, 0.0f);
+                    const engine::Vector3 at = clip->transform()->TransformPoint(edge);
+                    most = std::max(most, std::fabs(go->transform()->InverseTransformPoint(at).x));
+                }
+                continue;
+            }
+            for (const engine::Vector3& corner : widget->worldCorners())
+                most = std::max(most, std::fabs(go->transform()->InverseTransformPoint(corner).x));
+        }
+        return most;
+    };
     screen->AutoScale34(); // a wide screen: nothing moves
+    EXPECT_GT(reach(), 480.0f) << "laid out for a wide screen";
     EXPECT_EQ(screen->goDailyPanel->transform()->localScale(), engine::Vector3::one());
     gui->isScale = true;
     screen->AutoScale34();
-    for (auto* panel : {&screen->goInfoPanel, &screen->goQuestPanel, &screen->goDailyPanel, &screen->goEventPanel})
-        EXPECT_EQ((*panel)->transform()->localScale(), engine::Vector3(0.85f, 0.85f, 1.0f));
+    EXPECT_LE(reach(), 478.0f);
+    EXPECT_EQ(go->transform()->Find("Background")->localScale(), engine::Vector3::one()) << "the backdrop covers";
 }
 
 // Two rank quests done in battle: the screen opened on the event tab keeps their rows hidden, so
