@@ -185,7 +185,7 @@ def screen():
         "bigReward": c + "BigReward", "bigReward2": c + "BigReward2", "gridButtonsRight": c + "RightButtons",
         "btnUpgradeBattlePass": c + "RightButtons/1BtnUpgrade", "btnMoreTier": c + "RightButtons/2BtnMoreTier",
         "btnCollectAll": c + "RightButtons/3BtnCollectAll", "rewardList": c + "RewardList",
-        "btnBack": c + "BtnBack", "listRighBtns": c + "RightButtons"}
+        "btnBack": c + "BackHolder/BtnBack", "listRighBtns": c + "RightButtons"}
     return node("BattlePassEvent", components=[panel(40), {"type": "BattlePassEvent", "fields": fields}], children=[
         node("Content", children=[
             touch_blocker(),
@@ -226,7 +226,10 @@ def screen():
                 button("2BtnMoreTier", (130, 0, 0), "ShowPurchaseTier", "+ TIERS", 120, 52, ""),
                 button("3BtnCollectAll", (260, 0, 0), "OnCollectAll", "COLLECT ALL", 120, 52, ""),
             ]),
-            button("BtnBack", (-560, 300, 0), "Hide", "BACK", 110, 52, "", back=True),
+            # The 4:3 layout puts the back button at (28, 281) in its holder, shrunk: the holder
+            # stands where that keeps it at the top left, clear of the header's tier.
+            node("BackHolder", (-458, 19, 0), children=[
+                button("BtnBack", (-102, 281, 0), "Hide", "BACK", 110, 52, "", back=True)]),
             # The popups draw and take taps above the board's own panel (41), and dim it.
             node("Info", (0, 0, 0), [panel(50), sprite("popup_bg", 800, 520, 60)], [
                 dimming_blocker(),

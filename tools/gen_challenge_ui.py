@@ -78,7 +78,7 @@ def challenge_screen():
         "thirdStar": "SelectDifficulty/Group2/Stars/Third", "otherStar": "SelectDifficulty/Group2/Stars/Other",
         "lbnumofstars": "SelectDifficulty/Group2/Stars/Count", "GetPiecePopup": "GetPiecePopup",
         "SelectDifficulty_SkinDetail": "SelectDifficulty/SkinDetail", "Cheat": "SelectDifficulty/Cheat",
-        "cheatpiecepopup": "CheatPiecePopup", "BtnExit": "BtnExit",
+        "cheatpiecepopup": "CheatPiecePopup", "BtnExit": "ExitHolder/BtnExit",
         "UnLockInfo_Description": "Unlock/Desc", "UnLockInfo_PicMap": "Unlock/PicMap"}}], children=[
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         node("Title", (0, 290, 0), [label("CHALLENGE MODE", 32, 500)]),
@@ -148,7 +148,10 @@ def challenge_screen():
         ], active=False),
         node("CheatPiecePopup", (0, 0, 0), [sprite("popup_bg", 500, 300, 70)], active=False),
         pieces_popup("GetPiecePopup", "GetPiecePopup"),
-        button("BtnExit", (560, 300, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True),
+        # The 4:3 layout puts the back button at (29, 281) in its holder, shrunk: the holder
+        # stands where that keeps it at the top right, clear of the title.
+        node("ExitHolder", (401, 19, 0), children=[
+            button("BtnExit", (159, 281, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True)]),
     ])
 
 

@@ -143,7 +143,7 @@ def screen():
         "Bg": CONTENT + "/Bg", "pn": CONTENT, "goContent": CONTENT, "eventPanel": CONTENT + "/EventPanel",
         "eventInfo": INFO, "otherObj": CONTENT + "/Other", "miniGameGroup": CONTENT + "/EventPanel/MiniGameGroup",
         "miniEventItem": [f"{CONTENT}/EventPanel/MiniGameGroup/Tile{i}" for i in range(4)],
-        "btnExit": CONTENT + "/BtnExit", "btnStart": play + "/BtnStart", "btnGetTicket": play + "/BtnGetTicket",
+        "btnExit": CONTENT + "/ExitHolder/BtnExit", "btnStart": play + "/BtnStart", "btnGetTicket": play + "/BtnGetTicket",
         "outOfTicketInfo": play + "/OutOfTicket",
         "lbScoreDes": f12 + "/Score/Label", "lbRemainTime": f12 + "/Tickets",
         "lbResetDailyCountdown": f12 + "/DailyCountdown", "lbGetTickets": play + "/BtnGetTicket/Label",
@@ -201,9 +201,9 @@ def screen():
                          active=False),
                 ]),
                 node("Form12", (0, 0, 0), children=[
-                    node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f1", 80, 45, 33)]),
-                    node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
-                    node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
+                    node("TicketIcon", (-470, -240, 0), [sprite("monkeyTicket_f1", 80, 45, 33)]),
+                    node("Tickets", (-390, -240, 0), [label("0/0", 22, 120, 33)]),
+                    node("DailyCountdown", (-390, -280, 0), [label("", 16, 300, 33)]),
                     # The score's words start right of its token, whatever their length.
                     node("Score", (300, 150, 0), children=[
                         node("Label", (-130, 0, 0), [left_label("", 22, 300, 33)]),
@@ -226,9 +226,9 @@ def screen():
                 node("Form4", (0, 0, 0), children=[
                     node("Title", (0, 165, 0), [label("", 26, 500, 33)]),
                     node("Des", (0, 130, 0), [label("", 18, 500, 33)]),
-                    node("TicketIcon", (-500, -240, 0), [sprite("monkeyTicket_f4", 80, 45, 33)]),
-                    node("Tickets", (-420, -240, 0), [label("0/0", 22, 120, 33)]),
-                    node("DailyCountdown", (-420, -280, 0), [label("", 16, 300, 33)]),
+                    node("TicketIcon", (-470, -240, 0), [sprite("monkeyTicket_f4", 80, 45, 33)]),
+                    node("Tickets", (-390, -240, 0), [label("0/0", 22, 120, 33)]),
+                    node("DailyCountdown", (-390, -280, 0), [label("", 16, 300, 33)]),
                     node("RewardBG", (0, -20, 0), [sprite("form4_rewardbg", 800, 160, 32)], children=[
                         node(f"Link{i}", (-320 + 160 * (i - 1), 0, 0), [sprite(f"form4_link{i}", 80, 80, 33)])
                         for i in range(1, 6)]),
@@ -247,7 +247,10 @@ def screen():
             node("Other", (0, 0, 0), children=[
                 node("Hint", (0, -300, 0), [label("Play the crossbow weeks for skin pieces", 16, 600, 31)]),
             ], active=False),
-            button("BtnExit", (-560, 300, 0), "Hide", "BACK", 120, 56, "", back=True),
+            # The 4:3 layout puts the back button at (30, -19.2) in its holder, shrunk: the holder
+            # stands where that keeps it at the top left, clear of the week tiles.
+            node("ExitHolder", (-460, 319.2, 0), children=[
+                button("BtnExit", (-100, -19.2, 0), "Hide", "BACK", 120, 56, "", back=True)]),
         ], active=False),
     ])
 
