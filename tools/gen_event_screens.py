@@ -235,20 +235,21 @@ def rank_item():
         "lbRankName": "Name", "lbItemRequired": "Required/Count",
         "rewards": ["Rewards/Slot%d" % i for i in range(len(SLOTS))], "btnClaim": "BtnClaim", "claimed": "Claimed",
         "goGlovesWaiting": "GlovesWaiting", "lbGlovesDownloadWarning": "GlovesWarning"}}], children=[
-        node("Background", components=[sprite("panel_rank_row", 1000, 90, 51)]),
-        node("Name", (-410, 0, 0), [label("", 22, 160, 53)]),
-        node("Required", (-270, 0, 0), children=[
+        # A row as wide as a 4:3 screen keeps whole, less a margin.
+        node("Background", components=[sprite("panel_rank_row", 940, 90, 51)]),
+        node("Name", (-385, 0, 0), [label("", 22, 160, 53)]),
+        node("Required", (-250, 0, 0), children=[
             node("Icon", (-30, 0, 0), [sprite("icon_token", 30, 30, 53)]),
             node("Count", (15, 0, 0), [label("0", 20, 80, 53)]),
         ]),
-        node("Rewards", (-180, 0, 0), children=[rank_slot(i) for i in range(17)]),
-        node("BtnClaim", (410, 0, 0), [sprite("btn_green", 150, 56, 52),
+        node("Rewards", (-165, 0, 0), children=[rank_slot(i) for i in range(17)]),
+        node("BtnClaim", (385, 0, 0), [sprite("btn_green", 150, 56, 52),
                                        {"type": "UIBoxCollider", "fields": {"size": [150, 56, 0]}},
                                        {"type": "UIButton", "fields": {"onClick": [
                                            {"target": "", "method": "OnClaimClick"}]}}],
              children=[node("Label", (10, 0, 0), [label("CLAIM", 20, 100, 53)]),
                        node("icon", (-50, 0, 0), [sprite("icon_token", 28, 28, 53)])]),
-        node("Claimed", (410, 0, 0), [sprite("icon_check", 48, 48, 53)], active=False),
+        node("Claimed", (385, 0, 0), [sprite("icon_check", 48, 48, 53)], active=False),
         node("GlovesWaiting", (250, 0, 0), [sprite("icon_loading", 40, 40, 56)], scale=(0, 0, 0)),
         node("GlovesWarning", (250, 0, 0), [label("Download failed", 14, 140, 56)], scale=(0, 0, 0)),
     ])
@@ -275,13 +276,14 @@ def rank_screen():
             # Three whole cells of 96 in view, the first from the view's top edge; the grid's
             # parent is the scrolled panel.
             node("List", (0, 0, 0), [{"type": "UIPanel", "fields": {
-                "depth": 210, "clipping": 1, "baseClipRegion": [0, 0, 1040, 340]}}], children=[
+                "depth": 210, "clipping": 1, "baseClipRegion": [0, 0, 960, 340]}}], children=[
                 node("Grid", (0, 122, 0), [{"type": "UIGrid", "fields": {
-                    "arrangement": 1, "cellWidth": 1000, "cellHeight": 96, "hideInactive": True}}]),
+                    "arrangement": 1, "cellWidth": 940, "cellHeight": 96, "hideInactive": True}}]),
             ]),
-            button("BtnInfo", (-560, 300, 0), "ShowInfo", "?", 64, 64, ""),
-            button("BtnTokens", (520, -300, 0), "GotoStoreForToken", "TOKENS", 180, 56, ""),
-            button("BtnExit", (560, 300, 0), "Hide", "BACK", 120, 56, "", back=True),
+            # The buttons stand inside the width of a 4:3 screen.
+            button("BtnInfo", (-440, 300, 0), "ShowInfo", "?", 64, 64, ""),
+            button("BtnTokens", (380, -300, 0), "GotoStoreForToken", "TOKENS", 180, 56, ""),
+            button("BtnExit", (410, 300, 0), "Hide", "BACK", 120, 56, "", back=True),
             node("Info", components=[panel(220)], children=[
                 node("Background", components=[sprite("popup_bg", 800, 500, 221)]),
                 node("Title", (0, 200, 0), [label("", 30, 600, 223)]),
@@ -351,8 +353,9 @@ def boss_screen():
     fields = {
         "goContent": "Content", "lbEventName": "Content/Title", "lbEventDes": "Content/Des",
         "spBanner": "Content/Banner", "RewardTemplate": "Prefab/UI/Event/FrankensteinRewardItem",
-        "RewardList": "Content/Ladder/Cells", "scoreProgress": "Content/Ladder/Bar", "lbScore": "Content/Score/Count",
-        "frankIcon": "Content/Score/Icon", "lbPoint": "Content/Score/Point",
+        "RewardList": "Content/Reward/Ladder/Cells", "scoreProgress": "Content/Reward/Ladder/Bar",
+        "lbScore": "Content/Reward/Score/Count", "frankIcon": "Content/Reward/Score/Icon",
+        "lbPoint": "Content/Reward/Score/Point",
         "btnCheat": "Content/Cheats/BtnScore", "btnCheatNextBattle": "Content/Cheats/BtnNext",
         "btnCheatPreBattle": "Content/Cheats/BtnPre", "btnCheatRandomBattle": "Content/Cheats/BtnRandom",
         "lbBattleId": "Content/Cheats/BattleId",
@@ -366,14 +369,18 @@ def boss_screen():
                     node("Banner", (0, 120, 0), [sprite("", 900, 178, 12)]),
                     # The points, the ladder and its cells with their scores under them, then
                     # the fight button clear of the cells.
-                    node("Score", (-480, 0, 0), children=[
-                        node("Point", (-60, 0, 0), [label("POINTS", 20, 100, 13)]),
-                        node("Icon", (60, 0, 0), [sprite("icon_frankenstein", 36, 36, 13)]),
-                        node("Count", (120, 0, 0), [label("0", 24, 120, 13)]),
-                    ]),
-                    node("Ladder", (-480, -70, 0), children=[
-                        slider("Bar", (478, 0, 0), 955, 20, 14),
-                        node("Cells", (0, -100, 0)),
+                    # The points and the ladder together: the 4:3 layout shrinks them to 0.75 at
+                    # (0, -15), where they stand on every screen.
+                    node("Reward", (0, -15, 0), children=[
+                        node("Score", (-480, 15, 0), children=[
+                            node("Point", (-60, 0, 0), [label("POINTS", 20, 100, 13)]),
+                            node("Icon", (60, 0, 0), [sprite("icon_frankenstein", 36, 36, 13)]),
+                            node("Count", (120, 0, 0), [label("0", 24, 120, 13)]),
+                        ]),
+                        node("Ladder", (-480, -55, 0), children=[
+                            slider("Bar", (478, 0, 0), 955, 20, 14),
+                            node("Cells", (0, -100, 0)),
+                        ]),
                     ]),
                     button("BtnStart", (0, -315, 0), "OnStartClick", "FIGHT", 220, 64, ""),
                     button("BtnExit", (560, 300, 0), "Hide", "BACK", 120, 56, "", back=True),

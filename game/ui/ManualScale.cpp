@@ -137,6 +137,13 @@ void ManualScale::AutoScale34()
         if (controller)
             ScaleLoadingTips(*controller);
     }
+    // The boss challenge's screen lives beside the map, not in its scene: its points and ladder
+    // are found on it when the scene names none.
+    if (!frankenstein_reward.Get())
+        if (GuiManager* gui = GuiManager::Existing())
+            if (engine::GameObject* screen = gui->frankensteinEvent.Get())
+                if (engine::Transform* reward = screen->transform()->Find("Content/Reward"))
+                    frankenstein_reward = engine::Ref<engine::Transform>(reward);
     SetUpButton(btnExitStPatrick.Get(), 0.8f, 29.0f, 281.0f);
     if (ratio_ > 1.3666667f) {
         SetUpButton(StPatrickRankGrid.Get(), 0.95f, 183.0f, -90.0f);

@@ -102,7 +102,7 @@ TEST_F(BackKeyInPlayTest, TheMapsMissionPanelEquipScreenAndCasinoCloseByTheBackK
     PressBack();
     EXPECT_FALSE(Shown(milestones));
     EXPECT_TRUE(Shown(casino->gameObject()));
-    EXPECT_EQ(TopBackButton(casino->gameObject()), "/btnExit");
+    EXPECT_EQ(TopBackButton(casino->gameObject()), "/ExitHolder/btnExit");
     PressBack();
     EXPECT_FALSE(Shown(casino->gameObject()));
 }
