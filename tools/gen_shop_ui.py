@@ -562,7 +562,7 @@ def big_shop():
         "bs_RightControl_Sale_SaleText2": "MainInfo/Right/RightControl/SaleRight/SaleText2",
         "bs_RightControl_Sale_Price": "MainInfo/Right/RightControl/SaleRight/Price",
         "bs_Info_1InfoTop": "MainInfo/Info1InfoTop", "bs_UpgradeEffect": "MainInfo/UpgradeEffect",
-        "bs_Skin_Skin": "GoSkin/Skin", "bs_BtnExit": "btnExit",
+        "bs_Skin_Skin": "GoSkin/Skin", "bs_BtnExit": "ExitHolder/btnExit",
     }
     for n in ["Name", "Hint", "Detail", "Arrow_Left", "Arrow_Right", "Button_Use", "Button_Get", "Button_Buy",
               "Button_Unlock", "Button_NextEvent", "Button_ComingSoon"]:
@@ -580,8 +580,11 @@ def big_shop():
                                                                       "backgroundWidget": "ScrollBar", "barSize": 0.3}}],
                      [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, -330, 0])
     # The back button's picture is its arrow: it takes no caption.
-    exit_button = button("btnExit", "btn_back", "", "OnClick", [-580, 310, 0], 90, 60)
+    exit_button = button("btnExit", "btn_back", "", "OnClick", [-121, 281, 0], 90, 60)
     exit_button["components"].append({"type": "BackHWMine"})
+    # The 4:3 layout puts the back button at (29, 281) in its holder, shrunk: the holder stands
+    # where that keeps it at the top left, as a 16:9 screen has it at (-580, 310).
+    exit_button = obj("ExitHolder", children=[exit_button], position=[-459, 29, 0])
     dialog_exit = button("btnExitDialog", "btn_btnaccept", "", "OnClick", [0, -150, 0], 160, 60, caption="OK", depth=6)
     dialog_exit["components"].append({"type": "BackHWMine"})
     dialog = obj("DialogEquip", [{"type": "UIPanel", "fields": {"depth": 35}}, sprite("popup_bg", 800, 460, 0),

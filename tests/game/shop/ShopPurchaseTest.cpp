@@ -143,7 +143,7 @@ TEST_F(ShopPurchaseTest, UpgradesPayCashOrGoldWhenTheEffectEndsAndStopAtTheTopLe
     EXPECT_EQ(system->userData.inventory.at(kM1911), 0);
     Step(10);
     // The darkening takes every tap, and the back key and a close are refused while it plays.
-    EXPECT_FALSE(TapShop("btnExit"));
+    EXPECT_FALSE(TapShop("ExitHolder/btnExit"));
     world.inputQueue().KeyDown(engine::KeyCode::Escape);
     Step();
     world.inputQueue().KeyUp(engine::KeyCode::Escape);

@@ -82,7 +82,7 @@ TEST_F(ShopScreenTest, TheMapButtonOpensTheShopOnEveryGunButTheSniperRifleAndThe
     EXPECT_EQ(ShownGun(*info), expected[3]);
     shop->ShowShop(expected[1]);
     EXPECT_EQ(ShownGun(*info), expected[1]);
-    ASSERT_TRUE(TapShop("btnExit"));
+    ASSERT_TRUE(TapShop("ExitHolder/btnExit"));
     EXPECT_FALSE(shop->IsShowing());
 
     // The shop's point on the map opens it too.
@@ -110,7 +110,7 @@ TEST_F(ShopScreenTest, TheMissionPanelOpensTheShopOnItsRecommendedGunAndGetsItBa
     EXPECT_TRUE(shop->IsShowing());
     EXPECT_EQ(ShownGun(*info), 9);
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy()); // covered
-    ASSERT_TRUE(TapShop("btnExit"));
+    ASSERT_TRUE(TapShop("ExitHolder/btnExit"));
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BATLE);
 }

@@ -21,7 +21,7 @@ TEST_F(ShopToBattleTest, TheNextBattleFightsWithTheUpgradedGunsStats)
     ASSERT_TRUE(PlayUpgradeEffect());
     ASSERT_EQ(system->userData.inventory.at(main), 1);
     Step();
-    ASSERT_TRUE(TapShop("btnExit"));
+    ASSERT_TRUE(TapShop("ExitHolder/btnExit"));
     ASSERT_FALSE(shop->IsShowing());
 
     // A mission of the map, started as the equip screen starts it.

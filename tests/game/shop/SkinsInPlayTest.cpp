@@ -126,7 +126,7 @@ TEST_F(SkinsInPlayTest, ASkinAndAGlovePutOnBeforeABattleChangeTheGunInHand)
     ASSERT_TRUE(TapShop("GoSkin/Button_Use"));
     EXPECT_EQ(system->userData.gunSkinData.at(gun.picName).CurrentIndex, 1);
     EXPECT_FALSE(shop->goSkin->activeSelf()); // the panel closes on use
-    ASSERT_TRUE(TapShop("btnExit"));
+    ASSERT_TRUE(TapShop("ExitHolder/btnExit"));
 
     // The equip screen's hand button opens the glove viewer; the owned glove is worn.
     const HandSkinRecord* glove = ConfigManager::instance().configHandSkin()->GetIDSkinRecords(1);
