@@ -22,6 +22,7 @@
 #include "engine/ui/UICamera.h"
 #include "game/analytics/AnalyticsFile.h"
 #include "game/core/KSystem.h"
+#include "game/dev/FastLogin.h"
 #include "game/events/LazyEventController.h"
 #include "game/server/Fhash.h"
 #include "game/server/NetworkInfos.h"
@@ -269,6 +270,12 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         engine::DeviceSettings before = engine::Device::Current();
         ~DeviceKept() { engine::Device::Current() = before; }
     } deviceKept;
+    // The developer tools' switch, which the boot sets from the options, likewise.
+    struct DeveloperToolsKept
+    {
+        bool before = DeveloperOptions::useCheat;
+        ~DeveloperToolsKept() { DeveloperOptions::useCheat = before; }
+    } developerToolsKept;
     const ServerStateKept serverStateKept;
     StartTheRunsFlags();
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
 #include "game/core/KSystem.h"
+#include "game/dev/FastLogin.h"
 #include "game/profile/EventStatics.h"
 #include "game/server/NetworkInfos.h"
 #include "game/server/ServerConfigManager.h"
@@ -461,6 +462,7 @@ TEST_F(ProgramRun, ARunStartsFreshOfWhatAGameBeforeItLeftAndPutsBackWhatItSet)
         ServerConfigManager::HaveServerTime = true;
         ServerConfigManager::battleRespawnPrice = 77;
         EventStatics::Form = 4;
+        DeveloperOptions::useCheat = true; // as the boot does for --developer-tools
     });
     EXPECT_EQ(status, 0) << printed;
     EXPECT_FALSE(tutorial);
@@ -469,6 +471,7 @@ TEST_F(ProgramRun, ARunStartsFreshOfWhatAGameBeforeItLeftAndPutsBackWhatItSet)
     EXPECT_EQ(screenWidth, 1280);
 
     EXPECT_EQ(device.screenWidth, 999) << "the device as the run found it";
+    EXPECT_FALSE(DeveloperOptions::useCheat) << "the run's developer tools go with it";
     EXPECT_EQ(device.internetReachability, engine::InternetReachability::NotReachable);
     EXPECT_EQ(NetworkInfos::SERVER_LOGIC_DOMAIN_FINAL, host) << "the embedded peer's address is the run's own";
     EXPECT_FALSE(ServerConfigManager::HaveServerTime);
