@@ -669,6 +669,12 @@ def start_battle_ui():
 # score), then the battle row's position, cash, gold, boss zombie id, stone hit points, and the
 # text id and English text of its description.
 KIND_BATTLES = [
+    # The campaign's first boss, on the first day: walkers and dogs in the lab's yard, then Rocky
+    # and his stones.
+    (9, [(1, 0, 1, 7, 1, 1.1, 1, 9, 1.5, 0, "", 10), (1, 0, 3, 4, 2, 0.9, 4, 9, 2, 0, "", 10),
+         (2, 0, 4, 6, 2, 1.2, 2, 9, 1.5, 0, "", 10), (2, 0, 8, 3, 3, 0.9, 4, 9, 2, 0, "", 15),
+         (3, 1, 22, 1, 0, 0.8, 6, 1, 0, 1, "ff0000", 500)],
+     8, 2000, 10, 22, 60, 8836, "Rocky has broken into the lab. Shoot his stones down, then him!"),
     (27, [(1, 0, 4, 8, 1, 1.6, 1, 10, 1.5, 0, "", 10), (1, 0, 8, 4, 2, 1.2, 4, 10, 2, 0, "", 15),
           (2, 0, 7, 6, 2, 1.4, 2, 10, 1.5, 0, "", 10), (2, 0, 1, 6, 3, 0.9, 3, 10, 2, 0, "", 10),
           (3, 1, 22, 1, 0, 0.8, 6, 1, 0, 1, "ff0000", 500)],
