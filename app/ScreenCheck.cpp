@@ -84,6 +84,9 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // let out before the last has flown clear crosses it for a moment.
         {ScreenFault::Kind::TextOverText, "ShotPopup/Bonus/HeadShot/Amount",
          "head-shot bonuses set off from one place, one after another"},
+        // The tutorial's pointer dims the screen around the control it points at with four strips
+        // that reach from the control's edges past the screen's.
+        {ScreenFault::Kind::OffScreen, "*/Colliders/Over", "the tutorial's dimming strips reach past the screen"},
     };
     return kAllowances;
 }

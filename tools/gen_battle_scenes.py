@@ -717,41 +717,52 @@ def battle_templates():
 
 # The first tutorial battle plays in the scene of the first easy mission: its hint nodes (the
 # first tutorial's steps 4 to 10, by their idControl) sit where the HUD shows the controls they
-# point at: the drag area, fire, buy bullets, reload, aid kit and grenade.
+# point at: the drag area, fire, buy bullets, reload, aid kit and grenade. Each keeps to the side
+# of the screen its control keeps to (engine UIAnchor side: 0 bottom left, 1 left, 5 right,
+# 6 bottom right, 8 the middle), as far from it as the control (tools/gen_hud.py), so that on a
+# narrower screen it still lies over the control. Name, idControl, side, offset from the side (on
+# the 1280 x 720 screen), size.
 TUTORIAL_SCENE = "Hospital"
 TUTORIAL_HINTS = [
-    ("HintMove", 1, (0.0, 0.0, 0.0), (600, 400)),
-    ("HintFire", 2, (520.0, -220.0, 0.0), (160, 160)),
-    ("HintAim", 3, (0.0, 60.0, 0.0), (200, 200)),
-    ("HintBuyBullets", 4, (-520.0, 280.0, 0.0), (120, 80)),
-    ("HintReload", 5, (380.0, -280.0, 0.0), (120, 120)),
-    ("HintAidKit", 6, (-520.0, -280.0, 0.0), (120, 120)),
-    ("HintGrenade", 7, (-380.0, -280.0, 0.0), (120, 120)),
+    ("HintMove", 1, 8, (0.0, 0.0), (600, 400)),
+    ("HintFire", 2, 5, (-100.0, -260.0), (160, 160)),
+    ("HintAim", 3, 8, (0.0, 60.0), (200, 200)),
+    ("HintBuyBullets", 4, 6, (-340.0, 110.0), (120, 80)),
+    ("HintReload", 5, 5, (-220.0, -300.0), (120, 120)),
+    ("HintAidKit", 6, 0, (100.0, 100.0), (120, 120)),
+    ("HintGrenade", 7, 0, (210.0, 100.0), (120, 120)),
 ]
 
 
 # The sniper tutorial runs in whichever scene holds the first sniper battle: every battle scene
 # carries its two hint nodes, over the HUD's scope slider and fire button (its steps 2 and 3).
 SNIPER_HINTS = [
-    ("HintScopeZoom", 211, (-560.0, 0.0, 0.0), (80, 400)),
-    ("HintSniperShot", 212, (520.0, -220.0, 0.0), (160, 160)),
+    ("HintScopeZoom", 211, 1, (80.0, 0.0), (80, 400)),
+    ("HintSniperShot", 212, 5, (-100.0, -260.0), (160, 160)),
 ]
+
+# Where each side's offset starts on the 1280 x 720 screen, for the node's own place there.
+SIDE_ORIGIN = {0: (-640.0, -360.0), 1: (-640.0, 0.0), 5: (640.0, 0.0), 6: (640.0, -360.0), 8: (0.0, 0.0)}
+
+
+def hint_nodes(kind, hints):
+    out = []
+    for name, id_control, side, offset, (w, h) in hints:
+        ox, oy = SIDE_ORIGIN[side]
+        out.append(obj(name, (ox + offset[0], oy + offset[1], 0.0), components=[
+            {"type": kind, "fields": {"idControl": id_control}},
+            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
+            {"type": "UIAnchor", "fields": {"side": side, "pixelOffset": list(offset)}},
+        ]))
+    return out
 
 
 def sniper_hints():
-    return obj("SniperTutorialHints", children=[
-        obj(name, position, components=[
-            {"type": "TutorialNodeSniper", "fields": {"idControl": id_control}},
-            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
-        ]) for name, id_control, position, (w, h) in SNIPER_HINTS])
+    return obj("SniperTutorialHints", children=hint_nodes("TutorialNodeSniper", SNIPER_HINTS))
 
 
 def tutorial_hints():
-    return obj("TutorialHints", children=[
-        obj(name, position, components=[
-            {"type": "TutorialNode", "fields": {"idControl": id_control}},
-            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
-        ]) for name, id_control, position, (w, h) in TUTORIAL_HINTS])
+    return obj("TutorialHints", children=hint_nodes("TutorialNode", TUTORIAL_HINTS))
 
 
 # --- The zombie kinds' scene objects (the kinds' own part of this generator)

@@ -407,7 +407,9 @@ def piggy_bank():
         "PiggyIcon_GoldIcon": "PiggyIcon/GoldIcon", "PiggyIcon_PosSource": "PiggyIcon/PosSource",
         "PiggyIcon_PosTarget": "PiggyIcon/PosTarget", "PiggyPopup_GoldNum": "PiggyPopup/Frame/GoldNum",
         "PiggyPopup_Text": "PiggyPopup/Frame/Title", "PiggyPopup_TweenScale": "PiggyPopup/Frame"}}], children=[
-        node("PiggyIcon", (520, -250, 0), children=[
+        # The icon keeps to the bottom right corner, where it stands on a 16:9 screen.
+        node("PiggyIcon", (520, -250, 0), [{"type": "UIAnchor", "fields": {"side": 6, "pixelOffset": [-120, 110]}}],
+             children=[
             node("TransBG", (-100, 0, 0), [sprite("popup_shade", 360, 140, 71)], active=False),
             node("Pig", components=[sprite("icon_piggy_gold", 110, 90, 72),
                                     {"type": "UIBoxCollider", "fields": {"size": [110, 90, 0]}},

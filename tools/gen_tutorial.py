@@ -40,10 +40,10 @@ FIRST = [
     (5, 2, 1, 0, 1, 1, "TL", "B", "B", 0, 0, "Press FIRE to shoot.", "finger", "SHOT_HINT"),
     (6, 3, 1, 0, 0, 1, "T", "B", "B", 0, 0, "Keep the cross on a zombie's head and fire.", "finger",
      "VERY_FIRST_SHOT_ZOMBIES"),
-    (7, 4, 1, 0, 0, 1, "TR", "B", "T", 0, 0, "Out of bullets? Buy more here.", "finger", "BUY_BULLETS_HINT"),
+    (7, 4, 1, 0, 0, 1, "TL", "B", "T", 0, 0, "Out of bullets? Buy more here.", "finger", "BUY_BULLETS_HINT"),
     (8, 5, 1, 0, 0, 1, "TL", "BL", "T", 0, 0, "Reload before the clip runs dry.", "finger", "RELOAD_HINT"),
     (9, 6, 1, 0, 0, 1, "TR", "BR", "T", 0, 0, "Hurt? The aid kit heals you.", "finger", "USE_AIDKIT_HINT"),
-    (10, 7, 1, 0, 0, 1, "TL", "BL", "T", 0, 0, "A grenade clears a crowd.", "finger", "USE_GRENADE_HINT"),
+    (10, 7, 1, 0, 0, 1, "TR", "BR", "T", 0, 0, "A grenade clears a crowd.", "finger", "USE_GRENADE_HINT"),
     (11, 0, 0, 0, 0, 0, "", "", "", 1, 0,
      "Well done! This is the world map. Every point on it is a mission: pick one and fight.", "",
      "NPC_GIRL_SPEAK_3_ON_WORLDMAP NPC talk EndPhaseONE"),
@@ -190,7 +190,9 @@ def node_pointer():
             node("Tip", [label("", 420, 90, 6)]),
             node("TouchToContinue", [label("Touch to continue", 360, 40, 6)], active=False),
             node("Finger", children=[node("Sprite", [sprite("finger", 64, 64, 7)])]),
-            node("Over", [sprite("highlight", 160, 60, 3), {"type": "TweenScale", "fields": {
+            # The highlight grows over its target: the pointer scales it to the target's collider
+            # (about w x h at this 2 x 2 size).
+            node("Over", [sprite("highlight", 2, 2, 3), {"type": "TweenScale", "fields": {
                 "from": [1, 1, 1], "to": [1, 1, 1], "duration": 0.5}}]),
             node("BtnNext", [sprite("btn_next", 120, 60, 8), collider(120, 60), message("", "NextClick")]),
         ]),

@@ -14,6 +14,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/analytics/DeltaDNATrackingManager.h"
 #include "game/analytics/TrackingManager.h"
+#include "game/battle/fx/OwnTree.h"
 #include "game/core/DestroyIgnoreTimeScale.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -347,6 +348,13 @@ void TutorialNode::ShowPointer(bool sniper)
             const bool small = screenW < 1281 && screenH < 721;
             sw = (small ? 2.5f : 1.25f) * static_cast<float>(screenW);
             sh = (small ? 2.0f : 1.0f) * static_cast<float>(screenH);
+            // Each strip reaches from the target's edge: at twice the view's size it reaches the
+            // screen's far edge from a target anywhere on it, as a 4:3 screen needs.
+            if (engine::UICamera* camera = UiCamera()) {
+                const engine::UICorners corners = camera->worldCorners();
+                sw = std::max(sw, 2.0f * std::fabs(corners[2].x - corners[0].x));
+                sh = std::max(sh, 2.0f * std::fabs(corners[2].y - corners[0].y));
+            }
             SetStrip(ui->spOverTop.Get(), {sw, sh, 0.0f}, {0.0f, cy + (h + sh) / 2.0f, 0.0f});
             SetStrip(ui->spOverBot.Get(), {sw, sh, 0.0f}, {0.0f, cy - (h + sh) / 2.0f, 0.0f});
             SetStrip(ui->spOverLef.Get(), {sw / 2.0f, sh, 0.0f}, {cx - (w + sw / 2.0f) / 2.0f, 0.0f, 0.0f});
@@ -578,6 +586,23 @@ TutorialNodeOB::TutorialNodeOB(const TutorialNodeOB& other)
       spOverLef(other.spOverLef), spOverRig(other.spOverRig), allGo(other.allGo), allCollider(other.allCollider),
       btnNext(other.btnNext), over(other.over), mycamera(other.mycamera)
 {}
+
+void TutorialNodeOB::OnCreated()
+{
+    RebindToOwnTree(lbTip, *this);
+    RebindToOwnTree(lbTouchToContinue, *this);
+    RebindToOwnTree(spImange, *this);
+    RebindToOwnTree(goImange, *this);
+    RebindToOwnTree(spOverTop, *this);
+    RebindToOwnTree(spOverBot, *this);
+    RebindToOwnTree(spOverLef, *this);
+    RebindToOwnTree(spOverRig, *this);
+    RebindToOwnTree(allGo, *this);
+    RebindToOwnTree(allCollider, *this);
+    RebindToOwnTree(btnNext, *this);
+    RebindToOwnTree(over, *this);
+    RebindToOwnTree(mycamera, *this);
+}
 
 void TutorialNodeOB::FrameUpdate()
 {

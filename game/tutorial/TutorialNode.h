@@ -172,6 +172,9 @@ public:
     engine::Ref<engine::GameObject> over;
     engine::Ref<engine::Camera> mycamera;
 
+    // The pool's pointers are copies of one built pointer: each points its parts back into its
+    // own tree when it is first created.
+    void OnCreated() override;
     void FrameUpdate() override;
     void NextClick();
     void OnClick();

@@ -4,11 +4,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/core/KSystem.h"
+#include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -44,6 +49,9 @@ protected:
     }
     void TearDown() override
     {
+        // A node shown puts the tutorial in play and registers itself.
+        KTutorialManager::isTutorialPlay = false;
+        KTutorialManager::nodes.clear();
         ConfigManager::instance().UnloadAllSlots();
         engine::Resources::Reset();
     }
@@ -102,6 +110,43 @@ TEST_F(FirstTutorialNode, TakesItsRowOnlyWhileTheTutorialRunsAndCountsTheToolkit
     TutorialNode* late = Node(30);
     world.Step(1.0 / 30.0);
     EXPECT_FALSE(late->myconfig);
+}
+
+// Each hint's pointer is a copy the pool makes of one built pointer: its tip, its continue button
+// and its dimming strips are its own, not the first copy's, so the player reads the tip and the
+// button sits on the screen's edge its row names, wherever the hint is.
+TEST_F(FirstTutorialNode, EachPointerShowsItsOwnTipAndContinueButton)
+{
+    engine::PoolManager::Create("TrailEffect");
+    const struct
+    {
+        int step;
+        int idControl;
+        engine::Vector3 at;
+        const char* tip;
+    } hints[] = {{2, 30, {300.0f, -200.0f, 0.0f}, "5179"}, {3, 1, {-400.0f, 150.0f, 0.0f}, "5180"}};
+    std::vector<TutorialNodeOB*> shown;
+    for (const auto& h : hints) {
+        system->userData.tutorialStep = h.step;
+        TutorialNode* node = Node(h.idControl);
+        node->transform()->position(h.at);
+        world.Step(1.0 / 30.0);
+        ASSERT_TRUE(node->myconfig) << h.step;
+        node->ShowMe();
+        TutorialNodeOB* pointer = node->tutorialNodeUI.Get();
+        ASSERT_TRUE(pointer) << h.step;
+        shown.push_back(pointer);
+        for (const engine::Transform* part : {pointer->lbTip->transform(), pointer->btnNext->transform(),
+                                              pointer->over->transform(), pointer->spOverTop->transform()})
+            EXPECT_TRUE(part->IsChildOf(pointer->transform())) << h.step << " " << part->gameObject()->name();
+        EXPECT_EQ(pointer->lbTip->text(), KUtil::GetString(h.tip, false)) << h.step;
+        world.Step(1.0 / 30.0); // the pointer follows its node
+        const engine::Vector3 pos = pointer->transform()->position();
+        EXPECT_FLOAT_EQ(pos.x, h.at.x) << h.step;
+        EXPECT_FLOAT_EQ(pos.y, h.at.y) << h.step;
+    }
+    EXPECT_NE(shown[0]->gameObject(), shown[1]->gameObject());
+    EXPECT_NE(shown[0]->btnNext.Get(), shown[1]->btnNext.Get());
 }
 
 // The sniper tutorial's table: the scope's slide hint (control 211) at step 1 and the shot hint

@@ -95,7 +95,7 @@ TEST_F(UiParticles, TheRankUpSparkleTemplateDrawsWithACopyOfItsContentMaterial)
     auto popup = engine::Template::Load("Prefab/UI/GuiManager/_UICamera/3UnlockItemUI");
     ASSERT_TRUE(popup);
     const engine::TemplateNode* sparkle =
-        engine::TemplateParser::FindNode(popup->root(), "Content/Title/RankIcon/Sparkle");
+        engine::TemplateParser::FindNode(popup->root(), "Content/RankIcon/Sparkle");
     ASSERT_TRUE(sparkle);
     EXPECT_EQ(sparkle->instanceOf, engine::Template::Load("Prefab/UI/UpParticleUI"));
 
