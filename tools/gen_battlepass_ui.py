@@ -142,6 +142,21 @@ def reward_list(name, pos, w, depth):
     ])
 
 
+def left_label(text, size, width, depth):
+    """A label whose text starts at its node's place (UIPivot Left)."""
+    fields = label(text, size, width, depth)
+    fields["fields"]["pivot"] = 3
+    return fields
+
+
+def anchored(n, side, offset):
+    """The node kept at a side of the screen (engine UIAnchor side 5: right), `offset` from it."""
+    n = dict(n)
+    n["components"] = list(n.get("components", [])) + [
+        {"type": "UIAnchor", "fields": {"side": side, "pixelOffset": list(offset)}}]
+    return n
+
+
 def big_reward(name, pos):
     return node(name, pos, [{"type": "EventRewardItem", "fields": {
         "goWaiting": "./Waiting", "goDownloadFailed": "./Failed", "rewardIcon": "./Icon", "rewardNum": "./Num",
@@ -149,7 +164,7 @@ def big_reward(name, pos):
         node("BG", (0, 0, 0), [sprite("bp_big_bg", 180, 180, 21)]),
         # A tap on the reward shows its box's, skin's or glove's details on the pass.
         node("Icon", (0, 10, 0), [sprite("", 120, 120, 22), collider(160, 160), {"type": "UIButton", "fields": {
-            "onClick": [{"target": "Content/" + name, "method": "OnItemClick"}]}}]),
+            "onClick": [{"target": "Content/RewardList/" + name, "method": "OnItemClick"}]}}]),
         node("Num", (0, -70, 0), [label("", 18, 160, 23)]),
         node("Waiting", (0, 0, 0), [sprite("icon_loading", 32, 32, 24)], active=False),
         node("Failed", (0, 0, 0), [sprite("icon_error", 32, 32, 24)], active=False),
@@ -172,17 +187,17 @@ def screen():
         "lbEventName": c + "Header/Name", "lbEventNameInfo": c + "Info/Name", "lbEventTime": c + "Header/Time",
         "lbInfo": c + "Info/Text", "lbTier": c + "Header/Tier", "lbTierProcess": c + "Header/Count",
         "sliderProgress": c + "Header/Progress", "eventTokenIcon": c + "Header/Token",
-        "normalBoxIcon": c + "Boxes/BtnNormalBox/Icon", "vipBoxIcon": c + "Boxes/BtnVipBox/Icon",
-        "normalBoxIconDisable": c + "Boxes/BtnNormalBoxDisable/Icon",
-        "vipBoxIconDisable": c + "Boxes/BtnVipBoxDisable/Icon",
-        "lbNomalBox": c + "Boxes/BtnNormalBox/Count", "lbVipBox": c + "Boxes/BtnVipBox/Count",
-        "btnNormalBox": c + "Boxes/BtnNormalBox", "btnVipBox": c + "Boxes/BtnVipBox",
-        "btnNormalBoxDisable": c + "Boxes/BtnNormalBoxDisable", "btnVipBoxDisable": c + "Boxes/BtnVipBoxDisable",
+        "normalBoxIcon": c + "RewardList/Boxes/BtnNormalBox/Icon", "vipBoxIcon": c + "RewardList/Boxes/BtnVipBox/Icon",
+        "normalBoxIconDisable": c + "RewardList/Boxes/BtnNormalBoxDisable/Icon",
+        "vipBoxIconDisable": c + "RewardList/Boxes/BtnVipBoxDisable/Icon",
+        "lbNomalBox": c + "RewardList/Boxes/BtnNormalBox/Count", "lbVipBox": c + "RewardList/Boxes/BtnVipBox/Count",
+        "btnNormalBox": c + "RewardList/Boxes/BtnNormalBox", "btnVipBox": c + "RewardList/Boxes/BtnVipBox",
+        "btnNormalBoxDisable": c + "RewardList/Boxes/BtnNormalBoxDisable", "btnVipBoxDisable": c + "RewardList/Boxes/BtnVipBoxDisable",
         "battlePassItemTemplate": "Prefab/UI/BattlePass/BattlePassEventItem",
         "battlePassContainerTemplate": "Prefab/UI/BattlePass/BattlePassContainer",
         "boardGrid": c + "RewardList/Board/Grid", "boardPanel": c + "RewardList/Board",
         "boardScrollView": c + "RewardList/Board", "highlightItem": c + "RewardList/Preview",
-        "bigReward": c + "BigReward", "bigReward2": c + "BigReward2", "gridButtonsRight": c + "RightButtons",
+        "bigReward": c + "RewardList/BigReward", "bigReward2": c + "RewardList/BigReward2", "gridButtonsRight": c + "RightButtons",
         "btnUpgradeBattlePass": c + "RightButtons/1BtnUpgrade", "btnMoreTier": c + "RightButtons/2BtnMoreTier",
         "btnCollectAll": c + "RightButtons/3BtnCollectAll", "rewardList": c + "RewardList",
         "btnBack": c + "BackHolder/BtnBack", "listRighBtns": c + "RightButtons"}
@@ -191,14 +206,16 @@ def screen():
             touch_blocker(),
             node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
             node("Header", (0, 270, 0), children=[
-                # The event's name and time right of the BACK button, left of the tier.
-                node("Name", (-310, 30, 0), [label("", 30, 360, 32)]),
-                node("Time", (-310, -10, 0), [label("", 18, 360, 32)]),
+                # The event's name and time right of the BACK button, left of the tier: they start
+                # clear of the button wherever it stands (on a 4:3 tablet it comes in to x = -386).
+                node("Name", (-375, 30, 0), [left_label("", 30, 260, 32)]),
+                node("Time", (-375, -10, 0), [left_label("", 18, 260, 32)]),
                 node("Tier", (0, 20, 0), [label("", 26, 200, 32)]),
                 slider("Progress", (0, -15, 0), 260, 20, 31),
                 node("Count", (0, -15, 0), [label("", 16, 200, 34)]),
                 node("Token", (-150, -15, 0), [sprite("icon_event_token", 32, 32, 33)]),
-                button("BtnInfo", (520, 20, 0), "ShowInfo", "?", 50, 50, ""),
+                # The rules' button keeps to the screen's right edge.
+                anchored(button("BtnInfo", (520, 20, 0), "ShowInfo", "?", 50, 50, ""), 5, (-120, 290)),
             ]),
             # The board scrolls in its clipped window, which starts right of the first tier's big
             # reward at the panel's left and ends short of the preview of the next big reward
@@ -211,14 +228,19 @@ def screen():
                     node("Grid", (-285, 0, 0)),
                 ]),
                 dict(column("Preview", "Content/RewardList/Preview/"), transform={"position": [310, 0, 0]}),
-            ]),
-            big_reward("BigReward", (-500, -40, 0)),
-            big_reward("BigReward2", (440, 100, 0)),
-            node("Boxes", (450, -120, 0), children=[
-                box_button("BtnNormalBox", (-60, 0, 0), "OnNormalBoxClick", "Icon", "halloween_silver_trunk", "Count"),
-                box_button("BtnNormalBoxDisable", (-60, 0, 0), "ShowNormalBoxInfo", "Icon", "halloween_silver_trunk"),
-                box_button("BtnVipBox", (60, 0, 0), "OnVipBoxClick", "Icon", "halloween_gold_trunk", "Count"),
-                box_button("BtnVipBoxDisable", (60, 0, 0), "ShowVipBoxInfo", "Icon", "halloween_gold_trunk"),
+                # The big rewards beside the board and the boxes go with it, so that the 4:3
+                # layout, which shrinks the board towards the middle, keeps them whole beside it
+                # (on 16:9 they stand at (-500, -40), (440, 100) and (450, -120)).
+                big_reward("BigReward", (-440, -20, 0)),
+                big_reward("BigReward2", (500, 120, 0)),
+                node("Boxes", (510, -100, 0), children=[
+                    box_button("BtnNormalBox", (-60, 0, 0), "OnNormalBoxClick", "Icon", "halloween_silver_trunk",
+                               "Count"),
+                    box_button("BtnNormalBoxDisable", (-60, 0, 0), "ShowNormalBoxInfo", "Icon",
+                               "halloween_silver_trunk"),
+                    box_button("BtnVipBox", (60, 0, 0), "OnVipBoxClick", "Icon", "halloween_gold_trunk", "Count"),
+                    box_button("BtnVipBoxDisable", (60, 0, 0), "ShowVipBoxInfo", "Icon", "halloween_gold_trunk"),
+                ]),
             ]),
             node("RightButtons", (440, -250, 0), [{"type": "UIGrid", "fields": {
                 "arrangement": 0, "cellWidth": 130, "cellHeight": 60, "sorting": 1, "hideInactive": True}}], [

@@ -129,8 +129,10 @@ def tutorial_ui():
     manager = "Manager"
     # The guide's name is the one the battle's panel switcher keeps.
     npc = node("-1NPCGirl", [{"type": "UIPanel", "fields": {"depth": 300}}], [
+        # A tap on the lower half of the screen while the guide talks goes to the talk; the map's
+        # buttons above it (on a 4:3 tablet the pack button comes down to y 120) keep their taps.
         node("back", [sprite("npc_panel", 1280, 240, 1)], [
-            node("backTran", [collider(1280, 720), message(manager, "NPCClick")]),
+            node("backTran", [collider(1280, 600), message(manager, "NPCClick")], position=(0.0, -60.0, 0.0)),
         ], position=(0.0, -240.0, 0.0)),
         node("Guide", [sprite("npc_girl", 220, 300, 2),
                        {"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [120.0, -210.0]}}],
