@@ -315,11 +315,12 @@ def info_panel():
                                                 obj("C", position=[200, 60, 0])]),
         ]),
     ], position=[0, 60, 0])
-    # A gun's bonus in one line along the bottom of its picture's panel, above the wear's row.
+    # A gun's bonus in one line along the top of its picture's panel, over the picture: on a 4:3
+    # tablet the stats come under the panel.
     bonus = [obj(name, [label(text, 20, 360, 28, 12),
                                            {"type": "TweenAlpha", "enabled": False,
                                             "fields": {"from": 0, "to": 1, "duration": 0.5}}],
-                 active=False, position=[0, -40, 0]) for _, name, text in BONUS_PANELS]
+                 active=False, position=[0, 163, 0]) for _, name, text in BONUS_PANELS]
     panel_fields = {
         "gunName": "MainInfo/Left/ControlName/GunName", "pic": "MainInfo/PicPanel/Zoom/Pic",
         "picEffect": "MainInfo/PicPanel/Zoom/PicEffect",
