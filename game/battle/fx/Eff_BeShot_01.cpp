@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_BeShot_01.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_BeShot_01, "Eff_BeShot_01",
                       engine::Field("bloodSplatPlacer", &Eff_BeShot_01::bloodSplatPlacer),

@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_BeShot_02.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_BeShot_02, "Eff_BeShot_02",
                       engine::Field("bloodSplatPlacer", &Eff_BeShot_02::bloodSplatPlacer),

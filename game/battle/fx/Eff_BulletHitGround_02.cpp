@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_BulletHitGround_02.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_BulletHitGround_02, "Eff_BulletHitGround_02",
                       engine::Field("bulletHole", &Eff_BulletHitGround_02::bulletHole),

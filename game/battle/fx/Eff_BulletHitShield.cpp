@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_BulletHitShield.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_BulletHitShield, "Eff_BulletHitShield", engine::Field("sflash", &Eff_BulletHitShield::sflash),
                       engine::Field("smoke", &Eff_BulletHitShield::smoke),

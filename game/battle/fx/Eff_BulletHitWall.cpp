@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_BulletHitWall.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_BulletHitWall, "Eff_BulletHitWall",
                       engine::Field("bulletHole", &Eff_BulletHitWall::bulletHole),

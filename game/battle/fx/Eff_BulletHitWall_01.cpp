@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_BulletHitWall_01.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_BulletHitWall_01, "Eff_BulletHitWall_01",
                       engine::Field("sflash", &Eff_BulletHitWall_01::sflash),

@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_BulletHitWall_02.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_BulletHitWall_02, "Eff_BulletHitWall_02",
                       engine::Field("sflash", &Eff_BulletHitWall_02::sflash),

@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_BulletHitWall_Metal_Far.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_BulletHitWall_Metal_Far, "Eff_BulletHitWall_Metal_Far",
                       engine::Field("sflash", &Eff_BulletHitWall_Metal_Far::sflash),

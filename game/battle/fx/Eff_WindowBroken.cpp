@@ -1,7 +1,7 @@
 #include "game/battle/fx/Eff_WindowBroken.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(Eff_WindowBroken, "Eff_WindowBroken",
                       engine::Field("WindowBroken1", &Eff_WindowBroken::WindowBroken1),

@@ -12,7 +12,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/battle/EffectPoolManager.h"
 #include "game/battle/SoundManager.h"
-#include "game/battle/fx/OwnTree.h"
+#include "game/core/OwnTree.h"
 
 SP_REGISTER_COMPONENT(HoleBulletEff, "HoleBulletEff", engine::Field("hole1", &HoleBulletEff::hole1),
                       engine::Field("autoShow", &HoleBulletEff::autoShow),

@@ -9,9 +9,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
-// Pooled effects are copies of a loaded original, and a copy's references still name the
-// original's parts. An effect calls this when it is created to point a reference back into its
-// own tree: the part at the same path below its own root.
+// Pooled objects (effects, the tutorial's pointers) are copies of a loaded original, and a copy's
+// references still name the original's parts. A component calls this when it is created to point
+// a reference back into its own tree: the part at the same path below its own root.
 template <typename T> void RebindToOwnTree(engine::Ref<T>& ref, const engine::Component& owner)
 {
     T* target = ref.Get();
