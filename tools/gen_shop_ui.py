@@ -174,7 +174,7 @@ def stat_bar(name, caption, y):
         component["fields"]["pivot"] = 3
         return component
     return obj(name, [{"type": "CtrProgressItemShop", "fields": fields}], [
-        obj("Caption", [left(label(caption, 18, 120, 24, 12))], position=[-170, 0, 0]),
+        obj("Caption", [left(label(caption, 18, 110, 24, 12))], position=[-150, 0, 0]),
         obj("BackAll", [left(sprite("bar_frame", 100, 18, 6))], position=[-40, 0, 0]),
         obj("BackLine", [left(sprite("bar_line", 100, 14, 7))], position=[-40, 0, 0]),
         obj("BackAdd2", [left(sprite("bar_back", 100, 14, 7))], position=[-40, 0, 0]),
@@ -192,7 +192,87 @@ def stat_bar(name, caption, y):
     ], position=[0, y, 0])
 
 
+# ---- the tablet's layout -------------------------------------------------------------------------
+#
+# On a 4:3 tablet (a view 960 wide, 720 high) the shop's pass shrinks the left column to 0.8, the
+# right one to 0.85 and the picture with its description to 0.8, and moves a fixed set of their
+# parts to fixed places in their groups (ControlShop::ComputeUI34). The groups below are built
+# so that those places land where this content wants each part on a tablet, while a 16:9 screen
+# keeps its own layout:
+# - a moved part sits in a holder, or holds its content one level down, offset so that both the
+#   16:9 place and the pass's place come out right (tablet_offsets and right_place);
+# - the gun list and its auto-scroll bounds keep to the screen's edges; the right column stands
+#   where its 0.85 about the group's origin brings it to the tablet's right side, and a wider
+#   screen keeps the 16:9 arrangement.
+# The tablet's layout: the picture's panel in the middle (416 x 192 about y 7, where the pass puts
+# the upgrade effect), its description above it; left of it the gun's name, stars and stats; right
+# of it the skins, ammunition and sale, and under it the wear and the equip and upgrade buttons,
+# above the gun list (its rows' tops at y -165).
+LEFT_SCALE, RIGHT_SCALE, TOP_SCALE = 0.8, 0.85, 0.8
+# The upgrade effect stands at (0, 60) on 16:9 and (0, 7) shrunk to 0.8 on a tablet; its star
+# lands at (the stars' x + 28, 102) in its space: the stars stand there, the middle one under it.
+STAR_LANDING_X, STAR_LANDING_Y = 28, 102
+STARS_169 = (-420, 60 + STAR_LANDING_Y)
+STARS_43 = (None, 7 + TOP_SCALE * STAR_LANDING_Y)
+NAME_169, NAME_43 = (-400, 250), (-336, 190)
+# The middle one of the five stat rows (40 apart, 32 on a tablet), the captions' left ends 150
+# left of it: at 16:9 (-630, 45), on a tablet (-472, -14), the bars ending beside the picture.
+STATS_169, STATS_43 = (-480, 45), (-352, -14)
+# The picture's group: its origin, where the 0.8 scale about it puts the panel at y 7.
+INFO_TOP_Y = -205
+# The right column's frame: at 16:9 its parts' places are the screen's, at y -107 + local; on a
+# tablet RightControl comes to y -165 in the right group, which the pass shrinks to 0.85 about
+# its origin at x -426.67, so a part that is not moved comes to (0.85 x - 64, 0.85 y - 49.3) of
+# its 16:9 place (x, y).
+RIGHT_CONTROL_169_Y, RIGHT_CONTROL_43_Y = -107, -165
+RIGHT_X = -64 / (1 - RIGHT_SCALE)
+
+
+def tablet_offsets(at_169, at_43, scale, table, inner_kept=(STAR_LANDING_X, 0)):
+    """The place of a moved part of the left column and of its content within it, as [x, y, 0]
+    pairs: the part at `at_169` on 16:9, and at `at_43` on a tablet once the 4:3 pass has put it
+    at `table` and shrunk the column by `scale`. A coordinate the pass keeps (None in `table`)
+    takes the content offset of `inner_kept`."""
+    part, inner = [0.0, 0.0, 0], [0.0, 0.0, 0]
+    for i in range(2):
+        inner[i] = inner_kept[i] if table[i] is None else at_43[i] / scale - table[i]
+        part[i] = at_169[i] - inner[i]
+    return [round(v, 2) for v in part], [round(v, 2) for v in inner]
+
+
+def unmoved(x, y):
+    """A right-column part that the 4:3 pass does not move, at (x, y) on a 16:9 screen."""
+    return [x, y - RIGHT_CONTROL_169_Y, 0]
+
+
+def right_place(name, part, at_169, y_43, table_y):
+    """A right-column part that the 4:3 pass moves to `table_y` in its holder: the holder and the
+    part, so that the part stands at `at_169` on 16:9 and at y `y_43` on a tablet."""
+    holder_y = y_43 / RIGHT_SCALE - RIGHT_CONTROL_43_Y - table_y
+    part_y = at_169[1] - RIGHT_CONTROL_169_Y - holder_y
+    part.setdefault("transform", {})["position"] = [at_169[0], round(part_y, 2), 0]
+    return obj(name, children=[part], position=[0, round(holder_y, 2), 0])
+
+
+def stay_put(name, part, table_y):
+    """A part of a sale ribbon that the 4:3 pass moves to `table_y` in its ribbon: its holder
+    cancels the move, so the part stays on its ribbon on every screen."""
+    part.setdefault("transform", {})["position"] = [0, table_y, 0]
+    return obj(name, children=[part], position=[0, -table_y, 0])
+
+
+def anchor(side, offset):
+    """Keeps an object at a side of the view: 1 the left, 5 the right (engine::UIAnchor::Side)."""
+    return {"type": "UIAnchor", "fields": {"side": side, "pixelOffset": list(offset)}}
+
+
 def info_panel():
+    # Where the parts of the left column stand, on a 16:9 screen and as the 4:3 pass places their
+    # holders (it moves and shrinks them to fixed places): each part's content is offset within
+    # its holder so that both land where this screen wants them. See tablet_offsets.
+    star_at, star_in = tablet_offsets(STARS_169, STARS_43, LEFT_SCALE, (None, 372))
+    name_at, name_in = tablet_offsets(NAME_169, NAME_43, LEFT_SCALE, (-31, 438))
+    stats_at, stats_in = tablet_offsets(STATS_169, STATS_43, LEFT_SCALE, (40, -122))
     star_a = [obj("StarA%d" % i, [sprite("IconStarAvailable", 30, 30, 9),
                                   {"type": "TweenScale", "enabled": False,
                                    "fields": {"from": [2, 2, 1], "to": [1, 1, 1], "duration": 0.3}},
@@ -201,61 +281,68 @@ def info_panel():
                   [particles("Sparkle")], position=[-40 + 40 * i, 0, 0]) for i in range(3)]
     star_d = [obj("StarD%d" % i, [sprite("IconStarInvisible", 30, 30, 8)], position=[-40 + 40 * i, 0, 0])
               for i in range(3)]
+    stars_in = lambda x: [star_in[0] + x, star_in[1], 0]
     bars = [stat_bar("Dmg", "DAMAGE", 80), stat_bar("Acc", "ACCURACY", 40), stat_bar("Rate", "FIRE RATE", 0),
             stat_bar("Reload", "RELOAD", -40), stat_bar("Fatal", "CRITICAL", -80)]
     left = obj("Left", children=[
-        obj("ControlStarLevel", children=[obj("StarsD", children=star_d), obj("StarsA", children=star_a),
-                                          obj("TxtX", [label("", 24, 30, 30, 10)], position=[30, 0, 0]),
-                                          obj("AddStarNum", [label("", 24, 40, 30, 10)], position=[60, 0, 0])],
-            position=[-450, 300, 0]),
-        obj("ControlName", children=[obj("GunName", [label("NULL", 34, 420, 44, 12)])], position=[-400, 250, 0]),
-        obj("LeftControl", children=[obj("Stats", children=bars)], position=[-460, 60, 0]),
+        obj("ControlStarLevel", children=[obj("StarsD", children=star_d, position=stars_in(0)),
+                                          obj("StarsA", children=star_a, position=stars_in(0)),
+                                          obj("TxtX", [label("", 24, 30, 30, 10)], position=stars_in(30)),
+                                          obj("AddStarNum", [label("", 24, 40, 30, 10)], position=stars_in(60))],
+            position=star_at),
+        obj("ControlName", children=[obj("GunName", [label("NULL", 34, 420, 44, 12)], position=name_in)],
+            position=name_at),
+        obj("LeftControl", children=[obj("Stats", children=bars, position=stats_in)], position=stats_at),
     ])
+    # The sale ribbons: their parts stay on them on every screen.
     sale_left = obj("SaleLeft", children=[
-        obj("BackSale", [sprite("sale_ribbon", 120, 60, 8)]),
-        obj("SaleText1", [label("", 26, 100, 32, 10)]),
+        stay_put("BackSalePlace", obj("BackSale", [sprite("sale_ribbon", 120, 60, 8)]), 341),
+        stay_put("SaleText1Place", obj("SaleText1", [label("", 26, 100, 32, 10)]), 250),
         obj("RemainTime", [label("", 18, 300, 24, 10)], position=[0, -40, 0]),
-    ], position=[380, 220, 0], active=False)
+    ], position=unmoved(380, 220), active=False)
     sale_right = obj("SaleRight", children=[
-        obj("SaleText2", [label("OFF", 20, 80, 28, 10)]),
-        obj("Price", children=[obj("PriceOld", [label("", 20, 100, 26, 10)],
-                                   [obj("Line", [sprite("line_strike", 60, 3, 11)])]),
-                               obj("IconGameMoneyOld", [sprite("icon_cash", 26, 26, 10)], position=[-60, 0, 0]),
-                               obj("IconPayMoneyOld", [sprite("icon_gold", 26, 26, 10)], position=[-60, 0, 0])],
-            position=[0, -30, 0]),
-    ], position=[540, 220, 0], active=False)
+        stay_put("SaleText2Place", obj("SaleText2", [label("OFF", 20, 80, 28, 10)]), 250),
+        obj("PricePlace", children=[obj("Price", children=[
+            obj("PriceOld", [label("", 20, 100, 26, 10)], [obj("Line", [sprite("line_strike", 60, 3, 11)])]),
+            obj("IconGameMoneyOld", [sprite("icon_cash", 26, 26, 10)], position=[-60, 0, 0]),
+            obj("IconPayMoneyOld", [sprite("icon_gold", 26, 26, 10)], position=[-60, 0, 0])],
+            position=[0, -73, 0])], position=[0, -30 + 73, 0]),
+    ], position=unmoved(540, 220), active=False)
     target = "MainInfo"
+    # Every part at its 16:9 place; the moved ones also at their tablet height (right_place). The
+    # upgrade button carries its price inside, as the buy button does: under the button on a
+    # tablet it would reach into the gun list.
     right_control = obj("RightControl", children=[
-        button("ButtonLeft", "btn_equip", target, "OnClick", [320, -100, 0], 180, 64, extra=[
+        button("ButtonLeft", "btn_equip", target, "OnClick", unmoved(320, -92), 180, 64, extra=[
             obj("LbLeft", [label("EQUIP", 24, 170, 30, 12)])]),
-        button("ButtonRight", "btn_upgrade", target, "OnClick", [530, -100, 0], 200, 64, extra=[
-            obj("LbRight", [label("UPGRADE", 24, 190, 30, 12)]),
+        button("ButtonRight", "btn_upgrade", target, "OnClick", unmoved(530, -92), 200, 64, extra=[
+            obj("LbRight", [label("UPGRADE", 24, 190, 30, 12)], position=[0, 12, 0]),
             obj("LbTextMax", [label("", 24, 190, 30, 12)]),
-            obj("Price", [label("", 20, 120, 26, 12)], position=[10, -44, 0]),
-            obj("IconGold", [sprite("icon_gold", 24, 24, 12)], position=[-60, -44, 0]),
-            obj("IconCash", [sprite("icon_cash", 24, 24, 12)], position=[-60, -44, 0]),
-            obj("IconPiece", [sprite("icon_piece", 24, 24, 12)], position=[-60, -44, 0]),
+            obj("Price", [label("", 20, 120, 26, 12)], position=[10, -14, 0]),
+            obj("IconGold", [sprite("icon_gold", 22, 22, 12)], position=[-50, -14, 0]),
+            obj("IconCash", [sprite("icon_cash", 22, 22, 12)], position=[-50, -14, 0]),
+            obj("IconPiece", [sprite("icon_piece", 22, 22, 12)], position=[-50, -14, 0]),
         ]),
         obj("LockByRank", [sprite("icon_lock", 40, 40, 13)], [
             obj("LbLevelLockUpgrade", [label("", 18, 40, 24, 14)], position=[0, -26, 0])],
-            position=[620, -80, 0]),
-        button("ButtonAmmo", "btn_ammo", target, "OnClick", [320, -20, 0], 180, 54, extra=[
+            position=unmoved(620, -72)),
+        right_place("AmmoPlace", button("ButtonAmmo", "btn_ammo", target, "OnClick", [0, 0, 0], 180, 54, extra=[
             obj("PriceAmmo", [label("", 20, 120, 26, 12)], position=[10, 0, 0]),
             obj("IconGold", [sprite("icon_gold", 24, 24, 12)], position=[-60, 0, 0]),
-            obj("IconCash", [sprite("icon_cash", 24, 24, 12)], position=[-60, 0, 0])]),
-        wear_panel(),
+            obj("IconCash", [sprite("icon_cash", 24, 24, 12)], position=[-60, 0, 0])]), (320, -20), 200, 370),
+        right_place("WearPlace", wear_panel(), (0, -98), -126, 320),
         # The rounds held, from just right of the bullet: a big magazine's count ("1500/15000") grows
         # to the right and still ends inside the screen.
-        obj("BulletInfo", [sprite("icon_bullet", 30, 30, 10)],
+        right_place("BulletPlace", obj("BulletInfo", [sprite("icon_bullet", 30, 30, 10)],
             [obj("CurAmmo", [dict(label("", 20, 150, 26, 12), fields={**label("", 20, 150, 26, 12)["fields"],
                                                                      "pivot": 3})],
-                 position=[20, 0, 0])],
-            position=[480, -20, 0]),
+                 position=[20, 0, 0])]), (480, -20), 200, 330),
         # The skin button's picture carries its star and its word.
-        button("ButtonSkin", "btn_skin", target, "OnOpenSkinClick", [560, 60, 0], 150, 46),
-        button("BtnUpgradeInfo", "btn_info", "", "ShowUpgradeInfo", [580, 130, 0], 54, 54, caption="?"),
+        right_place("SkinPlace", button("ButtonSkin", "btn_skin", target, "OnOpenSkinClick", [0, 0, 0], 150, 46),
+                    (560, 60), 270, -172),
+        button("BtnUpgradeInfo", "btn_info", "", "ShowUpgradeInfo", unmoved(580, 130), 54, 54, caption="?"),
         obj("LockBuy", children=[
-            button("ButtonRight", "btn_gold", target, "OnClick", [530, -100, 0], 200, 64, depth=15, extra=[
+            button("ButtonRight", "btn_gold", target, "OnClick", unmoved(530, -92), 200, 64, depth=15, extra=[
                 obj("TextUnlock", [label("BUY", 22, 120, 28, 17)], position=[0, 12, 0]),
                 obj("PriceUnlock", [label("", 20, 120, 26, 17)], position=[10, -14, 0]),
                 obj("IconGameMoneyUnlock", [sprite("icon_cash", 24, 24, 17)], position=[-60, -14, 0]),
@@ -263,16 +350,16 @@ def info_panel():
                 obj("IconPieceGunUnlock", [sprite("icon_piece", 24, 24, 17)], position=[-60, -14, 0])]),
         ]),
         obj("WithCash", children=[
-            button("ButtonBuyWithCash", "btn_cash", target, "OnClick", [320, -100, 0], 180, 64, depth=15, extra=[
+            button("ButtonBuyWithCash", "btn_cash", target, "OnClick", unmoved(320, -92), 180, 64, depth=15, extra=[
                 obj("PriceWithCash", [label("", 20, 160, 26, 17)], position=[10, 0, 0]),
                 obj("IconCash", [sprite("icon_cash", 24, 24, 17)], position=[-70, 0, 0])]),
             # Over the cash button while the player's rank is too low: it takes the tap instead.
             obj("LockWithCash", [sprite("lock_cover", 180, 64, 19), collider(180, 64)], [
                 obj("TipLockWithCash", [label("", 18, 60, 24, 20)], position=[40, 0, 0]),
-                obj("Icon", [sprite("icon_lock", 30, 30, 20)], position=[-40, 0, 0])], position=[320, -100, 0]),
+                obj("Icon", [sprite("icon_lock", 30, 30, 20)], position=[-40, 0, 0])], position=unmoved(320, -92)),
         ]),
         sale_left, sale_right,
-    ], position=[0, 0, 0])
+    ], position=[round(-RIGHT_X, 3), RIGHT_CONTROL_169_Y, 0])
     splines = []
     for gun, pic in GUNS:
         pair = []
@@ -285,7 +372,7 @@ def info_panel():
                      "UpgradeProcess1": "MainInfo/UpgradeEffect/UpgradeProcess1",
                      "UpgradeProcess2": "MainInfo/UpgradeEffect/UpgradeProcess2",
                      "Splines": "MainInfo/UpgradeEffect/Splines", "Black": "MainInfo/UpgradeEffect/Black",
-                     "Star": "MainInfo/UpgradeEffect/Star", "PicGunPanel": "MainInfo/PicPanel",
+                     "Star": "MainInfo/UpgradeEffect/Star", "PicGunPanel": "MainInfo/Info1InfoTop/PicPanel",
                      "AnchorLeft": "MainInfo/Left/ControlStarLevel", "SoundUpgrade": "MainInfo/UpgradeEffect/Sound"}
     effect = obj("UpgradeEffect", [{"type": "UIPanel", "fields": {"depth": 33}},
                                    {"type": "ControlItemShopUpgradeEffect", "fields": effect_fields}], [
@@ -307,23 +394,22 @@ def info_panel():
                          "fields": {"from": [333, 0, 0], "to": [0, 0, 0], "duration": 0.35,
                                     "eventReceiver": "", "callWhenFinished": "MoveDone"}}]),
             obj("PicEffect", [sprite("", 140, 60, 4)], active=False)], scale=[3, 3, 1]),
-        obj("Shine", [{"type": "TestSpline", "fields": {"ParTest": "MainInfo/PicPanel/Shine/Glow",
-                                                        "TestThuNe": "MainInfo/PicPanel/Shine/Path",
+        obj("Shine", [{"type": "TestSpline", "fields": {"ParTest": "MainInfo/Info1InfoTop/PicPanel/Shine/Glow",
+                                                        "TestThuNe": "MainInfo/Info1InfoTop/PicPanel/Shine/Path",
                                                         "Play": False}}], [
             particles("Glow"),
             obj("Path", [{"type": "Spline"}], [obj("A", position=[-200, -60, 0]), obj("B", position=[0, 0, 0]),
                                                 obj("C", position=[200, 60, 0])]),
         ]),
-    ], position=[0, 60, 0])
-    # A gun's bonus in one line along the top of its picture's panel, over the picture: on a 4:3
-    # tablet the stats come under the panel.
+    ], position=[0, 60 - INFO_TOP_Y, 0])
+    # A gun's bonus in one line along the top of its picture's panel, over the picture.
     bonus = [obj(name, [label(text, 20, 360, 28, 12),
                                            {"type": "TweenAlpha", "enabled": False,
                                             "fields": {"from": 0, "to": 1, "duration": 0.5}}],
                  active=False, position=[0, 163, 0]) for _, name, text in BONUS_PANELS]
     panel_fields = {
-        "gunName": "MainInfo/Left/ControlName/GunName", "pic": "MainInfo/PicPanel/Zoom/Pic",
-        "picEffect": "MainInfo/PicPanel/Zoom/PicEffect",
+        "gunName": "MainInfo/Left/ControlName/GunName", "pic": "MainInfo/Info1InfoTop/PicPanel/Zoom/Pic",
+        "picEffect": "MainInfo/Info1InfoTop/PicPanel/Zoom/PicEffect",
         "progressDmg": "MainInfo/Left/LeftControl/Stats/Dmg", "progressAcc": "MainInfo/Left/LeftControl/Stats/Acc",
         "progressRate": "MainInfo/Left/LeftControl/Stats/Rate",
         "progressReload": "MainInfo/Left/LeftControl/Stats/Reload",
@@ -333,13 +419,13 @@ def info_panel():
     panel_fields.update({
         "price": rc + "ButtonRight/Price", "lbLeft": rc + "ButtonLeft/LbLeft", "lbRight": rc + "ButtonRight/LbRight",
         "lbTextMax": rc + "ButtonRight/LbTextMax", "btnLeft": rc + "ButtonLeft", "btnRight": rc + "ButtonRight",
-        "btnSkin": rc + "ButtonSkin", "goLockByRank": rc + "LockByRank",
+        "btnSkin": rc + "SkinPlace/ButtonSkin", "goLockByRank": rc + "LockByRank",
         "lbLevelLockUpgrade": rc + "LockByRank/LbLevelLockUpgrade", "description": "MainInfo/Info1InfoTop/Description",
         "iconGoldOB": rc + "ButtonRight/IconGold", "iconCashOB": rc + "ButtonRight/IconCash",
         "iconPieceOB": rc + "ButtonRight/IconPiece", "controlShop": "",
-        "priceAmmo": rc + "ButtonAmmo/PriceAmmo", "iconGoldOBAmmo": rc + "ButtonAmmo/IconGold",
-        "iconCashOBAmmo": rc + "ButtonAmmo/IconCash", "btnAmmo": rc + "ButtonAmmo",
-        "curAmmolb": rc + "BulletInfo/CurAmmo", "btnCooldown": rc + "ButtonCoolDown", "lockBuyGO": rc + "LockBuy",
+        "priceAmmo": rc + "AmmoPlace/ButtonAmmo/PriceAmmo", "iconGoldOBAmmo": rc + "AmmoPlace/ButtonAmmo/IconGold",
+        "iconCashOBAmmo": rc + "AmmoPlace/ButtonAmmo/IconCash", "btnAmmo": rc + "AmmoPlace/ButtonAmmo",
+        "curAmmolb": rc + "BulletPlace/BulletInfo/CurAmmo", "btnCooldown": rc + "WearPlace/ButtonCoolDown", "lockBuyGO": rc + "LockBuy",
         "arrStarA": ["MainInfo/Left/ControlStarLevel/StarsA/StarA%d" % i for i in range(3)],
         "arrStarD": ["MainInfo/Left/ControlStarLevel/StarsD/StarD%d" % i for i in range(3)],
         "addStarNum": "MainInfo/Left/ControlStarLevel/AddStarNum", "txtX": "MainInfo/Left/ControlStarLevel/TxtX",
@@ -348,9 +434,9 @@ def info_panel():
         "iconPayMoneyUnlock": rc + "LockBuy/ButtonRight/IconPayMoneyUnlock",
         "iconPieceGunUnlock": rc + "LockBuy/ButtonRight/IconPieceGunUnlock",
         "wShit": STAT_BAR_UNIT, "wShitAdd": 0.5,
-        "goSale_Left": rc + "SaleLeft", "goSale_Right": rc + "SaleRight", "saleText": rc + "SaleLeft/SaleText1",
-        "remainTime": rc + "SaleLeft/RemainTime", "iconGameMoneyOld": rc + "SaleRight/Price/IconGameMoneyOld",
-        "iconPayMoneyOld": rc + "SaleRight/Price/IconPayMoneyOld", "priceOld": rc + "SaleRight/Price/PriceOld",
+        "goSale_Left": rc + "SaleLeft", "goSale_Right": rc + "SaleRight", "saleText": rc + "SaleLeft/SaleText1Place/SaleText1",
+        "remainTime": rc + "SaleLeft/RemainTime", "iconGameMoneyOld": rc + "SaleRight/PricePlace/Price/IconGameMoneyOld",
+        "iconPayMoneyOld": rc + "SaleRight/PricePlace/Price/IconPayMoneyOld", "priceOld": rc + "SaleRight/PricePlace/Price/PriceOld",
         "goWithCash": rc + "WithCash", "priceWithCash": rc + "WithCash/ButtonBuyWithCash/PriceWithCash",
         "tipLockWithCash": rc + "WithCash/LockWithCash/TipLockWithCash", "goLockWithCash": rc + "WithCash/LockWithCash",
         "btnUpgradeInfo": rc + "BtnUpgradeInfo", "upgradeeffect": "MainInfo/UpgradeEffect",
@@ -358,10 +444,13 @@ def info_panel():
     })
     return obj("MainInfo", [{"type": "ControlInfoItemShop", "fields": panel_fields}], [
         left,
-        obj("Right", children=[right_control]),
-        obj("Info1InfoTop", children=[obj("Description", [label("", 18, 520, 60, 12)])], position=[0, 230, 0]),
-        pic_panel,
-        obj("BonusPanels", children=bonus),
+        obj("Right", children=[right_control], position=[round(RIGHT_X, 3), 0, 0]),
+        # The picture, its description and its bonus line: the 4:3 pass shrinks them together.
+        obj("Info1InfoTop", children=[
+            obj("Description", [label("", 18, 520, 60, 12)], position=[0, 230 - INFO_TOP_Y, 0]),
+            pic_panel,
+            obj("BonusPanels", children=bonus, position=[0, -INFO_TOP_Y, 0]),
+        ], position=[0, INFO_TOP_Y, 0]),
         effect,
     ])
 
@@ -407,40 +496,74 @@ def strip_entry():
 def skin_panel():
     fields = {
         "Container": "GoSkin/Strip/Container", "OriginalSkin": "GoSkin/Strip/Container/OriginalSkin",
-        "Name": "GoSkin/Name", "Pic": "GoSkin/Skin/Pic", "Pic_Effect": "GoSkin/Skin/PicEffect",
+        "Name": "GoSkin/Name/Text", "Pic": "GoSkin/Skin/Picture/Pic", "Pic_Effect": "GoSkin/Skin/Picture/PicEffect",
         "Dots": "GoSkin/Dots", "Dot_Original": "GoSkin/Dots/Dot", "Dot_HL": "GoSkin/DotHL",
-        "Hint": "GoSkin/Hint", "Detail": "GoSkin/Detail", "partProgress": "GoSkin/PartProgress",
-        "lbProgress": "GoSkin/PartProgress/Label", "Btn_Use": "GoSkin/Button_Use", "Btn_Get": "GoSkin/Button_Get",
-        "Btn_Buy": "GoSkin/Button_Buy", "Btn_Unlock": "GoSkin/Button_Unlock",
-        "Btn_NextEvent": "GoSkin/Button_NextEvent", "Btn_ComingSoon": "GoSkin/Button_ComingSoon",
+        "Hint": "GoSkin/UpperRight/Text", "Detail": "GoSkin/LowerRight/Text", "partProgress": "GoSkin/PartProgress",
+        "lbProgress": "GoSkin/PartProgress/Label", "Btn_Use": "GoSkin/Buttons/Button_Use",
+        "Btn_Get": "GoSkin/Buttons/Button_Get", "Btn_Buy": "GoSkin/Buttons/Button_Buy",
+        "Btn_Unlock": "GoSkin/Buttons/Button_Unlock", "Btn_NextEvent": "GoSkin/Buttons/Button_NextEvent",
+        "Btn_ComingSoon": "GoSkin/Buttons/Button_ComingSoon",
         "Btn_Del_Cheat": "GoSkin/Btn_Del_Cheat", "Btn_Get_Cheat": "GoSkin/Btn_Get_Cheat",
-        "DownloadingStatus": "GoSkin/Skin/Downloading", "ErrorObj": "GoSkin/Skin/Error",
+        "DownloadingStatus": "GoSkin/Skin/Picture/Downloading", "ErrorObj": "GoSkin/Skin/Picture/Error",
     }
+    # On a 4:3 tablet the shop's pass moves the skin's picture to y 6 shrunk to 0.8, the name and
+    # the details to x -390, the hint to 390 and the action buttons to 305 in their groups (see the
+    # tablet's layout above). The parts' contents sit offset in them so that the picture comes
+    # between the arrows, the name keeps inside the screen's left edge, and the right side's
+    # column (the details, the action buttons and the skin sale button under them) stands at
+    # x 380 on 16:9 and 220 on a tablet, with the hint and the close button over it. The holders
+    # the pass moves for the hint and the details carry the close and skin sale buttons along.
     y = -170
+    column_16, column_43 = 380, 220
+    # The action buttons' holder: at 305 in it (where the pass puts them) they stand at column_43.
+    buttons_at = column_43 - 305
     buttons = [
-        skin_button("Button_Use", "btn_equip", "BtnUse_OnClick", [380, y, 0], None,
-                    [obj("Label", [label("USE", 24, 190, 30, 42)])]),
-        skin_button("Button_Get", "btn_btnclaim", "BtnGet_OnClick", [380, y, 0], "GET IN EVENT"),
-        skin_button("Button_Buy", "btn_gold", "BtnBuy_OnClick", [380, y, 0], None,
-                    [obj("Label", [label("BUY", 20, 100, 26, 42)], position=[-40, 0, 0]),
-                     obj("Price", [label("", 20, 100, 26, 42)], position=[40, 0, 0])]),
-        skin_button("Button_Unlock", "btn_cash", "BtnUnlock_OnClick", [380, y, 0], "BUY THE GUN"),
-        skin_button("Button_NextEvent", "button", "BtnGet_OnClick", [380, y, 0], None,
-                    [obj("Label", [label("NEXT EVENT", 18, 190, 24, 42)], position=[0, 12, 0]),
-                     obj("Timer", [label("", 16, 190, 22, 42)], position=[0, -14, 0])]),
-        skin_button("Button_ComingSoon", "button", "BtnGet_OnClick", [380, y, 0], "COMING SOON"),
+        skin_button(name, sprite_name, message, [column_16 - buttons_at, y, 0], caption, extra)
+        for name, sprite_name, message, caption, extra in [
+            ("Button_Use", "btn_equip", "BtnUse_OnClick", None, [obj("Label", [label("USE", 24, 190, 30, 42)])]),
+            ("Button_Get", "btn_btnclaim", "BtnGet_OnClick", "GET IN EVENT", None),
+            ("Button_Buy", "btn_gold", "BtnBuy_OnClick", None,
+             [obj("Label", [label("BUY", 20, 100, 26, 42)], position=[-40, 0, 0]),
+              obj("Price", [label("", 20, 100, 26, 42)], position=[40, 0, 0])]),
+            ("Button_Unlock", "btn_cash", "BtnUnlock_OnClick", "BUY THE GUN", None),
+            ("Button_NextEvent", "button", "BtnGet_OnClick", None,
+             [obj("Label", [label("NEXT EVENT", 18, 190, 24, 42)], position=[0, 12, 0]),
+              obj("Timer", [label("", 16, 190, 22, 42)], position=[0, -14, 0])]),
+            ("Button_ComingSoon", "button", "BtnGet_OnClick", "COMING SOON", None),
+        ]]
+    cheats = [
         skin_button("Btn_Del_Cheat", "button", "BtnDel_Cheat_OnClick", [-380, y, 0], "DEL"),
         skin_button("Btn_Get_Cheat", "button", "BtnGet_Cheat_OnClick", [-380, y - 70, 0], "GET"),
     ]
-    for b in buttons:
+    for b in buttons + cheats:
         b["active"] = False
-    loading = obj("Downloading", [{"type": "KMiniLoading", "fields": {"foreground": "GoSkin/Skin/Downloading/Fore",
-                                                                      "des": "GoSkin/Skin/Downloading/Des"}}],
+    # The close button is a back button of the shop's: its tap closes the innermost open layer, this
+    # panel (and the shop with it when the equip screen opened it here). A message to the gun's info
+    # panel would be lost: the info panel is hidden while this one shows.
+    # At the panel's corner on 16:9 (520, 250); on a tablet at (400, 250), inside the screen.
+    close = with_back_key(button("btnExit", "btn_close", "", "OnClick", [0, 0, 0], 60, 60, depth=40))
+    sale = button("BtnSkinSale", "btn_btnclaim", "GoSkin", "OpenBankSkinTab", [0, 0, 0], 200, 50,
+                  caption="SKIN SALE", depth=40)
+
+    def placed(name, component, at_169, at_43, table_x, along=()):
+        """A label the pass moves to x `table_x`, in a holder named `name`: the label inside at
+        `at_43 - table_x`, so that it stands at `at_169` on 16:9 and at x `at_43` on a tablet; each
+        (part, (x, y)) of `along` stands at (x, y) on 16:9 and moves with the label."""
+        inner = at_43 - table_x
+        holder = [at_169[0] - inner, at_169[1], 0]
+        children = [obj("Text", [component], position=[inner, 0, 0])]
+        for part, (x, y) in along:
+            part.setdefault("transform", {})["position"] = [x - holder[0], y - holder[1], 0]
+            children.append(part)
+        return obj(name, children=children, position=holder)
+    loading = obj("Downloading", [{"type": "KMiniLoading", "fields": {"foreground": "GoSkin/Skin/Picture/Downloading/Fore",
+                                                                      "des": "GoSkin/Skin/Picture/Downloading/Des"}}],
                   [obj("Fore", [sprite("bar_fore", 200, 16, 43)]), obj("Des", [label("", 14, 300, 18, 44)],
                                                                         position=[0, -20, 0])], active=False)
     return obj("GoSkin", [{"type": "UIPanel", "fields": {"depth": 36}}, sprite("popup_bg", 1100, 560, 0),
                           collider(1100, 560), {"type": "ControlItemSkin", "fields": fields}], [
-        obj("Skin", children=[
+        # The picture at y 105 on 16:9; on a tablet, at 6 + 0.8 x 105 = 90, between the arrows.
+        obj("Skin", children=[obj("Picture", children=[
             # The skin's full-size picture (512 wide) drawn across the picture's 420 between the
             # arrows, clear of the name above it and the dots below it.
             obj("Pic", [sprite("", 420, 180, 38), collider(420, 180)], scale=[0.82, 0.82, 1]),
@@ -448,10 +571,12 @@ def skin_panel():
             loading,
             obj("Error", [label("No connection: the skin's picture cannot be downloaded.", 18, 400, 50, 44)],
                 active=False),
-        ], position=[0, 105, 0]),
-        obj("Name", [label("", 30, 420, 40, 40)], position=[-300, 230, 0]),
-        obj("Hint", [label("", 18, 360, 60, 40)], position=[300, 230, 0]),
-        obj("Detail", [label("", 18, 360, 120, 40)], position=[-330, -40, 0]),
+        ], position=[0, 105, 0])]),
+        placed("Name", label("", 30, 420, 40, 40), (-300, 230), -300, -390),
+        placed("UpperRight", label("", 18, 300, 60, 40), (300, 230), 180, 390, [(close, (520, 250))]),
+        # The skin's bonuses, over the action buttons: clear of the skins' strip below the picture.
+        placed("LowerRight", label("", 18, 320, 120, 40), (column_16, -50), column_43, -390,
+               [(sale, (column_16, -240))]),
         button("Arrow_Left", "arrow_left", "GoSkin", "BtnPrev_OnClick", [-330, 90, 0], 60, 60, depth=40),
         button("Arrow_Right", "arrow_right", "GoSkin", "BtnNext_OnClick", [330, 90, 0], 60, 60, depth=40),
         obj("Strip", [{"type": "UIPanel", "fields": {"depth": 37}}], [
@@ -461,11 +586,8 @@ def skin_panel():
             [obj("Dot", [sprite("IconStarInvisible", 14, 14, 40)])], position=[-60, -20, 0]),
         obj("DotHL", [sprite("IconStarAvailable", 16, 16, 41)], position=[-60, -20, 0]),
         obj("PartProgress", children=[obj("Label", [label("", 16, 100, 20, 41)])], active=False),
-        button("BtnSkinSale", "btn_btnclaim", "GoSkin", "OpenBankSkinTab", [380, -240, 0], 200, 50, caption="SKIN SALE",
-               depth=40),
-    ] + buttons + [
-        with_back_key(button("BtnCloseSkin", "btn_close", "MainInfo", "OnCloseSkinClick", [520, 250, 0], 60, 60,
-                             depth=40))],
+        obj("Buttons", children=buttons, position=[buttons_at, 0, 0]),
+    ] + cheats,
         active=False)
 
 
@@ -491,7 +613,7 @@ def wear_panel():
     """The info panel's wear: the bar, the time until cool, the damage lost and the repair button,
     under the gun's picture (the bar in its frame just below the picture's panel): the gun's own
     state, apart from the ammunition's row."""
-    base = "MainInfo/Right/RightControl/ButtonCoolDown/"
+    base = "MainInfo/Right/RightControl/WearPlace/ButtonCoolDown/"
     fields = {"progressOH": base + "Bar", "timeLB": base + "Time", "goCD": base + "Repair",
               "priceCD": base + "Repair/Price", "backBtnCoolDown": base + "Repair", "lbPercentDecr": base + "Loss"}
     return obj("ButtonCoolDown", [{"type": "OverHeatUIControl", "fields": fields}], [
@@ -543,40 +665,44 @@ def big_shop():
     shop_fields = {
         "controlItemEquiped1": "DialogEquip/Slot1", "controlItemEquiped2": "DialogEquip/Slot2",
         "obDialogEquip": "DialogEquip", "goEquipped": "DialogEquip/Equipped", "mainInfo": "MainInfo",
-        "dragablePanel": "List", "ctrInfoItemShop": "MainInfo", "tweenPosPic": "MainInfo/PicPanel/Zoom/Pic",
-        "spOverSelect": "List/SelectFrame", "goLeftAutoMove": "LeftAutoMove", "goRightAutoMove": "RightAutoMove",
-        "overHeatUIControl": "MainInfo/Right/RightControl/ButtonCoolDown", "goSkin": "GoSkin", "goSkinDetail": "GoSkinDetail",
+        "dragablePanel": "ListPlace/List", "ctrInfoItemShop": "MainInfo", "tweenPosPic": "MainInfo/Info1InfoTop/PicPanel/Zoom/Pic",
+        "spOverSelect": "ListPlace/List/SelectFrame", "goLeftAutoMove": "LeftAutoMove", "goRightAutoMove": "RightAutoMove",
+        "overHeatUIControl": "MainInfo/Right/RightControl/WearPlace/ButtonCoolDown", "goSkin": "GoSkin", "goSkinDetail": "GoSkinDetail",
         "goUpgradeInfo": "UpgradeInfo", "itemTemplate": "Prefab/UI/BigShop/ItemShop", "mL": 245.0,
     }
     for field, name, _ in BONUS_PANELS:
-        shop_fields[field] = "MainInfo/BonusPanels/" + name
+        shop_fields[field] = "MainInfo/Info1InfoTop/BonusPanels/" + name
     layout = {
         "bs_Left": "MainInfo/Left", "bs_Left_Control_StarLevel": "MainInfo/Left/ControlStarLevel",
         "bs_Left_Control_Name": "MainInfo/Left/ControlName", "bs_LeftControl": "MainInfo/Left/LeftControl",
         "bs_Right": "MainInfo/Right", "bs_RightControl": "MainInfo/Right/RightControl",
-        "bs_RightControl_ButtonAmmo": "MainInfo/Right/RightControl/ButtonAmmo",
-        "bs_RightControl_ButtonCoolDown": "MainInfo/Right/RightControl/ButtonCoolDown",
-        "bs_RightControl_BulletInfo": "MainInfo/Right/RightControl/BulletInfo",
-        "bs_RightControl_ButtonSkin": "MainInfo/Right/RightControl/ButtonSkin",
-        "bs_RightControl_Sale_BackSale": "MainInfo/Right/RightControl/SaleLeft/BackSale",
-        "bs_RightControl_Sale_SaleText1": "MainInfo/Right/RightControl/SaleLeft/SaleText1",
-        "bs_RightControl_Sale_SaleText2": "MainInfo/Right/RightControl/SaleRight/SaleText2",
-        "bs_RightControl_Sale_Price": "MainInfo/Right/RightControl/SaleRight/Price",
+        "bs_RightControl_ButtonAmmo": "MainInfo/Right/RightControl/AmmoPlace/ButtonAmmo",
+        "bs_RightControl_ButtonCoolDown": "MainInfo/Right/RightControl/WearPlace/ButtonCoolDown",
+        "bs_RightControl_BulletInfo": "MainInfo/Right/RightControl/BulletPlace/BulletInfo",
+        "bs_RightControl_ButtonSkin": "MainInfo/Right/RightControl/SkinPlace/ButtonSkin",
+        "bs_RightControl_Sale_BackSale": "MainInfo/Right/RightControl/SaleLeft/BackSalePlace/BackSale",
+        "bs_RightControl_Sale_SaleText1": "MainInfo/Right/RightControl/SaleLeft/SaleText1Place/SaleText1",
+        "bs_RightControl_Sale_SaleText2": "MainInfo/Right/RightControl/SaleRight/SaleText2Place/SaleText2",
+        "bs_RightControl_Sale_Price": "MainInfo/Right/RightControl/SaleRight/PricePlace/Price",
         "bs_Info_1InfoTop": "MainInfo/Info1InfoTop", "bs_UpgradeEffect": "MainInfo/UpgradeEffect",
         "bs_Skin_Skin": "GoSkin/Skin", "bs_BtnExit": "ExitHolder/btnExit",
     }
-    for n in ["Name", "Hint", "Detail", "Arrow_Left", "Arrow_Right", "Button_Use", "Button_Get", "Button_Buy",
-              "Button_Unlock", "Button_NextEvent", "Button_ComingSoon"]:
+    for n in ["Name", "Arrow_Left", "Arrow_Right"]:
         layout["bs_Skin_" + n] = "GoSkin/" + n
+    layout["bs_Skin_Hint"], layout["bs_Skin_Detail"] = "GoSkin/UpperRight", "GoSkin/LowerRight"
+    for n in ["Button_Use", "Button_Get", "Button_Buy", "Button_Unlock", "Button_NextEvent", "Button_ComingSoon"]:
+        layout["bs_Skin_" + n] = "GoSkin/Buttons/" + n
     shop_fields.update(layout)
     shop_fields = {k: v for k, v in shop_fields.items() if v is not None}
     the_list = obj("List", [
         {"type": "UIPanel", "fields": {"depth": 31, "clipping": 2, "baseClipRegion": [640, 0, 1280, 160]}},
         {"type": "UIScrollView", "fields": {"movement": 0, "dragEffect": 0, "restrictWithinPanel": True,
                                             "horizontalScrollBar": "ScrollBar", "contentPivot": 3}},
-    ], [obj("SelectFrame", children=[obj("Frame", [sprite("shop_select", 240, 160, 12)], position=[122, 0, 0])])],
-        position=[-640, -240, 0])
-    scroll_bar = obj("ScrollBar", [sprite("scroll_back", 1000, 8, 2),
+    ], [obj("SelectFrame", children=[obj("Frame", [sprite("shop_select", 240, 160, 12)], position=[122, 0, 0])])])
+    # The list starts at the screen's left edge, whatever its width (the scroll view moves the list
+    # itself, so its holder keeps to the edge).
+    the_list = obj("ListPlace", [anchor(1, (0, -240))], [the_list], position=[-640, -240, 0])
+    scroll_bar = obj("ScrollBar", [sprite("scroll_back", 900, 8, 2),
                                    {"type": "UIScrollBar", "fields": {"foregroundWidget": "ScrollBar/Thumb",
                                                                       "backgroundWidget": "ScrollBar", "barSize": 0.3}}],
                      [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, -330, 0])
@@ -608,8 +734,9 @@ def big_shop():
         info_panel(),
         the_list,
         scroll_bar,
-        obj("LeftAutoMove", position=[-420, -240, 0]),
-        obj("RightAutoMove", position=[420, -240, 0]),
+        # A row whose left edge passes these scrolls the list on: 220 in from either edge.
+        obj("LeftAutoMove", [anchor(1, (220, -240))], position=[-420, -240, 0]),
+        obj("RightAutoMove", [anchor(5, (-220, -240))], position=[420, -240, 0]),
         exit_button,
         dialog,
         skin_panel(),

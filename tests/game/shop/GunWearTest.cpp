@@ -79,7 +79,7 @@ TEST_F(GunWearTest, ShotsWearTheGunTheShopShowsItAndARepairCoolsItForCash)
 
     const int32_t price = wear->coolDownPrice;
     system->userData.gameMoney = price + 7;
-    ASSERT_TRUE(TapShop(std::string(kRight) + "ButtonCoolDown/Repair"));
+    ASSERT_TRUE(TapShop(std::string(kRight) + "WearPlace/ButtonCoolDown/Repair"));
     KMessageBox* box = KMessageBox::instance();
     ASSERT_TRUE(box->isShowing);
     EXPECT_EQ(box->shownType, KMessageType::QuestionBuyWithPrice);
@@ -89,7 +89,7 @@ TEST_F(GunWearTest, ShotsWearTheGunTheShopShowsItAndARepairCoolsItForCash)
     EXPECT_EQ(wear->timeRemainCoolDown, 0);
     EXPECT_EQ(Text(wear->timeLB), "");
     // Cool at full damage: the repair group stands edge-on, and the repair asks nothing.
-    EXPECT_FALSE(TapShop(std::string(kRight) + "ButtonCoolDown/Repair"));
+    EXPECT_FALSE(TapShop(std::string(kRight) + "WearPlace/ButtonCoolDown/Repair"));
     const int shows = box->showCount;
     wear->OnCoolDownGunClick();
     EXPECT_EQ(box->showCount, shows);
@@ -101,7 +101,7 @@ TEST_F(GunWearTest, ARepairWithTooLittleCashOpensTheNotEnoughDialogAndChangesNot
     shop->ShowShop(main);
     const std::string end = system->userData.inventoryOverHeat.at(main);
     system->userData.gameMoney = wear->coolDownPrice - 1;
-    ASSERT_TRUE(TapShop(std::string(kRight) + "ButtonCoolDown/Repair"));
+    ASSERT_TRUE(TapShop(std::string(kRight) + "WearPlace/ButtonCoolDown/Repair"));
     KMessageBox::instance()->PressYes();
     EXPECT_TRUE(DialogNotEnoughController::isShowing);
     EXPECT_EQ(system->userData.gameMoney, wear->coolDownPrice - 1);

@@ -68,7 +68,7 @@ protected:
     void OpenSkins(int32_t gunId)
     {
         shop->ShowShop(gunId);
-        ASSERT_TRUE(TapShop(std::string(kRight) + "ButtonSkin"));
+        ASSERT_TRUE(TapShop(std::string(kRight) + "SkinPlace/ButtonSkin"));
         ASSERT_TRUE(shop->goSkin->activeSelf());
     }
     bool Shown(const engine::Ref<engine::UIButton>& button) const
@@ -123,7 +123,7 @@ TEST_F(SkinsInPlayTest, ASkinAndAGlovePutOnBeforeABattleChangeTheGunInHand)
     ASSERT_TRUE(TapShop("GoSkin/Arrow_Right"));
     EXPECT_EQ(panel->CurrentShopIndex, 1);
     EXPECT_EQ(ButtonLabel(panel->Btn_Use), "USE");
-    ASSERT_TRUE(TapShop("GoSkin/Button_Use"));
+    ASSERT_TRUE(TapShop("GoSkin/Buttons/Button_Use"));
     EXPECT_EQ(system->userData.gunSkinData.at(gun.picName).CurrentIndex, 1);
     EXPECT_FALSE(shop->goSkin->activeSelf()); // the panel closes on use
     ASSERT_TRUE(TapShop("ExitHolder/btnExit"));
@@ -194,7 +194,7 @@ TEST_F(SkinsInPlayTest, BuyingASkinPaysItsSalePriceOnceAndPutsItOn)
             ASSERT_TRUE(TapShop("GoSkin/Arrow_Right"));
         ASSERT_TRUE(Shown(panel->Btn_Buy));
         EXPECT_EQ(ButtonLabel(panel->Btn_Buy, "Price"), KUtil::GetStringFormatNum(c.price));
-        ASSERT_TRUE(TapShop("GoSkin/Button_Buy"));
+        ASSERT_TRUE(TapShop("GoSkin/Buttons/Button_Buy"));
         Yes();
         const SkinData& skins = system->userData.gunSkinData.at("AK47");
         EXPECT_EQ(skins.IsEnable(2), c.bought);
@@ -202,7 +202,9 @@ TEST_F(SkinsInPlayTest, BuyingASkinPaysItsSalePriceOnceAndPutsItOn)
         EXPECT_EQ(system->userData.payMoney, c.bought ? c.gold - c.price : c.gold);
         EXPECT_EQ(DialogNotEnoughController::isShowing, !c.bought);
         EXPECT_EQ(Shown(panel->Btn_Use), c.bought);
-        ASSERT_TRUE(TapShop("GoSkin/BtnCloseSkin"));
+        ASSERT_TRUE(TapShop("GoSkin/UpperRight/btnExit")); // the panel's close button
+        EXPECT_FALSE(shop->goSkin->activeSelf());
+        EXPECT_TRUE(shop->mainInfo->activeSelf());
     }
 }
 
@@ -222,7 +224,7 @@ TEST_F(SkinsInPlayTest, ASkinOfAGunNotOwnedSellsTheGunFirst)
     EXPECT_FALSE(Shown(panel->Btn_Buy));
 
     KMessageBox* box = KMessageBox::instance();
-    ASSERT_TRUE(TapShop("GoSkin/Button_Unlock"));
+    ASSERT_TRUE(TapShop("GoSkin/Buttons/Button_Unlock"));
     ASSERT_TRUE(box->isShowing);
     ASSERT_EQ(box->shownType, KMessageType::BuyGun);
     ASSERT_TRUE(engine::UICamera::Tap(box->transform()->Find("mainUI/GroupBuyGun/BtnClose")->gameObject()));
@@ -230,7 +232,7 @@ TEST_F(SkinsInPlayTest, ASkinOfAGunNotOwnedSellsTheGunFirst)
     EXPECT_EQ(system->userData.payMoney, ak.priceUnlock);
     EXPECT_FALSE(system->IsGunUnlock(kAK47));
 
-    ASSERT_TRUE(TapShop("GoSkin/Button_Unlock"));
+    ASSERT_TRUE(TapShop("GoSkin/Buttons/Button_Unlock"));
     ASSERT_TRUE(
         engine::UICamera::Tap(box->transform()->Find("mainUI/GroupBuyGun/ButtonGrid/GoldButton")->gameObject()));
     EXPECT_TRUE(system->IsGunUnlock(kAK47));
