@@ -489,6 +489,20 @@ private:
         }
     }
 
+    // A button wholly past the screen's edges while its screen shows (something of the panel it
+    // draws in is on the screen): the player cannot reach it. A button in a clipped panel is a
+    // scrolled list's, brought in by scrolling.
+    static bool OutOfReach(const GameObject& button, const std::unordered_set<const GameObject*>& drawn)
+    {
+        const engine::UIPanel* panel = button.GetComponentInParent<engine::UIPanel>();
+        if (!panel || panel->hasCumulativeClipping())
+            return false;
+        const Transform* screen = panel->transform();
+        return std::any_of(drawn.begin(), drawn.end(), [&](const GameObject* go) {
+            return go->GetComponentInParent<engine::UIPanel>() == panel && IsUnder(go->transform(), screen);
+        });
+    }
+
     // Buttons whose taps another widget takes: a few points over the button, each touched through
     // the UI cameras; a widget over the whole screen is a dialog's tap catcher, which is meant.
     void Buttons()
@@ -505,6 +519,10 @@ private:
                 return IsUnder(go->transform(), object->transform());
             });
             const std::optional<ScreenBox> box = TouchBox(*object);
+            if (box && !box->empty() && box->Intersect(screen_).empty() && OutOfReach(*object, drawn)) {
+                Add(ScreenFault::Kind::OffScreen, *object->transform(), *box, "a button out of reach, wholly past the screen");
+                continue;
+            }
             if (!shown || !box || box->Intersect(screen_).empty())
                 continue;
             for (const auto& [fx, fy] : {std::pair{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}}) {

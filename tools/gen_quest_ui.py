@@ -458,7 +458,8 @@ def daily_bonus():
         node("Info", (0, 0, 0), children=[
             dimming_blocker(),
             node("Title", (0, 230, 0), [label("DAILY BONUS", 32, 500, 53)]),
-            node("Npc", (-420, -100, 0), [sprite("npc_girl", 160, 300, 53)]),
+            # The guide keeps inside a 4:3 tablet's left edge (at -480), beside the strip.
+            node("Npc", (-400, -100, 0), [sprite("npc_girl", 160, 300, 53)]),
             # A clipped strip right of the guide; the screen slides it to today's day.
             node("Scroll", (-300, 40, 0), [{"type": "UIPanel", "fields": {"depth": 51, "clipping": 2,
                                                                            "baseClipRegion": [0, 0, 760, 200]}},

@@ -313,7 +313,9 @@ def casino():
                     node("NextFree_Timer", (0, 280, 0), children=[
                         node("Caption", (-80, 0, 0), [label("NEXT FREE SPIN", 18, 200)]),
                         node("Time", (80, 0, 0), [label("", 18, 120)])]),
-                    node("BtnSpinInfo", (-560, 320, 0), [sprite("btn_info", 60, 60)] + button("OnShowSpinInfo", 60, 60),
+                    # The spin rules' button keeps to the top left corner (a 4:3 tablet's is at x -480).
+                    node("BtnSpinInfo", (-560, 320, 0), [sprite("btn_info", 60, 60)] + button("OnShowSpinInfo", 60, 60)
+                         + [{"type": "UIAnchor", "fields": {"side": 2, "pixelOffset": [80, -40]}}],
                          children=[node("NotifyNumber", (24, 24, 0), [label("0", 16, 30, 7)], active=False)]),
                     popup,
                 ])

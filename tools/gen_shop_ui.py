@@ -511,10 +511,11 @@ def skin_panel():
     # tablet's layout above). The parts' contents sit offset in them so that the picture comes
     # between the arrows, the name keeps inside the screen's left edge, and the right side's
     # column (the details, the action buttons and the skin sale button under them) stands at
-    # x 380 on 16:9 and 220 on a tablet, with the hint and the close button over it. The holders
+    # x 380 on 16:9 and 350 on a tablet, with the hint and the close button over it, right of the
+    # strip of the gun's looks (four at most, starting at x -360). The holders
     # the pass moves for the hint and the details carry the close and skin sale buttons along.
     y = -170
-    column_16, column_43 = 380, 220
+    column_16, column_43 = 380, 350
     # The action buttons' holder: at 305 in it (where the pass puts them) they stand at column_43.
     buttons_at = column_43 - 305
     buttons = [
@@ -575,13 +576,13 @@ def skin_panel():
         placed("Name", label("", 30, 420, 40, 40), (-300, 230), -300, -390),
         placed("UpperRight", label("", 18, 300, 60, 40), (300, 230), 180, 390, [(close, (520, 250))]),
         # The skin's bonuses, over the action buttons: clear of the skins' strip below the picture.
-        placed("LowerRight", label("", 18, 320, 120, 40), (column_16, -50), column_43, -390,
+        placed("LowerRight", label("", 18, 240, 120, 40), (column_16, -50), column_43, -390,
                [(sale, (column_16, -240))]),
         button("Arrow_Left", "arrow_left", "GoSkin", "BtnPrev_OnClick", [-330, 90, 0], 60, 60, depth=40),
         button("Arrow_Right", "arrow_right", "GoSkin", "BtnNext_OnClick", [330, 90, 0], 60, 60, depth=40),
         obj("Strip", [{"type": "UIPanel", "fields": {"depth": 37}}], [
             obj("Container", [{"type": "UIGrid", "fields": {"cellWidth": 164, "cellHeight": 144}}],
-                [strip_entry()])], position=[-240, -120, 0]),
+                [strip_entry()])], position=[-360, -120, 0]),
         obj("Dots", [{"type": "UIGrid", "fields": {"cellWidth": 24, "cellHeight": 24}}],
             [obj("Dot", [sprite("IconStarInvisible", 14, 14, 40)])], position=[-60, -20, 0]),
         obj("DotHL", [sprite("IconStarAvailable", 16, 16, 41)], position=[-60, -20, 0]),

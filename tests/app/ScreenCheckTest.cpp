@@ -178,6 +178,9 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         {"a card past the right edge",
          [](DialogScene& s) { s.Sprite(s.dialog, "Card", "00Splash", 600, 0, 200, 100, 3); }, Kind::OffScreen,
          "UI Root/Notice/Card", "Notice"},
+        {"a close button wholly past the right edge, out of reach",
+         [](DialogScene& s) { s.Button(s.dialog, "Close", 760, 300, 60, 60, 3); }, Kind::OffScreen,
+         "UI Root/Notice/Close", "Notice"},
         {"a button covered by a widget that takes its taps",
          [](DialogScene& s) {
              GameObject* back = s.Button(s.dialog, "Back", 60, -120, 200, 60, 5)->gameObject();
@@ -207,6 +210,24 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         EXPECT_EQ(faults[0].path, c.path);
         EXPECT_EQ(faults[0].screen, c.screen);
     }
+}
+
+// A row's button scrolled out of a clipped list is brought back by scrolling: it is no fault. A
+// hidden screen's buttons are not looked at.
+TEST(ScreenCheck, AButtonOfAScrolledListOrOfAHiddenScreenIsNotOutOfReach)
+{
+    DialogScene scene;
+    GameObject* list = scene.ui.Plain("List", scene.dialog);
+    auto* clip = list->AddComponent<engine::UIPanel>();
+    clip->depth(11);
+    clip->clipping = engine::UIPanel::Clipping::SoftClip;
+    clip->baseClipRegion = engine::Vector4(0.0f, 0.0f, 500.0f, 200.0f);
+    scene.Button(list, "RowOnView", 0, 0, 160, 60, 1);
+    scene.Button(list, "RowScrolledAway", 900, 0, 160, 60, 1);
+    GameObject* hidden = scene.Panel("Parked", 5);
+    scene.Button(hidden, "ParkedButton", 2000, 0, 160, 60, 1);
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 // A word that ends in E before a colon and a number is no missing text.
