@@ -187,7 +187,22 @@ def side_panels():
     ], position=[0, -290, 0])
     # The tab places its icon row's window for a screen 600 high, while this screen is 720 high:
     # standing at the left edge of a wide screen (x -532) the window spans the screen's middle,
-    # the arrows at its ends. The row stands under the title, the cards under the row.
+    # the arrows at its ends. The row stands under the title, the cards under the row. The tab
+    # keeps 108 in from the left edge and its right arrow 60 in from the right one, so that on a
+    # 4:3 tablet (a view 960 wide) the window spans the screen's middle and both arrows are in
+    # reach; the scroll bar and the notice keep to the middle of the screen.
+    middle = obj("Middle", [{"type": "UIAnchor", "fields": {"side": 8, "pixelOffset": [0, 0]}}], [
+        obj("GunsBar", [sprite("scroll_back", 960, 8, 2),
+                        {"type": "UIScrollBar", "fields": {"foregroundWidget": "InvenSkin/Middle/GunsBar/Thumb",
+                                                           "backgroundWidget": "InvenSkin/Middle/GunsBar",
+                                                           "barSize": 0.3}}],
+            [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[0, 125, 0]),
+        # Told in place of the cards when the selected gun has no skin for sale.
+        obj("NothingForSale", [label("No skins of this gun are for sale.", 24, 600, 32, 20)],
+            position=[0, -45, 0], active=False),
+    ], position=[532, -185, 0])
+    right_arrow = button("BtnRight", "arrow_right", "InvenSkin", "OnRightClick", [1112, 0, 0], 50, 50, depth=30)
+    right_arrow["components"].append({"type": "UIAnchor", "fields": {"side": 5, "pixelOffset": [-60, 185]}})
     skins = obj("InvenSkin", children=[
         obj("Guns", [{"type": "UIPanel", "fields": {"depth": 62, "clipping": 2, "baseClipRegion": [0, 0, 1000, 100]}},
                      {"type": "UIScrollView", "fields": {"movement": 0}}], [
@@ -195,20 +210,15 @@ def side_panels():
             # no icon stands half shown under the right arrow.
             obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}], position=[8, 0, 0])],
             position=[-500, 0, 0]),
-        obj("GunsBar", [sprite("scroll_back", 960, 8, 2),
-                        {"type": "UIScrollBar", "fields": {"foregroundWidget": "InvenSkin/GunsBar/Thumb",
-                                                           "backgroundWidget": "InvenSkin/GunsBar", "barSize": 0.3}}],
-            [obj("Thumb", [sprite("scroll_thumb", 300, 8, 3)])], position=[532, -60, 0]),
         button("BtnLeft", "arrow_left", "InvenSkin", "OnLeftClick", [-28, 0, 0], 50, 50, depth=30),
-        button("BtnRight", "arrow_right", "InvenSkin", "OnRightClick", [1092, 0, 0], 50, 50, depth=30),
-        # Told in place of the cards when the selected gun has no skin for sale.
-        obj("NothingForSale", [label("No skins of this gun are for sale.", 24, 600, 32, 20)],
-            position=[532, -230, 0], active=False),
+        right_arrow,
+        middle,
     ], position=[-532, 185, 0])
-    skins["components"] = [{"type": "BankSkinUI", "fields": {
+    skins["components"] = [{"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [108, 185]}},
+                           {"type": "BankSkinUI", "fields": {
         "listgun": "InvenSkin/Guns/List", "guntemplate": "Prefab/UI/BigShop/BankSkinItem",
-        "gunskinselltemplate": "Prefab/UI/BigShop/BankSkinSellPack", "scrolllistgun": "InvenSkin/GunsBar",
-        "nothingforsale": "InvenSkin/NothingForSale"}}]
+        "gunskinselltemplate": "Prefab/UI/BigShop/BankSkinSellPack", "scrolllistgun": "InvenSkin/Middle/GunsBar",
+        "nothingforsale": "InvenSkin/Middle/NothingForSale"}}]
     plain = [obj(name, children=[obj("Label", [label(text, 20, 600, 26, 20)])], position=[0, -290, 0])
              for name, text in [("InvenPack", ""), ("InvenGold", "Gold buys guns, skins and boosts."),
                                 ("InvenCash", "Cash buys guns, upgrades and repairs."),

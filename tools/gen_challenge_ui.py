@@ -92,10 +92,13 @@ def challenge_screen():
         # The 3:4 layout narrows each screen's two groups: the list above, the buttons below.
         node("SelectSkin", (0, 0, 0), children=[node("Group1", children=[
             node("Desc", (0, 230, 0), [label("", 18, 900)]),
-            node("Scroll", (0, 0, 0), [{"type": "UIPanel", "fields": {
-                "depth": 41, "clipping": 1, "baseClipRegion": [0, 0, 1100, 400]}},
+            # The 3:4 layout moves the list's scroll view to y -106: it stands 100 down on every
+            # screen, its cells and its window 100 up in it, so that on 16:9 the cells stand at
+            # y 0 and on a tablet clear above the accept button.
+            node("Scroll", (0, -100, 0), [{"type": "UIPanel", "fields": {
+                "depth": 41, "clipping": 1, "baseClipRegion": [0, 100, 1100, 400]}},
                 {"type": "UIScrollView", "fields": {}}], [
-                node("Grid", (-430, 0, 0), [{"type": "UIGrid", "fields": {
+                node("Grid", (-430, 100, 0), [{"type": "UIGrid", "fields": {
                     "arrangement": 0, "cellWidth": 285, "cellHeight": 390}}]),
             ])]),
             node("Group2", children=[

@@ -59,6 +59,12 @@ RANK_REWARDS = [(1, 0, 1000), (2, 1, 10), (2, 5, 3), (3, 0, 5000), (3, 2, 3), (4
 # its edges.
 FULL_SCREEN = {"type": "UIStretch", "fields": {"style": 3}}
 
+def anchored(n, side, offset):
+    """Keeps `n` at a side of the view, `offset` from it (engine::UIAnchor::Side: 4 the top right)."""
+    n.setdefault("components", []).append({"type": "UIAnchor", "fields": {"side": side, "pixelOffset": list(offset)}})
+    return n
+
+
 def texts():
     put_texts(TEXTS)
     cdn = os.path.join(EVENTS, "ConfigResourceString_CDN.txt")
@@ -383,7 +389,8 @@ def boss_screen():
                         ]),
                     ]),
                     button("BtnStart", (0, -315, 0), "OnStartClick", "FIGHT", 220, 64, ""),
-                    button("BtnExit", (560, 300, 0), "Hide", "BACK", 120, 56, "", back=True),
+                    # The back button keeps to the top right corner (a 4:3 tablet's is at x 480).
+                    anchored(button("BtnExit", (560, 300, 0), "Hide", "BACK", 120, 56, "", back=True), 4, (-80, -60)),
                     node("Cheats", (-450, 300, 0), children=[
                         button("BtnScore", (0, 0, 0), "OnBtnCheat", "+1000", 100, 44, "", sprite_name="btn_cheat"),
                         button("BtnPre", (110, 0, 0), "OnPreBattleClick", "<", 60, 44, "", sprite_name="btn_cheat"),

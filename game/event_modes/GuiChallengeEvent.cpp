@@ -245,6 +245,10 @@ void GuiChallengeEvent::AutoScale34()
     }
     if (engine::UIPanel* clip = SelectSkin_Panel.Get())
         clip->baseClipRegion.z *= 0.82f;
+    // The screen opened on its skin list before its first frame placed the list in the wider
+    // window: place it again in this one, or its first cells stand cut at the window's left edge.
+    if (Screen_SelectSkin && Screen_SelectSkin->activeSelf() && SkinItemList)
+        StartRoutine(PlaceListAtEndOfFrame());
     place(SelectDifficulty_Group1, engine::Vector3(0.0f, 15.0f, 0.0f), engine::Vector3(0.87f, 0.95f, 1.0f));
     place(SelectDifficulty_Group2, std::nullopt, engine::Vector3(0.82f, 0.9f, 1.0f));
 }

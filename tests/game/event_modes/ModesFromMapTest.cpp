@@ -3,9 +3,14 @@
 // a skin chosen and fought for, and the pieces popup of the skin the battle completed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
@@ -170,6 +175,57 @@ TEST_F(ModesFromMapTest, ACampaignTrialIsFoughtWithTheTrialGunInBothSlotsAndGoes
     EXPECT_EQ(data.MissionTrialId, 0);
     EXPECT_EQ(data.HaveTrialMissionInDay, 0);
     EXPECT_EQ(data.DateTriggerMission, 0);
+}
+
+// On a 4:3 tablet the screen's first frame narrows the skin list's window after the list was placed
+// in the wider one: the list is placed again, its first cell whole inside the window.
+TEST_F(ModesFromMapTest, OnATabletTheChallengeListFirstOpenedStartsWholeInItsWindow)
+{
+    engine::DeviceSettings& device = engine::Device::Current();
+    struct Restore
+    {
+        engine::DeviceSettings& device;
+        engine::DeviceSettings saved;
+        ~Restore() { device = saved; }
+    } restore{device, device};
+    device.screenWidth = 1024;
+    device.screenHeight = 768;
+    BootToMap();
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    system->userData.abTestingInfo["ChallengeMode"] = "on";
+    system->userData.level = std::max(system->userData.level, KDefine::LEVEL_UNLOCK_CHALLENGE_MODE);
+    CreateMissingChallengeMission(*system);
+    map->OpenChallenge();
+    KMessageBox* box = KMessageBox::instance();
+    ASSERT_TRUE(box->isShowing && box->YesAction);
+    // The player's tap on the question's OK comes in a frame's update, as a tap does.
+    struct TapInAFrame : engine::Component
+    {
+        std::function<void()> tap;
+        void FrameUpdate() override
+        {
+            if (auto once = std::exchange(tap, nullptr))
+                once();
+        }
+    };
+    system->gameObject()->AddComponent<TapInAFrame>()->tap = box->YesAction;
+    Step(3);
+    GuiChallengeEvent* screen = GuiChallengeEvent::Existing();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
+    const std::vector<GuiChallengeSkinItem*> cells = screen->Cells();
+    ASSERT_FALSE(cells.empty());
+    const engine::UIPanel* window = screen->SelectSkin_Panel.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FLOAT_EQ(window->baseClipRegion.z, 1100.0f * 0.82f) << "the tablet's narrower window";
+    const float left = window->worldCorners()[0].x;
+    float first = 1e9f;
+    for (GuiChallengeSkinItem* cell : cells)
+        if (const auto* box = cell->gameObject()->GetComponent<engine::UIBoxCollider>())
+            first = std::min(first, cell->transform()->TransformPoint(box->center - box->size * 0.5f).x);
+    ASSERT_LT(first, 1e9f);
+    EXPECT_GE(first, left - 0.5f) << "the first cell starts inside the window";
 }
 
 TEST_F(ModesFromMapTest, AChallengeWonFromItsScreenCompletesTheChosenSkin)

@@ -320,7 +320,7 @@ TEST_F(BankFromMap, TheSkinTabSaysWhenAGunHasNoSkinForSaleAndShowsTheCardsOfOneT
     Step(2);
     BankSkinUI* skins = bank->bankskin.Get();
     ASSERT_NE(skins, nullptr);
-    engine::GameObject* note = InBank("InvenSkin/NothingForSale");
+    engine::GameObject* note = InBank("InvenSkin/Middle/NothingForSale");
     ASSERT_NE(note, nullptr);
     ASSERT_NE(skins->curgunselect.Get(), nullptr);
     ASSERT_EQ(skins->curgunselect->picname, "MP5");
