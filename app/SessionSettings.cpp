@@ -204,7 +204,7 @@ bool TendSettings(const MapLook::Report& report, double seconds)
         else
             box->OnBtnOK();
         // The screen's own exit button closes it.
-        if (awards && !TapAt(awards, "BtnExit"))
+        if (awards && !TapAt(awards, "ExitHolder/BtnExit"))
             awards->OnBtnExitClick();
         Next(Step::ReopeningSign, seconds);
         return false;

@@ -269,6 +269,8 @@ def quest_screen():
         tween("TweenScale", 11, 0.3, 1.2, [1, 1, 1], [1, 1, 1]),
         tween("TweenScale", 12, 0.2, 0.0, [1, 1, 1], [1, 1, 1]),
     ], children=[
+        # Taps beside the screen's buttons stop here instead of reaching the map's under it.
+        dimming_blocker(),
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         tabs, info, quest_panel, daily_panel, event_panel, tip, step3,
         # Far enough in that the screen, shrunk for a 4:3 screen, keeps it whole.
@@ -412,10 +414,13 @@ def achievement_screen():
         "gridContainer": "Scroll/Grid", "draggablePanel": "Scroll", "completedCounter": "Header/Skulls",
         "spMedal": "Header/Medal", "itemTrans": "Prefab/UI/Quest/AchievementItem", "topOBY": "Top", "botOBY": "Bottom",
         "bttShare": "BtnShare", "bttLeaderboard": "BtnLeaderboard", "bttAchievement": "BtnAchievement",
-        "btnExit": "BtnExit"}}], children=[
+        "btnExit": "ExitHolder/BtnExit"}}], children=[
+        # Taps beside the screen's buttons stop here instead of reaching the map's under it.
+        dimming_blocker(),
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         node("Header", (0, 290, 0), children=[
-            node("Medal", (-450, 0, 0), [sprite("KillZombies1", 64, 64, 32)]),
+            # Clear of a 4:3 tablet's left edge (at -480).
+            node("Medal", (-440, 0, 0), [sprite("KillZombies1", 64, 64, 32)]),
             node("SkullIcon", (-370, 0, 0), [sprite("icon_skull", 36, 36, 32)]),
             node("Skulls", (-310, 0, 0), [label("0", 24, 100)]),
             node("Title", (0, 0, 0), [label("ACHIEVEMENTS", 32, 400)]),
@@ -429,7 +434,11 @@ def achievement_screen():
         button("BtnShare", (-300, -300, 0), "OnChallengeFriend", "SHARE", 160, 50, ""),
         button("BtnLeaderboard", (0, -300, 0), "OnLeaderboard", "LEADERBOARD", 200, 50, ""),
         button("BtnAchievement", (300, -300, 0), "OnAchievement", "SERVICE", 160, 50, ""),
-        button("BtnExit", (560, 300, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True),
+        # The 4:3 layout puts the back button at (30, 281) in its holder, shrunk: the holder keeps it
+        # at the top right inside a tablet's screen (x 410), clear of the title, as a 16:9 screen
+        # has it at (560, 300).
+        node("ExitHolder", (380, 19, 0), children=[
+            button("BtnExit", (180, 281, 0), "OnBtnExitClick", "BACK", 120, 56, "", back=True)]),
     ])
 
 

@@ -99,7 +99,7 @@ def friend_list():
     root = node("21FriendList", components=[
         {"type": "UIPanel", "fields": {"depth": 30}},
         {"type": "GuiFBEvent", "fields": {
-            "btnBackGO": "BtnExit",
+            "btnBackGO": "ExitHolder/BtnExit",
             "loadingObj": "Loading",
             "UIProgress": "Info/Progress",
             "goTabs": "Tabs",
@@ -119,7 +119,7 @@ def friend_list():
             "inFriendsPanelFB": "InvitableFriends/Panel",
             "inFriendsContainerFB": "InvitableFriends/Panel/Container",
             "btnInviteFB": "InvitableFriends/BtnInvite",
-            "btnExitFB": "BtnExit",
+            "btnExitFB": "ExitHolder/BtnExit",
             "tagGroupFB": "Tabs",
         }},
     ], children=[
@@ -146,7 +146,11 @@ def friend_list():
         board("MyFriends", (120, 0, 0), my_button, "MyFriends"),
         board("InvitableFriends", (120, 0, 0), invite_button, "InvitableFriends"),
         node("Loading", (120, 0, 0), [label("Loading...", 26, 300, 40)], active=False),
-        with_back_key(button("BtnExit", (460, 281, 0), "OnBtnExitClick", "X", 64, 64, sprite_name="btn_close")),
+        # The 4:3 layout puts the close button at (29, 281) in its holder, shrunk: the holder keeps
+        # it at the panel's top right corner inside a tablet's screen (x 420), clear of the title, as
+        # a 16:9 screen has it at x 460.
+        node("ExitHolder", (391, 0, 0), children=[
+            with_back_key(button("BtnExit", (69, 281, 0), "OnBtnExitClick", "X", 64, 64, sprite_name="btn_close"))]),
     ])
     return root
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -166,6 +167,35 @@ TEST_F(QuestScreens, TheQuestButtonOpensTheScreenWhoseRowClaimsACompleteQuestOnc
     EXPECT_EQ(system->gameMoney(), cash + reward);
     EXPECT_EQ(system->currSkull(), skulls + Row(id).skull);
     BackKey();
+}
+
+// A tap beside the quest screen's or the awards screen's buttons stops at the screen: none of
+// the map's menu buttons under it takes it.
+TEST_F(QuestScreens, TheQuestAndAwardsScreensKeepTapsFromTheMapUnderThem)
+{
+    BootToMap();
+    for (const char* opener : {"MainMenu/Bottom/Quest", "MainMenu/Bottom/6btnAchievement"}) {
+        SCOPED_TRACE(opener);
+        TapMap(opener);
+        Step(30);
+        const engine::UICamera* camera = engine::UICamera::ForObject(Map()->gameObject());
+        ASSERT_NE(camera, nullptr);
+        engine::GameObject* menu = Find(Map()->gameObject(), "MainMenu/Bottom");
+        ASSERT_NE(menu, nullptr);
+        size_t looked = 0;
+        for (engine::UIButton* button : menu->GetComponentsInChildren<engine::UIButton>()) {
+            engine::Transform* at = button->transform();
+            if (!at->gameObject()->activeInHierarchy())
+                continue;
+            ++looked;
+            engine::GameObject* hit = engine::UICamera::RaycastAll(camera->WorldToScreenPoint(at->position()));
+            EXPECT_TRUE(!hit || !hit->transform()->IsChildOf(Map()->transform()))
+                << at->gameObject()->name() << " takes a tap through the screen";
+        }
+        EXPECT_GE(looked, 4u);
+        BackKey();
+        Step(30);
+    }
 }
 
 // The rank tab lists what the next rank brings in its reward cells, each with a picture of its
@@ -851,7 +881,8 @@ TEST(QuestScreenLayout, OnA34ScreenEverythingOverTheBackdropFitsItsWidth)
         float most = 0.0f;
         for (engine::UIWidget* widget : go->GetComponentsInChildren<engine::UIWidget>(true)) {
             const std::string name = widget->gameObject()->name();
-            if (name == "Background" && widget->transform()->parent() == go->transform())
+            // The backdrop and the dimming layer behind it cover the screen by design.
+            if ((name == "Background" || name == "0TouchBlocker") && widget->transform()->parent() == go->transform())
                 continue;
             if (name.rfind("Effect", 0) == 0)
                 continue;
