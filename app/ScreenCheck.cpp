@@ -58,6 +58,8 @@ const char* KindName(ScreenFault::Kind kind)
         return "text under a button";
     case ScreenFault::Kind::MissingText:
         return "missing text";
+    case ScreenFault::Kind::TapThrough:
+        return "tap through a dialog";
     }
     return "?";
 }
@@ -302,6 +304,7 @@ public:
         OffScreen();
         Buttons();
         Dimming();
+        TapsThrough();
         return std::move(faults_);
     }
 
@@ -539,6 +542,51 @@ private:
                 Add(ScreenFault::Kind::ButtonCovered, *object->transform(), *box,
                     fmt::format("its tap at {:.0f},{:.0f} goes to {}", point.x, point.y, PathOf(*hit->transform())));
                 break;
+            }
+        }
+    }
+
+    // A dialog's backdrop (an opaque picture over much of the screen) keeps the taps on it: one
+    // that lets a tap through to a screen drawn behind it lets the player press what the dialog
+    // covers. A few points over each backdrop are touched through the UI cameras.
+    void TapsThrough()
+    {
+        const float area = screen_.width() * screen_.height();
+        std::unordered_set<const Transform*> looked;
+        for (size_t k = 0; k < list_.commands.size(); ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind != UIDrawCommand::Kind::Triangles || !c.widget || c.color.a < 0.9f || hidden_[k])
+                continue;
+            const ScreenBox box = boxes_[k].Intersect(screen_);
+            if (box.empty() || box.width() * box.height() < 0.4f * area)
+                continue;
+            const Transform* dialog = ScreenOf(*c.widget->transform());
+            if (!looked.insert(dialog).second)
+                continue;
+            for (const float fy : {0.2f, 0.5f, 0.8f}) {
+                bool found = false;
+                for (const float fx : {0.2f, 0.5f, 0.8f}) {
+                    const engine::Vector2 point(box.x0 + box.width() * fx, box.y0 + box.height() * fy);
+                    GameObject* hit = engine::UICamera::RaycastAll(point);
+                    if (!hit || IsUnder(hit->transform(), dialog))
+                        continue;
+                    // A catcher over the whole screen behind it is a dialog's own, and keeps the tap.
+                    if (const std::optional<ScreenBox> caught = TouchBox(*hit); caught && CoversScreen(*caught, screen_))
+                        continue;
+                    const Transform* other = ScreenOf(*hit->transform());
+                    const auto first = std::find_if(list_.commands.begin(), list_.commands.end(), [&](const UIDrawCommand& d) {
+                        return d.widget && ScreenOf(*d.widget->transform()) == other;
+                    });
+                    if (first == list_.commands.end() || static_cast<size_t>(first - list_.commands.begin()) >= k)
+                        continue;
+                    Add(ScreenFault::Kind::TapThrough, *c.widget->transform(), box,
+                        fmt::format("a tap on it at {:.0f},{:.0f} goes through to {} behind it", point.x, point.y,
+                                    PathOf(*hit->transform())));
+                    found = true;
+                    break;
+                }
+                if (found)
+                    break;
             }
         }
     }

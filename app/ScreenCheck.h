@@ -39,6 +39,7 @@ struct ScreenFault
         DialogNotDimmed, // a dialog that takes every tap leaves what is behind it as bright as before
         TextUnderButton, // a button of the same screen drawn over a label's text
         MissingText,     // a label showing a text id the texts table lacks ("E:<id>")
+        TapThrough,      // a tap on a dialog's backdrop goes through to a screen behind it
     };
     Kind kind = Kind::MissingSprite;
     std::string screen; // the screen (or dialog) the widget belongs to

@@ -631,6 +631,12 @@ def battle_templates():
         "bi_Skin_Hint": "GlovePanel/Hint", "bi_Skin_Detail": "GlovePanel/Detail",
         "bi_Skin_Arrow_Left": "GlovePanel/ArrowLeft", "bi_Skin_Arrow_Right": "GlovePanel/ArrowRight",
         "bi_Skin_Button_Use": "GlovePanel/BtnUse", "bi_Skin_Button_Get": "GlovePanel/BtnGet"}}], [
+        # Taps beside the screen's buttons stop here instead of reaching the map's points under it,
+        # and the map beside the screen (a wide phone's) dims.
+        {"name": "0TouchBlocker", "layer": 5,
+         "components": [{"type": "UISprite", "fields": {"spriteName": "black_overlay", "width": 4000, "height": 4000,
+                                                        "depth": -6}},
+                        {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]},
         dict(sprite_of("Background", "popup_bg_big", 1240, 700), components=[
             {"type": "UISprite", "fields": {"spriteName": "popup_bg_big", "width": 1240, "height": 700, "depth": -5}}]),
         slot("Gun1", -250.0), slot("Gun2", 250.0),

@@ -5,7 +5,8 @@ popup as a dialog of its own (GuiChallengePopup). Paths inside a template are fr
 button's empty target is the template's root."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, tween, write
+from gen_quest_ui import (CAMERA, ROOT, button, dimming_blocker, label, node, panel, slider, sprite, touch_blocker,
+                          tween, write)
 
 
 def pieces_popup(name, target):
@@ -80,6 +81,8 @@ def challenge_screen():
         "SelectDifficulty_SkinDetail": "SelectDifficulty/SkinDetail", "Cheat": "SelectDifficulty/Cheat",
         "cheatpiecepopup": "CheatPiecePopup", "BtnExit": "ExitHolder/BtnExit",
         "UnLockInfo_Description": "Unlock/Desc", "UnLockInfo_PicMap": "Unlock/PicMap"}}], children=[
+        # Taps beside the screen's buttons stop here instead of reaching the map under it.
+        dimming_blocker(),
         node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 10)]),
         node("Title", (0, 290, 0), [label("CHALLENGE MODE", 32, 500)]),
         node("Unlock", (0, 0, 0), children=[

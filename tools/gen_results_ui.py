@@ -154,6 +154,10 @@ def screen():
     root = node("UIResult", components=[{"type": "UIPanel", "fields": {"depth": 200}},
                                         {"type": "ControlResult", "fields": fields}],
                 children=[
+                    # Taps beside the results' buttons stop here instead of reaching the battle's
+                    # controls under them, and the battle beside the results (a wide phone's) dims.
+                    node("0TouchBlocker", components=[sprite("black_overlay", 4000, 4000, 0),
+                                                      {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
                     node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
                     node("Win", active=False, children=[node("Label", (0, 300, 0), [label("VICTORY", 34, 500)])]),
                     node("Lose", active=False, children=[node("Label", (0, 300, 0), [label("DEFEAT", 34, 500)])]),
@@ -290,6 +294,8 @@ def casino():
     root = node("TimingGift", components=[{"type": "UIPanel", "fields": {"depth": 150}},
                                           {"type": "ControlTimingGift", "fields": f}],
                 children=[
+                    # Taps beside the casino's buttons stop here instead of reaching the map under it.
+                    node("0TouchBlocker", components=[{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
                     node("TimmingGiftPanel", children=[
                         node("BG_1", components=[sprite("casino_bg1", 1280, 720, 1)]),
                         node("BG_2", components=[sprite("casino_bg2", 1000, 600, 1)]),
@@ -398,6 +404,8 @@ def open_box_screen():
         children=[node("Content", components=[{"type": "TweenScale", "enabled": False, "fields": {
             "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}},
             {"type": "BackHWMine", "fields": {"isNeedBack": False}}], children=[
+            # Taps beside the show's buttons stop here instead of reaching the screen under it.
+            node("0TouchBlocker", components=[{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
             node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
             node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 2)]),
             node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 3)] +

@@ -181,6 +181,13 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         {"a close button wholly past the right edge, out of reach",
          [](DialogScene& s) { s.Button(s.dialog, "Close", 760, 300, 60, 60, 3); }, Kind::OffScreen,
          "UI Root/Notice/Close", "Notice"},
+        {"a backdrop that lets a tap through to the map's button behind it",
+         [](DialogScene& s) {
+             s.dim->gameObject()->GetComponent<engine::UIBoxCollider>()->enabled(false);
+             s.Sprite(s.dialog, "Backdrop", "00Splash", 0, 0, 1280, 720, 0);
+             s.Button(s.map, "Play", 0, -150, 400, 200, 1);
+         },
+         Kind::TapThrough, "UI Root/Notice/Backdrop", "Notice"},
         {"a button covered by a widget that takes its taps",
          [](DialogScene& s) {
              GameObject* back = s.Button(s.dialog, "Back", 60, -120, 200, 60, 5)->gameObject();

@@ -87,8 +87,17 @@ TEST(UICamera, TouchReachesTheTopmostColliderByPanelAndWidgetDepth)
     back->transform()->localEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
     EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), nullptr);
 
-    // Objects on a layer outside the camera's mask are not seen.
+    // An object flat in depth (scaled to nothing along z) takes the touches on its face, at its
+    // scaled size; one scaled to nothing across takes none.
     back->transform()->localEulerAngles(Vector3(0.0f, 0.0f, 0.0f));
+    back->transform()->localScale(Vector3(0.5f, 1.0f, 0.0f));
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), back);
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(-150, 0)), nullptr) << "past its half-width face";
+    back->transform()->localScale(Vector3(0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), nullptr);
+    back->transform()->localScale(Vector3::one());
+
+    // Objects on a layer outside the camera's mask are not seen.
     back->layer(8);
     ui.camera->eventReceiverMask = ~(1u << 8);
     EXPECT_EQ(ui.camera->Raycast(UIScene::Screen(50, 0)), nullptr);
