@@ -294,8 +294,10 @@ def casino():
     root = node("TimingGift", components=[{"type": "UIPanel", "fields": {"depth": 150}},
                                           {"type": "ControlTimingGift", "fields": f}],
                 children=[
-                    # Taps beside the casino's buttons stop here instead of reaching the map under it.
-                    node("0TouchBlocker", components=[{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
+                    # Taps beside the casino's buttons stop here instead of reaching the map under it,
+                    # and the map beside the casino (a wide phone's) dims.
+                    node("0TouchBlocker", components=[sprite("black_overlay", 4000, 4000, 0),
+                                                      {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
                     node("TimmingGiftPanel", children=[
                         node("BG_1", components=[sprite("casino_bg1", 1280, 720, 1)]),
                         node("BG_2", components=[sprite("casino_bg2", 1000, 600, 1)]),
