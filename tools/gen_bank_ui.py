@@ -109,6 +109,12 @@ def sprite(name, width=100, height=100, depth=1):
     return {"type": "UISprite", "fields": {"spriteName": name, "width": width, "height": height, "depth": depth}}
 
 
+def anchor(side, offset):
+    """Keeps an object at a side of the view (engine::UIAnchor::Side: 1 the left, 5 the right, 8 the
+    middle), `offset` from it in its parent's space."""
+    return {"type": "UIAnchor", "fields": {"side": side, "pixelOffset": list(offset)}}
+
+
 def collider(width, height):
     return {"type": "UIBoxCollider", "fields": {"size": [width, height, 0]}}
 
@@ -191,7 +197,7 @@ def side_panels():
     # keeps 108 in from the left edge and its right arrow 60 in from the right one, so that on a
     # 4:3 tablet (a view 960 wide) the window spans the screen's middle and both arrows are in
     # reach; the scroll bar and the notice keep to the middle of the screen.
-    middle = obj("Middle", [{"type": "UIAnchor", "fields": {"side": 8, "pixelOffset": [0, 0]}}], [
+    middle = obj("Middle", [anchor(8, (0, 0))], [
         obj("GunsBar", [sprite("scroll_back", 960, 8, 2),
                         {"type": "UIScrollBar", "fields": {"foregroundWidget": "InvenSkin/Middle/GunsBar/Thumb",
                                                            "backgroundWidget": "InvenSkin/Middle/GunsBar",
@@ -202,7 +208,7 @@ def side_panels():
             position=[0, -45, 0], active=False),
     ], position=[532, -185, 0])
     right_arrow = button("BtnRight", "arrow_right", "InvenSkin", "OnRightClick", [1112, 0, 0], 50, 50, depth=30)
-    right_arrow["components"].append({"type": "UIAnchor", "fields": {"side": 5, "pixelOffset": [-60, 185]}})
+    right_arrow["components"].append(anchor(5, (-60, 185)))
     skins = obj("InvenSkin", children=[
         obj("Guns", [{"type": "UIPanel", "fields": {"depth": 62, "clipping": 2, "baseClipRegion": [0, 0, 1000, 100]}},
                      {"type": "UIScrollView", "fields": {"movement": 0}}], [
@@ -214,7 +220,7 @@ def side_panels():
         right_arrow,
         middle,
     ], position=[-532, 185, 0])
-    skins["components"] = [{"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [108, 185]}},
+    skins["components"] = [anchor(1, (108, 185)),
                            {"type": "BankSkinUI", "fields": {
         "listgun": "InvenSkin/Guns/List", "guntemplate": "Prefab/UI/BigShop/BankSkinItem",
         "gunskinselltemplate": "Prefab/UI/BigShop/BankSkinSellPack", "scrolllistgun": "InvenSkin/Middle/GunsBar",

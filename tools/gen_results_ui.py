@@ -33,6 +33,14 @@ def sprite(name, w, h, depth=3):
     return {"type": "UISprite", "fields": {"spriteName": name, "width": w, "height": h, "depth": depth}}
 
 
+def touch_blocker(dim):
+    """A screen-wide collider behind a screen's content, its first child: taps beside the buttons
+    stop at the screen instead of reaching the one under it. `dim` also darkens what shows beside
+    the screen (a wide phone's sides), drawn under everything of the screen's own."""
+    shade = [sprite("black_overlay", 4000, 4000, 0)] if dim else []
+    return node("0TouchBlocker", components=shade + [{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}])
+
+
 def button(method, w, h):
     return [{"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
             {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": method}]}}]
@@ -156,8 +164,7 @@ def screen():
                 children=[
                     # Taps beside the results' buttons stop here instead of reaching the battle's
                     # controls under them, and the battle beside the results (a wide phone's) dims.
-                    node("0TouchBlocker", components=[sprite("black_overlay", 4000, 4000, 0),
-                                                      {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
+                    touch_blocker(dim=True),
                     node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
                     node("Win", active=False, children=[node("Label", (0, 300, 0), [label("VICTORY", 34, 500)])]),
                     node("Lose", active=False, children=[node("Label", (0, 300, 0), [label("DEFEAT", 34, 500)])]),
@@ -296,8 +303,7 @@ def casino():
                 children=[
                     # Taps beside the casino's buttons stop here instead of reaching the map under it,
                     # and the map beside the casino (a wide phone's) dims.
-                    node("0TouchBlocker", components=[sprite("black_overlay", 4000, 4000, 0),
-                                                      {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
+                    touch_blocker(dim=True),
                     node("TimmingGiftPanel", children=[
                         node("BG_1", components=[sprite("casino_bg1", 1280, 720, 1)]),
                         node("BG_2", components=[sprite("casino_bg2", 1000, 600, 1)]),
@@ -407,7 +413,7 @@ def open_box_screen():
             "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}},
             {"type": "BackHWMine", "fields": {"isNeedBack": False}}], children=[
             # Taps beside the show's buttons stop here instead of reaching the screen under it.
-            node("0TouchBlocker", components=[{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
+            touch_blocker(dim=False),
             node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
             node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 2)]),
             node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 3)] +
