@@ -281,6 +281,10 @@ def quest_screen():
     ])
 
 
+# Where a quest row's skulls stand on it.
+SKULLS = (340, -20, 0)
+
+
 def quest_item():
     body = "Body/"
     return node("QuestItem", components=[
@@ -291,7 +295,7 @@ def quest_item():
             "lbNumBoost": body + "Reward/Boost/Num", "txtDesc": body + "Desc",
             "iconCheck": body + "Check", "bkgFinish": body + "FinishBack", "finishGO": body + "Finish",
             "tipGO": body + "BtnTip", "groupOB1": "Body", "groupOB2": "Skulls",
-            "skullSource": "Skulls/Source", "skullTarget1": "Skulls/Target1", "skullTarget2": "Skulls/Target2",
+            "skullSource": "SkullSource", "skullTarget1": "SkullTarget1", "skullTarget2": "SkullTarget2",
             "skullEffect1": "Skulls/Effect1", "skullEffect2": "Skulls/Effect2", "skullNumber": "Skulls/Number"}},
         tween("TweenAlpha", 0, 0.3, 0.0, 0, 1),
         tween("TweenAlpha", 12, 0.2, 0.0, 0.6, 1),
@@ -317,10 +321,14 @@ def quest_item():
                                            {"type": "UIButton", "fields": {"onClick": [
                                                {"target": "", "method": "ShowTip"}]}}], active=False),
         ]),
-        node("Skulls", (340, -20, 0), [tween("TweenScale", 10, 0.2, 0.0, [1, 1, 1], [1, 1, 1])], [
-            node("Source", (0, 0, 0)),
-            node("Target1", (0, 40, 0)),
-            node("Target2", (-700, 220, 0)),
+        # The claim's skulls fly through these places of the row: from their own to above the row's
+        # middle, where they swell (clear of a 4:3 screen's edge), then on to the rank panel's skull
+        # bar (the screen puts the last one where the bar stands); the row refilled sets them back
+        # on the first.
+        node("SkullSource", SKULLS),
+        node("SkullTarget1", (0, 40, 0)),
+        node("SkullTarget2", (-580, -50, 0)),
+        node("Skulls", SKULLS, [tween("TweenScale", 10, 0.2, 0.0, [1, 1, 1], [1, 1, 1])], [
             node("Icon", (0, 0, 0), [sprite("icon_skull", 36, 36, 47)]),
             node("Number", (24, 0, 0), [label("1", 18, 40, 48)]),
             node("Effect1", (0, 0, 0), [sprite("glow", 60, 60, 46)], active=False),

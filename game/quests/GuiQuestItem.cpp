@@ -308,6 +308,15 @@ void GuiQuestItem::MoveSkull3()
         auto* fly = GroupTween<engine::TweenPosition>(group, 3000);
         fly->from = skullTarget1 ? skullTarget1->localPosition() : fly->to;
         fly->to = skullTarget2 ? skullTarget2->localPosition() : fly->from;
+        // The skulls land on the rank panel's skull bar, wherever the row stands in the list: a
+        // fixed target would take the top row's skulls past the screen's top.
+        const GuiQuestEvent* screen = parentHandler.Get();
+        const engine::UISlider* bar = screen ? screen->progressBarSkull.Get() : nullptr;
+        if (const engine::Transform* rowSpace = group->transform()->parent(); bar && rowSpace) {
+            engine::Vector3 at = rowSpace->InverseTransformPoint(bar->transform()->position());
+            at.z = fly->from.z;
+            fly->to = at;
+        }
         fly->duration = 0.25f;
         fly->ResetToBeginning();
         fly->PlayForward();
@@ -384,6 +393,13 @@ void GuiQuestItem::OnCompletedMoveOut()
         RefreshInfo(next->questId);
     else if (QuestManager::GetQuestData(old))
         RefreshInfo(old);
+    // The refilled row's skulls stand on their place again, at their size: the claim's flight
+    // left them on the rank panel's skull bar.
+    if (engine::GameObject* group = groupOB2.Get()) {
+        if (skullSource)
+            group->transform()->localPosition(skullSource->localPosition());
+        group->transform()->localScale(engine::Vector3::one());
+    }
     engine::GameObject* body = groupOB1.Get();
     if (!body) {
         OnCompletedMoveIn();

@@ -19,6 +19,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/analytics/AnalyticsLog.h"
@@ -167,6 +168,74 @@ TEST_F(QuestScreens, TheQuestButtonOpensTheScreenWhoseRowClaimsACompleteQuestOnc
     EXPECT_EQ(system->gameMoney(), cash + reward);
     EXPECT_EQ(system->currSkull(), skulls + Row(id).skull);
     BackKey();
+}
+
+// A claim's skulls fly into the rank panel's skull bar from whichever row they leave, the top row's
+// as the bottom row's, and land inside the screen; the row back in shows its next quest's skulls on
+// their place again, at their size.
+TEST_F(QuestScreens, EachRowsClaimedSkullsLandOnTheRankPanelsSkullBarAndComeBackToTheirRow)
+{
+    BootToMap();
+    ASSERT_EQ(system->userData.questMissionData->size(), 3u);
+    TapMap("MainMenu/Bottom/Quest");
+    GuiQuestEvent* screen = GuiQuestEvent::Built();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->progressBarSkull.Get(), nullptr);
+    Step(30);
+    const size_t rows = screen->uiItems.size();
+    std::vector<engine::Vector2> place(rows);
+    for (size_t i = 0; i < rows; ++i) {
+        ASSERT_NE(screen->uiItems[i].Get(), nullptr) << "row " << i + 1;
+        place[i] = engine::UICamera::ScreenPointOf(*screen->uiItems[i]->groupOB2.Get());
+    }
+    BackKey();
+
+    for (auto& [id, quest] : *system->userData.questMissionData)
+        quest.currCounter = quest.counterObjective;
+    TapMap("MainMenu/Bottom/Quest");
+    const engine::Vector2 bar = engine::UICamera::ScreenPointOf(*screen->progressBarSkull->gameObject());
+    const engine::Vector2 size = engine::UICamera::screenSize();
+    std::vector<bool> landed(rows, false);
+    std::vector<engine::Vector2> at(rows);
+    // The glow comes on where the skulls land, as the row starts to slide out.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (size_t i = 0; i < rows; ++i) {
+                GuiQuestItem* row = screen->uiItems[i].Get();
+                if (!landed[i] && row && row->skullEffect2 && row->skullEffect2->activeSelf()) {
+                    landed[i] = true;
+                    at[i] = engine::UICamera::ScreenPointOf(*row->groupOB2.Get());
+                }
+            }
+            return std::all_of(landed.begin(), landed.end(), [](bool b) { return b; });
+        },
+        30 * 15));
+    for (size_t i = 0; i < rows; ++i) {
+        EXPECT_NEAR(at[i].x, bar.x, 0.5) << "row " << i + 1;
+        EXPECT_NEAR(at[i].y, bar.y, 0.5) << "row " << i + 1;
+        EXPECT_TRUE(at[i].x > 0.0f && at[i].x < size.x && at[i].y > 0.0f && at[i].y < size.y)
+            << "row " << i + 1 << " lands past the screen's edge";
+    }
+
+    // The three quests' skulls may fill the bar: the rank-up popup that follows is closed.
+    for (int i = 0; i < 30 * 15 && !Settled(); ++i) {
+        Step(1);
+        if (i % 30 != 29 || !gui->IsLazyScreenBuilt(LazyScreen::unlockItemUI))
+            continue;
+        UnlockItemUI* popup = gui->lazyScreen<UnlockItemUI>(LazyScreen::unlockItemUI);
+        if (popup && popup->gameObject()->activeInHierarchy())
+            popup->OnCloseClick();
+    }
+    ASSERT_TRUE(Settled());
+    Step(30);
+    for (size_t i = 0; i < rows; ++i) {
+        GuiQuestItem* row = screen->uiItems[i].Get();
+        const engine::Vector2 back = engine::UICamera::ScreenPointOf(*row->groupOB2.Get());
+        EXPECT_NEAR(back.x, place[i].x, 0.5) << "row " << i + 1;
+        EXPECT_NEAR(back.y, place[i].y, 0.5) << "row " << i + 1;
+        EXPECT_FLOAT_EQ(row->groupOB2->transform()->localScale().x, 1.0f) << "row " << i + 1;
+        EXPECT_TRUE(row->skullNumber->activeSelf()) << "row " << i + 1;
+    }
 }
 
 // A tap beside the quest screen's or the awards screen's buttons stops at the screen: none of
