@@ -205,17 +205,18 @@ def hud_template():
     # --- Consumables, their highlights and count effects.
     tween_alpha = {"type": "TweenAlpha", "fields": {"from": 1, "to": 0, "duration": 1.0}}
     consumables = anchored(node("Consumables", (-540, -260, 0), children=[
-        button("BtnAidKit", (0, 0, 0), children=[particles("AidEffect", size=1.5, active=False)]),
-        button("BtnGrenades", (110, 0, 0), children=[particles("GrenadeEffect", size=1.5, active=False)]),
+        # How many are left, at each button's lower right: a hidden button (the sniper post has
+        # neither) takes its count with it.
+        button("BtnAidKit", (0, 0, 0), children=[particles("AidEffect", size=1.5, active=False),
+                                                 label("AidKitCount", "0", (32, -32, 0), 22)]),
+        button("BtnGrenades", (110, 0, 0), children=[particles("GrenadeEffect", size=1.5, active=False),
+                                                     label("GrenadesCount", "0", (32, -32, 0), 22)]),
         node("AidCountEffect", (0, 60, 0), [{"type": "UILabel", "fields": {"text": "-1"}}, tween_alpha], active=False),
         node("GrenadeCountEffect", (110, 60, 0), [{"type": "UILabel", "fields": {"text": "-1"}}, tween_alpha],
              active=False),
-        # How many are left, at each button's lower right.
-        label("AidKitCount", "0", (32, -32, 0), 22),
-        label("GrenadesCount", "0", (142, -32, 0), 22),
     ]), "BottomLeft", (-540, -260))
-    f["txtAidKitCount"] = "Consumables/AidKitCount"
-    f["txtGrenadesCount"] = "Consumables/GrenadesCount"
+    f["txtAidKitCount"] = "Consumables/BtnAidKit/AidKitCount"
+    f["txtGrenadesCount"] = "Consumables/BtnGrenades/GrenadesCount"
     f["btnAidKit"] = "Consumables/BtnAidKit"
     f["btnGrenades"] = "Consumables/BtnGrenades"
     f["btnAidEffect"] = "Consumables/BtnAidKit/AidEffect"

@@ -84,8 +84,8 @@ INVITE = [
 SNIPER = [
     (1, 0, 0, 0, 0, 0, "", "", "", 0, 0, "This is a sniper post. Use the scope to hit them from far away.", "",
      "NPC talk"),
-    (2, 211, 1, 0, 1, 0, "T", "B", "B", 0, 0, "Slide to zoom in.", "finger", "SCOPE_ZOOM_HINT"),
-    (3, 212, 1, 0, 0, 1, "T", "B", "B", 0, 0, "Fire when the cross is on the head.", "finger", "SNIPER_SHOT_HINT"),
+    (2, 211, 1, 0, 1, 0, "R", "B", "B", 0, 0, "Slide to zoom in.", "finger", "SCOPE_ZOOM_HINT"),
+    (3, 212, 1, 0, 0, 1, "L", "B", "B", 0, 0, "Fire when the cross is on the head.", "finger", "SNIPER_SHOT_HINT"),
 ]
 
 
