@@ -412,8 +412,9 @@ def open_box_screen():
         children=[node("Content", components=[{"type": "TweenScale", "enabled": False, "fields": {
             "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}},
             {"type": "BackHWMine", "fields": {"isNeedBack": False}}], children=[
-            # Taps beside the show's buttons stop here instead of reaching the screen under it.
-            touch_blocker(dim=False),
+            # Taps beside the show's buttons stop here instead of reaching the screen under it; on a
+            # wide phone, where the backdrop leaves the sides bare, it dims them.
+            touch_blocker(dim=True),
             node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
             node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 2)]),
             node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 3)] +
