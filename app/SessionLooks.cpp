@@ -568,6 +568,9 @@ void SkipRankQuest(const MapLook::Report& report)
             report(fmt::format("session: the rank screen: skips a quest for {} gold", before - system->userData.payMoney));
         } else {
             report(fmt::format("session: the rank screen: a quest's skip costs {}; the player keeps its gold", price));
+            // Short of gold, the game offers gold for money: the player closes that too.
+            if (DialogNotEnough* dialog = Shown<DialogNotEnough>())
+                dialog->BtnCancel();
             if (Shown<GuiSkipQuestEvent>())
                 skip->OnBtnNo();
         }
@@ -638,6 +641,20 @@ void CollectPassRewards(BattlePassEvent& pass, const MapLook::Report& report)
 // The pass's claim button told this session's player that the pass is needed.
 bool passNeededSeen = false;
 
+// A skin or a glove a claim paid is announced in a box, which the player reads and takes its button:
+// a skin's opens the weapon shop on its gun, which the player looks at and closes, back to the pass.
+void ReadRewardBox(const MapLook::Report& report)
+{
+    KMessageBox* box = ShownBox();
+    if (!box)
+        return;
+    box->PressYes();
+    if (ControlShop* shop = Shown<ControlShop>()) {
+        report("session: the battle pass: the skin's box opens the weapon shop on its gun; the player closes it");
+        shop->HideShop();
+    }
+}
+
 // Before collecting everything, the player reads a reached tier's rewards (a tap on each shows
 // its box, skin or glove) and takes its free reward by the tier's own claim button; with the pass
 // bought it takes the pass's rewards the same way, and without it the pass's claim button says the
@@ -666,6 +683,7 @@ void ClaimOneTier(BattlePassEvent& pass, const MapLook::Report& report)
             row->OnClaimFreePass();
             report(fmt::format("session: the battle pass: claims tier {}'s free reward; the player holds {}",
                                row->tier(), Wallet()));
+            ReadRewardBox(report);
         }
         if (passOpen && Showing(row->btnClaimBattlePass) && (u.isLazyEventPaidUser || !passNeededSeen)) {
             row->OnClaimBattlePass();

@@ -137,6 +137,27 @@ void AnswerVideoOffer(const MapLook::Report& report)
         offer->OnBtnNo();
 }
 
+// The game asks for a rating: the player taps a star and the box's YES. A player who has paid
+// real money gives five stars (the store page opens), any other four (the feedback mail opens).
+void AnswerRating(const MapLook::Report& report)
+{
+    KMessageBox* box = ShownBox();
+    const KSystem* system = KSystem::instance();
+    if (!box || box->shownType != KMessageType::CustomRateApp || !system)
+        return;
+    const bool paid = system->userData.userType == 1;
+    const std::string star = fmt::format("mainUI/GroupCustomRateApp/Star{}", paid ? 4 : 3);
+    engine::Transform* tapped = box->transform()->Find(star);
+    engine::Transform* yes = box->transform()->Find("mainUI/GroupCustomRateApp/BtnRatingYes");
+    if (!tapped || !yes || !engine::UICamera::Tap(tapped->gameObject()))
+        return;
+    const int stars = box->CountHilightStar();
+    if (!engine::UICamera::Tap(yes->gameObject()))
+        return;
+    report(fmt::format("session: the game asks for a rating; the player gives {} stars{}", stars,
+                       ShownBox() ? ", and the box stays up" : ""));
+}
+
 // Once a session, after a while on the world map with nothing showing, the game goes to the
 // background for a frame and comes back, as for a phone call.
 void StepAway(const MapLook::Report& report)
@@ -173,6 +194,7 @@ void TendMapNotices(const MapLook::Report& report)
     TakeDailyBonus(report);
     AnswerServerPopup(report);
     AnswerVideoOffer(report);
+    AnswerRating(report);
     StepAway(report);
 }
 
