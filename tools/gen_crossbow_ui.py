@@ -64,8 +64,9 @@ def rank_list(k):
 
 def gacha_box(k):
     path = f"{INFO}/Form3/Boxes/Box{k}"
-    return node(f"Box{k}", (-300 + 600 * k, 0, 0), [
-        sprite("panel_gachabox", 560, 400, 40),
+    # Side by side within a 4:3 tablet's width once the screen's 4:3 pass has shrunk them.
+    return node(f"Box{k}", (-270 + 540 * k, 0, 0), [
+        sprite("panel_gachabox", 500, 400, 40),
         {"type": "EventGunTrialGachaBox", "fields": {
             "boxicon": "./Banner", "btnOpen": "./BtnOpen", "lbprice": "./BtnOpen/Price",
             "iconprice": "./BtnOpen/PriceIcon", "lbboxdes": "./Des/Label", "iconpiece": "./Des/Piece",
