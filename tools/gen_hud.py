@@ -163,14 +163,15 @@ def hud_template():
     auto_aim = node("TargetAutoAim", active=False, children=[node("Crosshairs", children=auto_aim_marks)])
     f["TargetAutoAim"] = "TargetAutoAim"
 
-    # --- Ammunition.
-    ammo = anchored(node("Ammo", (300, -190, 0), children=[
+    # --- Ammunition: its buy button clear of the reload button, also where the sniper post moves
+    # that 180 units left.
+    ammo = anchored(node("Ammo", (300, -160, 0), children=[
         node("BulletIcon", (0, 0, 0), [sprite("bullet_icon", 40, 40)]),
         # Wide enough for a gun's largest load and reserve ("205/1795") on one line.
         label("BulletNum", "0/0", (80, 0, 0), 24, width=150),
         button("BtnBullet", (0, -60, 0), (80, 50)),
         node("PosShowBuyBullet", (0, -20, 0)),
-    ]), "BottomRight", (300, -190))
+    ]), "BottomRight", (300, -160))
     f["bulletNum"] = "Ammo/BulletNum"
     f["bulletIcon"] = "Ammo/BulletIcon"
     f["bulletText"] = "Ammo/BulletNum"

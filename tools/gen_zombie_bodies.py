@@ -296,8 +296,10 @@ def preview_screen():
         "children": [
             {"name": "BG", "layer": 5, "components": [
                 {"type": "UISprite", "fields": {"spriteName": "popup_bg_big", "width": 1280, "height": 720, "depth": 1}}]},
+            # Tall enough to hold the name on a 4:3 tablet too, whose layout puts the name 36 units
+            # under the frame's middle.
             {"name": "TitleBG", "layer": 5, "transform": {"position": [0, 300, 0]}, "components": [
-                {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 70, "depth": 2}}]},
+                {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 116, "depth": 2}}]},
             {"name": "Name", "layer": 5, "transform": {"position": [0, 300, 0]}, "components": [label]},
             {"name": "Info", "layer": 5, "transform": {"position": [0, 220, 0]}, "components": [
                 label, {"type": "TweenTextMatrix", "fields": {"label": "Info"}}]},
