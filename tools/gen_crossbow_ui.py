@@ -92,7 +92,9 @@ def gacha_box(k):
             {"type": "UIBoxCollider", "fields": {"size": [200, 60, 0]}},
             {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OpenBoxClick"}]}},
             {"type": "EventGunTrialGachaBoxButton"}], [
-            node("Price", (0, 0, 0), [label("", 20, 170, 43)]),
+            # The price takes its text's width, so that its icon stands right beside it.
+            node("Price", (0, 0, 0), [dict(label("", 20, 170, 43), fields=dict(
+                label("", 20, 170, 43)["fields"], overflowMethod=2))]),
             node("PriceIcon", (30, 0, 0), [sprite("Icon_Gold1", 58, 33, 43)], active=False),
         ]),
     ])
