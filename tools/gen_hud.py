@@ -454,8 +454,10 @@ def hp_bar_template():
 
 
 def splash_template(name, lifetime):
-    """A poison splash over the crosshair: one burst that fades by itself."""
-    return {"name": name, "layer": UI, "components": [
+    """A poison splash over the crosshair: one burst that fades by itself. The copies the HUD has the
+    effect pool make ahead come out where the template stands, and burst there: far under the
+    battle's ground, out of sight, until a hit puts one over the crosshair."""
+    return {"name": name, "layer": UI, "transform": {"position": [0, -1000, 0]}, "components": [
         {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": lifetime, "startSize": 3.0,
                                               "startColor": [0.3, 0.9, 0.2, 0.8]}},
         # The hit splash's own player: its placement and turn by the side that was hit.
