@@ -284,11 +284,12 @@ def hud_template():
     f["secondTimePow"] = "PowPanel/Second"
     f["milisecondTimePow"] = "PowPanel/Milisecond"
 
-    # --- Mission-progress and boss bars, alert, objective.
-    mission = bar("MissionProgress", (0, 320, 0), 400, thumb=True)
+    # --- Mission-progress and boss bars, alert, objective. The bars in the top middle are narrow
+    # enough to keep clear of the health bar on a 4:3 tablet too.
+    mission = bar("MissionProgress", (0, 320, 0), 300, thumb=True)
     f["missionProgress"] = "MissionProgress"
     wave_text = label("WaveText", "", (0, 286, 0), 18, width=400)
-    boss = node("Boss", (0, 320, 0), active=False, children=[bar("BossHP", (0, 0, 0), 400), bar("BossAP", (0, -24, 0), 400)])
+    boss = node("Boss", (0, 320, 0), active=False, children=[bar("BossHP", (0, 0, 0), 300), bar("BossAP", (0, -24, 0), 300)])
     for b in boss["children"]:
         for k, v in list(b["components"][0]["fields"].items()):
             b["components"][0]["fields"][k] = "Boss/" + v
@@ -328,7 +329,8 @@ def hud_template():
     f["SpecialWeaponChallengeScoreIcon"] = "SpecialWeaponChallengeScore/Icon"
     ar_score = node("ARScore", (0, 300, 0), active=False, children=[label("Score", "0")])
     f["ARScore"] = "ARScore"
-    scanning = node("Scanning", (0, -200, 0), children=[
+    # The AR missions' plane-scanning bar: hidden until an AR mission's HUD shows it.
+    scanning = node("Scanning", (0, -200, 0), active=False, children=[
         node("ScanningProgress", components=[{"type": "UIProgressBar", "fields": {
             "foregroundWidget": "Scanning/ScanningProgress/Fore"}}],
              children=[node("Fore", components=[sprite("scan_fore", 300, 16),

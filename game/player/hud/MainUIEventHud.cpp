@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "game/battle/EffectPoolManager.h"
@@ -233,6 +234,10 @@ void MainUIEvent::OnFirstFrame()
                 ring->gameObject()->SetActiveRecursively(false);
             SetActive(obSwitchDir, false);
             SetActive(btnFireAR, true);
+            // The plane-scanning bar is the AR missions' alone: the template keeps it hidden.
+            if (engine::UIProgressBar* bar = ScanningProgress.Get())
+                if (engine::Transform* group = bar->transform()->parent())
+                    group->gameObject()->SetActive(true);
             UpdateScanningProgress(0.0f, true);
             HideObjsForARBattle();
         }

@@ -160,6 +160,15 @@ TEST_F(HudPanels, TheEndlessWaveBonusComesUpAndItsReelTurns)
     EXPECT_EQ(dialog->CurState, WaveBonusDialog::SlotState::Stop);
 }
 
+// Outside AR missions the HUD shows no plane-scanning bar, nor its text.
+TEST_F(HudPanels, OnlyAnARMissionShowsThePlaneScanningBar)
+{
+    StartBattle();
+    ASSERT_NE(system->missiontype, MissionType::AR);
+    EXPECT_FALSE(hud->ScanningProgress->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(hud->ScanningText->gameObject()->activeInHierarchy());
+}
+
 TEST_F(HudPanels, TheARPartsScanCountDownAndShowTheFirstWaveCrosshairs)
 {
     system->missiontype = MissionType::AR;
@@ -167,6 +176,7 @@ TEST_F(HudPanels, TheARPartsScanCountDownAndShowTheFirstWaveCrosshairs)
     EXPECT_FALSE(hud->powBar->gameObject()->activeSelf());
     EXPECT_FALSE(hud->obSwitchDir->activeSelf());
     EXPECT_TRUE(hud->btnFireAR->activeSelf());
+    EXPECT_TRUE(hud->ScanningProgress->gameObject()->activeInHierarchy());
     hud->UpdateScanningProgress(0.425f, false);
     EXPECT_NEAR(hud->ScanningProgress->value(), 0.425f, 1e-5f);
     EXPECT_EQ(hud->ScanningText->text().substr(hud->ScanningText->text().size() - 3), "42%");
