@@ -62,6 +62,13 @@ def rank_list(k):
     ], active=False)
 
 
+def price_label():
+    """A gacha box's price: it takes its text's width, so that its icon stands right beside it."""
+    price = label("", 20, 170, 43)
+    price["fields"]["overflowMethod"] = 2
+    return price
+
+
 def gacha_box(k):
     path = f"{INFO}/Form3/Boxes/Box{k}"
     # Side by side within a 4:3 tablet's width once the screen's 4:3 pass has shrunk them.
@@ -92,9 +99,7 @@ def gacha_box(k):
             {"type": "UIBoxCollider", "fields": {"size": [200, 60, 0]}},
             {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OpenBoxClick"}]}},
             {"type": "EventGunTrialGachaBoxButton"}], [
-            # The price takes its text's width, so that its icon stands right beside it.
-            node("Price", (0, 0, 0), [dict(label("", 20, 170, 43), fields=dict(
-                label("", 20, 170, 43)["fields"], overflowMethod=2))]),
+            node("Price", (0, 0, 0), [price_label()]),
             node("PriceIcon", (30, 0, 0), [sprite("Icon_Gold1", 58, 33, 43)], active=False),
         ]),
     ])
