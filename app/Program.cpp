@@ -47,6 +47,7 @@
 #include <optional>
 #include <random>
 #include <utility>
+#include <sys/utsname.h>
 
 namespace app {
 
@@ -350,6 +351,12 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         frontEnd = std::make_unique<HeadlessFrontEnd>(options_.frames, options_.frameSeconds, std::move(script));
     if (!frontEnd->Open(error))
         return Fail(1, fmt::format("the {} front-end cannot start: {}", frontEnd->name(), error));
+    // A window runs on this desktop: the device says so (the feedback mail names it).
+    if (options_.window) {
+        device.deviceModel = "Linux desktop (window)";
+        utsname system{};
+        device.operatingSystem = uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.release) : "Linux";
+    }
 
     // The game server's settings (addresses, the hash key), then the server itself: a local peer
     // on a free loopback port unless --server names one.

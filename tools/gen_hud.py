@@ -458,12 +458,14 @@ def hp_bar_template():
 def splash_template(name, lifetime):
     """A poison splash over the crosshair: one burst that fades by itself. The copies the HUD has the
     effect pool make ahead come out where the template stands, and burst there: far under the
-    battle's ground, out of sight, until a hit puts one over the crosshair."""
+    battle's ground, out of sight. A hit puts one into the crosshair panel, on its centre, where it is
+    drawn with the battle screen and sized in its units: a green smear over the middle of the view."""
+    size = 320.0
     return {"name": name, "layer": UI, "transform": {"position": [0, -1000, 0]}, "components": [
-        {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": lifetime, "startSize": 3.0,
-                                              "startColor": [0.3, 0.9, 0.2, 0.8]}},
+        {"type": "ParticleSystem", "fields": {"emissionCount": 1, "startLifetime": lifetime, "startSize": size,
+                                              "startColor": [0.3, 0.9, 0.2, 0.7]}},
         # The hit splash's own player: its placement and turn by the side that was hit.
-        {"type": "SEF_PlayerBehit_01", "fields": {"MainPar": "", "MainParO": "", "ParSize": 3.0}},
+        {"type": "SEF_PlayerBehit_01", "fields": {"MainPar": "", "MainParO": "", "ParSize": size}},
         {"type": "DestroyThisTimed", "fields": {"destroyTime": lifetime}}]}
 
 

@@ -14,13 +14,16 @@ constexpr float kVenomKeeps = 5.0f;
 engine::GameObject* Splash(const std::string& path, TargetPanel* panel)
 {
     EffectPoolManager* effects = path.empty() ? nullptr : EffectPoolManager::instance();
-    engine::GameObject* effect = effects ? effects->SpawnEff(path) : nullptr;
+    engine::UISprite* center = panel ? panel->Center.Get() : nullptr;
+    // The splash is drawn with the battle screen, over the crosshair: it goes into the crosshair
+    // panel's tree (the screen's units size it) and stands on the crosshair's centre.
+    engine::GameObject* effect =
+        effects ? effects->SpawnSceneEff(path, center ? panel->transform() : nullptr) : nullptr;
     if (!effect)
         return nullptr;
     effect->SetActive(false);
-    if (panel)
-        if (engine::UISprite* center = panel->Center.Get())
-            effect->transform()->position(center->transform()->position());
+    if (center)
+        effect->transform()->position(center->transform()->position());
     effect->SetActive(true);
     return effect;
 }

@@ -5,8 +5,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/battle/EffectPoolManager.h"
 #include "game/player/ArmorController.h"
+#include "game/player/TargetPanel.h"
 #include "game/ui/MyProgressBar.h"
 #include "game/ui/QuadRadianAnim.h"
 
@@ -155,6 +159,41 @@ TEST_F(HudScreen, TheObjectiveLineShowsForTheKindsThatHaveOne)
     EXPECT_TRUE(hud->ChallengeObjective->gameObject()->activeSelf());
     EXPECT_FALSE(hud->endlessProcess->gameObject()->activeSelf());
     EXPECT_EQ(hud->powPanel->transform()->localPosition(), engine::Vector3(0.0f, -140.0f, 0.0f));
+}
+
+// A poison hit splashes the screen over the crosshair: the splash is drawn with the battle screen
+// (in the UI camera's tree) on the crosshair's centre, and a timed venom splash goes back to the
+// pool when its time is up.
+TEST_F(HudScreen, PoisonSplashesStandOnTheScreenOverTheCrosshair)
+{
+    world.CreateObject("EffectPoolManager")->AddComponent<EffectPoolManager>();
+    StartBattle();
+    TargetPanel* panel = hud->targetPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    const engine::Vector3 centre = panel->Center->transform()->position();
+    const auto splashes = [&] {
+        std::vector<engine::ParticleSystem*> found;
+        for (engine::ParticleSystem* system : panel->gameObject()->GetComponentsInChildren<engine::ParticleSystem>())
+            if (system->gameObject()->name().find("EF_Behit") != std::string::npos)
+                found.push_back(system);
+        return found;
+    };
+    ASSERT_TRUE(splashes().empty());
+
+    hud->BehitVenom(1.25f);
+    hud->BehitToad();
+    Frames(1);
+    const std::vector<engine::ParticleSystem*> shown = splashes();
+    ASSERT_EQ(shown.size(), 2u);
+    for (engine::ParticleSystem* splash : shown) {
+        EXPECT_EQ(splash->transform()->root(), camera->transform()->root());
+        EXPECT_NEAR(engine::Vector3::Distance(splash->transform()->position(), centre), 0.0f, 1e-4f);
+        EXPECT_GT(splash->particleCount(), 0u);
+    }
+
+    Frames(45); // 1.5 s: the venom splash is back in the pool, the toad's (2 s) still shows
+    ASSERT_EQ(splashes().size(), 1u);
+    EXPECT_NE(splashes()[0]->gameObject()->name().find("Toad"), std::string::npos);
 }
 
 } // namespace
