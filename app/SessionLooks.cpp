@@ -687,13 +687,17 @@ void ClaimOneTier(BattlePassEvent& pass, const MapLook::Report& report)
         }
         if (passOpen && Showing(row->btnClaimBattlePass) && (u.isLazyEventPaidUser || !passNeededSeen)) {
             row->OnClaimBattlePass();
-            if (KMessageBox* box = ShownBox()) {
+            const bool claimed = std::find(u.claimBattlePass.begin(), u.claimBattlePass.end(), row->tier()) !=
+                                 u.claimBattlePass.end();
+            if (claimed) {
+                // A skin or a glove among the pass's rewards comes with its box.
+                report(fmt::format("session: the battle pass: claims tier {}'s pass rewards; the player holds {}",
+                                   row->tier(), Wallet()));
+                ReadRewardBox(report);
+            } else if (KMessageBox* box = ShownBox()) {
                 passNeededSeen = true;
                 report(fmt::format("session: the battle pass: tier {}'s pass reward needs the pass", row->tier()));
                 box->PressYes();
-            } else {
-                report(fmt::format("session: the battle pass: claims tier {}'s pass rewards; the player holds {}",
-                                   row->tier(), Wallet()));
             }
         }
         return;

@@ -460,7 +460,8 @@ def day_cell(name="ItemDailyBonus"):
         node("Day", (0, 60, 0), [label("DAY 1", 18, 100, 54)]),
         node("Icon", (0, 5, 0), [sprite("", 64, 64, 54)]),
         node("Num", (0, -50, 0), [label("", 18, 100, 54)]),
-        node("Got", (0, 0, 0), children=[node("Icon", (30, 50, 0), [sprite("icon_check", 32, 32, 56)])]),
+        # Today's tick sits on the gift's top corner, clear of the day's name.
+        node("Got", (0, 0, 0), children=[node("Icon", (36, 28, 0), [sprite("icon_check", 32, 32, 56)])]),
         node("Waiting", (0, 5, 0), [sprite("icon_loading", 32, 32, 55)], active=False),
         node("Error", (0, 5, 0), [sprite("icon_error", 32, 32, 55)], active=False),
     ])

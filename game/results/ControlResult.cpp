@@ -1304,12 +1304,16 @@ void ControlResult::DoubleRewardClick()
 
 engine::Routine ControlResult::DoubleReward()
 {
+    // The video is spent: its button folds away, off the continue area.
+    ScaleBtnVideo(1.0f, 0.0f);
     co_await engine::WaitRealSeconds(0.5f);
     GiveAndDisplayForWatchingVideo();
 }
 
 engine::Routine ControlResult::GiveRewardVideoAdsFailedBattle()
 {
+    // The video is spent: its button folds away, off the continue area.
+    ScaleBtnVideo(1.0f, 0.0f);
     co_await engine::WaitRealSeconds(0.5f);
     GiveAndDisplayForWatchingVideoFailedBattle();
 }

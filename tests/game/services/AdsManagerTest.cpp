@@ -342,6 +342,12 @@ TEST_F(ResultsServicesTest, TheWinVideoFromTheResultsPaysItsExtraOnceWhenEarnedA
         battle->totalReward.clear(); // the battle's base cash alone
         ControlResult* screen = Open(MissionType::Normal, true);
         screen->adsRewardConefficient = 2;
+        // The video is watched from its button, once the view has popped it.
+        engine::GameObject* button = t.world.CreateObject("BtnVideo");
+        button->transform()->localScale(engine::Vector3::zero());
+        screen->btnVideoTweener = button;
+        w.Seconds(8.0);
+        ASSERT_FLOAT_EQ(button->transform()->localScale().x, 1.0f);
         const int32_t cash = t.system->userData.gameMoney;
         screen->DoubleRewardClick();
         EXPECT_TRUE(t.system->needIgnoredNextAds);
@@ -356,6 +362,9 @@ TEST_F(ResultsServicesTest, TheWinVideoFromTheResultsPaysItsExtraOnceWhenEarnedA
         w.Seconds(4.0);
         EXPECT_EQ(t.system->userData.gameMoney - cash, extra);
         EXPECT_EQ(t.system->userData.dicVideoAdsInfo.adsDoubReward, earned ? 1 : 0);
+        // A watched video folds its button away; one left unearned leaves it on offer.
+        EXPECT_FLOAT_EQ(button->transform()->localScale().x, earned ? 0.0f : 1.0f);
+        engine::Component::DestroyImmediate(button);
         engine::Component::DestroyImmediate(screen->gameObject());
     }
 }
