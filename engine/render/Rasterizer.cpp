@@ -316,8 +316,13 @@ void Rasterizer::FillTexturedTriangle(const Vector2& a, const Vector2& b, const 
         p[2] = static_cast<uint8_t>((((t[2] * tbl) >> 8) * k + p[2] * keep + 127) / 255);
         p[3] = 255;
     };
+    // A pixel centre that maps onto a texel's edge reads the texel after it: without the nudge the two
+    // triangles of a quad, whose sums round apart, read either side of it row by row, which
+    // breaks a stretched sprite's border into dashes.
+    constexpr int32_t kTexelEdgeNudge = 1 << 8; // 1/256 of a texel
     Scan(a, pb, pc, area, [&](int y, int from, int to, float w0, float w1, float w2, float s0, float s1, float s2) {
-        int32_t u = fixed(w0 * ua + w1 * ub + w2 * uc), v = fixed(w0 * va + w1 * vb + w2 * vc);
+        int32_t u = fixed(w0 * ua + w1 * ub + w2 * uc) + kTexelEdgeNudge,
+                v = fixed(w0 * va + w1 * vb + w2 * vc) + kTexelEdgeNudge;
         const int32_t du = fixed(s0 * ua + s1 * ub + s2 * uc), dv = fixed(s0 * va + s1 * vb + s2 * vc);
         uint8_t* p = target_.at(from, y);
         if (dv == 0) {

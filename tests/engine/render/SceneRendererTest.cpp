@@ -402,6 +402,33 @@ TEST(Rasterizer, AnUprightTexturedQuadShowsItsTexelsInOrderEitherWayAcross)
         ASSERT_EQ(image.at(x, 3)[0], 10 + std::min(6, (x - 2)) * 30) << x;
 }
 
+// A sprite's slice of an atlas shrunk so that pixel centres fall on texel edges (20 texels over
+// 14 pixels: the fourth pixel's centre maps onto the edge of texel 25): every row of the quad reads
+// the same texels, the one after such an edge, in both of the quad's triangles, so a stretched
+// border stays one unbroken line.
+TEST(Rasterizer, AShrunkSliceReadsTheSameTexelsOnEveryRowOfBothTriangles)
+{
+    Image picture(1024, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            uint8_t* t = picture.at(x, y);
+            t[0] = static_cast<uint8_t>(x % 256), t[1] = 0, t[2] = 0, t[3] = 255;
+        }
+    Image image(40, 200);
+    Rasterizer raster(image);
+    raster.Clear(Color(0, 0, 0, 1));
+    const float u0 = 330.0f / 1024.0f, u1 = 350.0f / 1024.0f, v0 = 10.0f / 64.0f, v1 = 30.0f / 64.0f;
+    const Vector2 p00(3, 7), p10(17, 7), p11(17, 187), p01(3, 187);
+    raster.FillTexturedTriangle(p00, p10, p11, {u0, v0}, {u1, v0}, {u1, v1}, picture, Color::white(), raster.bounds());
+    raster.FillTexturedTriangle(p00, p11, p01, {u0, v0}, {u1, v1}, {u0, v1}, picture, Color::white(), raster.bounds());
+    for (int x = 3; x < 17; ++x) {
+        // The pixel's centre, in texels from the slice's start, read by its whole part.
+        const int texel = 330 + static_cast<int>((static_cast<float>(x - 3) + 0.5f) * 20.0f / 14.0f + 1e-3f);
+        for (int y = 7; y < 187; ++y)
+            ASSERT_EQ(image.at(x, y)[0], texel % 256) << x << "," << y;
+    }
+}
+
 } // namespace engine
 
 namespace engine {
