@@ -41,8 +41,11 @@ def touch_blocker(dim):
     return node("0TouchBlocker", components=shade + [{"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}])
 
 
-def button(method, w, h):
-    return [{"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
+def button(method, w, h, center=None):
+    collider = {"size": [w, h, 0]}
+    if center:
+        collider["center"] = [center[0], center[1], 0]
+    return [{"type": "UIBoxCollider", "fields": collider},
             {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": method}]}}]
 
 
@@ -102,9 +105,13 @@ def screen():
                 {"type": "ControlResult_Scroll", "fields": {
                     "ItemList": "Main/Lucky/TotalRewardView/TotalReward", "ItemShowMax": 0, "result": "",
                     "TotalResult": True}}]),
-            node("Bonus", (0, 80, 0), [{"type": "UIGrid", "fields": {"cellWidth": 140, "cellHeight": 60}}]),
+            # The picked-up gifts and the wave bonus stand in lines centred on the screen, however
+            # many there are.
+            node("Bonus", (0, 80, 0), [{"type": "UIGrid", "fields": {"cellWidth": 140, "cellHeight": 60,
+                                                                    "pivot": 4}}]),
             node("WaveBonus", (0, 40, 0), children=[
-                node("List", (0, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 140, "cellHeight": 60}}]),
+                node("List", (0, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 140, "cellHeight": 60,
+                                                                      "pivot": 4}}]),
             ]),
             node("Line6", (0, 20, 0), [sprite("line", 600, 2)]),
         ]),
@@ -115,7 +122,10 @@ def screen():
              scale=(0, 0, 0)),
         node("BtnLeaderBoard", (250, -300, 0), [sprite("btn_lb", 160, 50)] + button("Leaderboard", 160, 50),
              scale=(0, 0, 0)),
-        node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 1280, 720) + [BACK_KEY],
+        # A tap anywhere on the screen continues: the button's touch area is the whole screen, centred
+        # on it, under the other buttons.
+        node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 1280, 720, (0, 320)) +
+             [BACK_KEY],
              children=[node("Label", (0, 0, 0), [label("TOUCH TO CONTINUE", 22, 380, 6)])], active=False),
         node("CrossbowResult", (0, 0, 0), active=False),
         node("VideoPopup", (0, 0, 0), [sprite("popup_bg", 600, 360, 20), {"type": "EndBattleVideoAdsPopup", "fields": {

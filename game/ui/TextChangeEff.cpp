@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "engine/pool/SpawnPool.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -177,6 +178,19 @@ void TextChangeEff::SkinPartChange()
 
 void TextChangeEff::FrameUpdate()
 {
+    // A float that rose on the map ends when a battle is under way: the battle screen shows its
+    // own popups, and the float would hang over its panels.
+    if (!goCen) {
+        KSystem* system = KSystem::instance();
+        engine::GameObject* group = GOEff.Get();
+        if (system && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && group &&
+            group->activeSelf() && group->transform()->IsChildOf(transform())) {
+            group->SetActive(false);
+            if (engine::SpawnPool* pool = EffectPoolManager::FindPool(); pool && pool->IsSpawned(gameObject()))
+                pool->Despawn(gameObject());
+            return;
+        }
+    }
     if (delayCounter > 0.0f) {
         delayCounter -= engine::Time::deltaTime();
         return;

@@ -131,6 +131,31 @@ TEST_F(TextEffects, ThreeChangesAreShownAQuarterSecondApart)
     }
 }
 
+// A float that rose on the map does not hang over the battle screen: once a battle is under way it
+// goes back to the pool; one on the map stays for its rise.
+TEST_F(TextEffects, AMapFloatEndsWhenABattleIsUnderWay)
+{
+    ASSERT_NE(EffectPoolManager::instance(), nullptr);
+    engine::SpawnPool* pool = EffectPoolManager::FindPool();
+    ASSERT_NE(pool, nullptr);
+    TextChangeEff::gamemoney = 2000;
+    system->GamemoneyChange.Invoke();
+    for (int i = 0; i < 3; ++i)
+        ui.Frame();
+    ASSERT_EQ(pool->Spawned().size(), 1u);
+    engine::GameObject* shown = pool->Spawned().front();
+    TextChangeEff* copy = shown->GetComponent<TextChangeEff>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->GOEff->activeInHierarchy());
+    ui.Frame();
+    EXPECT_EQ(pool->Spawned().size(), 1u); // still rising on the map
+
+    system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
+    ui.Frame();
+    EXPECT_TRUE(pool->Spawned().empty());
+    EXPECT_FALSE(shown->activeInHierarchy());
+}
+
 TEST_F(TextEffects, BoostIconsAndTheBattleMapping)
 {
     engine::GameObject* go = Spawn();
