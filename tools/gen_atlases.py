@@ -1002,7 +1002,7 @@ SPRITES = {
     "BtnCapture": S(70, 70, icon(sym_camera, rgb("55606e"))),
     "SpAbFireBtn": S(70, 70, icon(sym_flame, rgb("8a2a0a"))), "SpAbIceBtn": S(70, 70, icon(sym_snowflake, rgb("0a4a8a"))),
     "SpAbLightningBtn": S(70, 70, icon(sym_bolt, rgb("4a2a8a"))), "fire": S(150, 150, fire_button),
-    "fire_bg": S(160, 160, glow(RED)), "BtnBullet": B(GREY, sym_bullet, "Ammo", 80, 50),
+    "fire_bg": S(160, 160, glow(RED)), "BtnBullet": B(GREY, sym_bullet, "+", 80, 50),
     "bullet_icon": S(40, 40, icon(sym_bullet)), "InfiBullet": S(40, 40, icon(sym_infinity)),
     "Icon_Infinity": S(30, 20, icon(sym_infinity)), "HealthFull": S(64, 64, icon(sym_heart)),
     "HealthRestore": S(64, 64, icon(sym_heart)), "Icon_Armor": S(80, 80, icon(sym_shield)), "Armor_1": S(80, 80, icon(sym_shield)),
