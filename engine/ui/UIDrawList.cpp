@@ -296,6 +296,10 @@ bool LabelCommand(const UILabel& label, const Projector& project, float alpha, U
             return false;
     }
     const int size = label.finalFontSize();
+    // Text shrunk below half a pixel (a panel scaled away to nothing) shows nothing: it is not
+    // drawn as one-pixel specks.
+    if (static_cast<float>(size) * scale < 0.5f)
+        return false;
     const float spacingX = static_cast<float>(label.spacingX());
     const float lineStep = static_cast<float>(size + label.spacingY());
     const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));

@@ -302,6 +302,29 @@ TEST(UIDrawList, AWidgetTurnedEdgeOnDrawsNothing)
     EXPECT_EQ(name->glyphs.size(), 10u);
 }
 
+// A panel scaled away (a count-down folded to nothing) leaves no one-pixel specks of its text: a
+// label under half a pixel tall draws nothing, one just over it still draws.
+TEST(UIDrawList, TextShrunkBelowHalfAPixelDrawsNothing)
+{
+    UIScene ui;
+    GameObject* clock = ui.Plain("Clock");
+    auto* label = ui.Plain("Minute", clock)->AddComponent<UILabel>();
+    label->overflowMethod(UILabel::Overflow::ResizeFreely);
+    label->fontSize(20);
+    label->text("05");
+    const struct
+    {
+        float scale;
+        bool drawn;
+    } cases[] = {{1.0f, true}, {0.03f, true}, {0.02f, false}, {0.0001f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        clock->transform()->localScale(Vector3(c.scale, c.scale, c.scale));
+        ui.Step();
+        EXPECT_EQ(Find(UIDrawList::Build(*ui.camera), "Minute") != nullptr, c.drawn);
+    }
+}
+
 TEST(UIDrawList, ARealFontMeasuresLayoutAndPlacesGlyphsAlike)
 {
     std::string error;
