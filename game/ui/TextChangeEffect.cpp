@@ -49,26 +49,26 @@ void TextChangeEffect::StartFlip()
             l->text(_text);
         return;
     }
-    engine::Vector3 away(90.0f, 0.0f, 0.0f), back(-90.0f, 0.0f, 0.0f);
+    quaXYZ = quaX;
+    quaStart2XYZ = quaStartX;
     if (myType == TextChangeEffectType::DirY) {
-        away = engine::Vector3(0.0f, 90.0f, 0.0f);
-        back = engine::Vector3(0.0f, -90.0f, 0.0f);
+        quaXYZ = quaY;
+        quaStart2XYZ = quaStartY;
     } else if (myType == TextChangeEffectType::DirZ) {
-        away = engine::Vector3(0.0f, 0.0f, 90.0f);
-        back = engine::Vector3(0.0f, 0.0f, -90.0f);
+        quaXYZ = quaZ;
+        quaStart2XYZ = quaStartZ;
     }
     engine::Ref<TextChangeEffect> self(this);
-    tween1 = engine::Tweens::DOLocalRotateQuaternion(target->transform(), engine::Quaternion::Euler(away),
-                                                     timeChange * 0.5f);
+    tween1 = engine::Tweens::DOLocalRotateQuaternion(target->transform(), quaXYZ, timeChange * 0.5f);
     tween1->SetEase(engine::Ease::Linear);
-    tween1->OnComplete([self, back] {
+    tween1->OnComplete([self] {
         TextChangeEffect* t = self.Get();
         engine::GameObject* obj = t ? t->targetOB.Get() : nullptr;
         if (!obj)
             return;
         if (t->tween2 && t->tween2->IsPlaying())
             t->tween2->Complete();
-        obj->transform()->localRotation(engine::Quaternion::Euler(back));
+        obj->transform()->localRotation(t->quaStart2XYZ);
         if (engine::UILabel* label = t->GetLabel())
             label->text(t->_text);
         t->tween2 = engine::Tweens::DOLocalRotateQuaternion(obj->transform(), engine::Quaternion::identity(),

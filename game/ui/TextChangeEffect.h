@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 
@@ -35,6 +36,15 @@ public:
     engine::Ref<engine::GameObject> targetOB;
     engine::Ref<engine::UILabel> lb;
     int32_t ver = 0, checkVer = 0;
+    // The turns away about each axis and the opposite sides the object comes back from, and the
+    // pair the running flip uses.
+    engine::Quaternion quaX = engine::Quaternion::Euler({90.0f, 0.0f, 0.0f});
+    engine::Quaternion quaY = engine::Quaternion::Euler({0.0f, 90.0f, 0.0f});
+    engine::Quaternion quaZ = engine::Quaternion::Euler({0.0f, 0.0f, 90.0f});
+    engine::Quaternion quaStartX = engine::Quaternion::Euler({-90.0f, 0.0f, 0.0f});
+    engine::Quaternion quaStartY = engine::Quaternion::Euler({0.0f, -90.0f, 0.0f});
+    engine::Quaternion quaStartZ = engine::Quaternion::Euler({0.0f, 0.0f, -90.0f});
+    engine::Quaternion quaXYZ, quaStart2XYZ;
     std::shared_ptr<engine::Tween> tween1, tween2;
 
     const std::string& text() const { return _text; }
