@@ -22,6 +22,7 @@
 #include "game/ui/KMiniLoading.h"
 #include "game/ui/MyProgressBar.h"
 #include "game/ui/TextChangeEff.h"
+#include "game/ui/TextChangeEffect.h"
 #include "game/ui/TongleButton.h"
 #include "game/ui/TweenNumber.h"
 #include "game/ui/TweenTextMatrix.h"
@@ -154,6 +155,36 @@ TEST_F(TextEffects, AMapFloatEndsWhenABattleIsUnderWay)
     ui.Frame();
     EXPECT_TRUE(pool->Spawned().empty());
     EXPECT_FALSE(shown->activeInHierarchy());
+}
+
+// A flip about the upright axis: the object turns edge-on with the old text, comes back from the
+// other side with the new one, and ends facing the player; two changes in one frame make one flip
+// to the last text.
+TEST_F(TextEffects, TheLabelFlipTurnsAwayChangesTheTextAndComesBack)
+{
+    engine::GameObject* go = ui.world.CreateObject("Price");
+    auto* label = go->AddComponent<engine::UILabel>();
+    label->text("100");
+    auto* flip = go->AddComponent<TextChangeEffect>();
+    flip->myType = TextChangeEffect::TextChangeEffectType::DirY;
+    flip->targetOB = go;
+    flip->timeChange = 0.2f;
+    ui.Frame();
+    flip->text("150");
+    flip->text("200");
+    ui.Frame(); // the flip starts
+    ui.Frame(); // a frame into the turn away: the old text still shows
+    EXPECT_EQ(label->text(), "100");
+    for (int i = 0; i < 2; ++i)
+        ui.Frame(); // past half the flip: back from the other side with the new text
+    EXPECT_EQ(label->text(), "200");
+    // It comes back from the opposite side: nearer that side than the one it turned away to.
+    const engine::Quaternion now = go->transform()->localRotation();
+    EXPECT_LT(engine::Quaternion::Angle(now, flip->quaStartY), engine::Quaternion::Angle(now, flip->quaY));
+    for (int i = 0; i < 6; ++i)
+        ui.Frame();
+    EXPECT_EQ(label->text(), "200");
+    EXPECT_LT(engine::Quaternion::Angle(go->transform()->localRotation(), engine::Quaternion::identity()), 0.5f);
 }
 
 TEST_F(TextEffects, BoostIconsAndTheBattleMapping)
