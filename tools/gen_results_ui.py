@@ -320,10 +320,12 @@ def casino():
                         node("BG_3", components=[sprite("casino_bg3", 960, 560, 1)]),
                         node("Border", components=[sprite("casino_border", 980, 580, 2)]),
                         node("Button", (0, -312, 0), [sprite("casino_buttons", 960, 90, 2)]),
-                        # A sparkle over the wheels that flares up again every few seconds.
+                        # A sparkle over the wheels that flares up again every few seconds: one soft
+                        # golden glow, which fades as it lives.
                         node("Sparkle", (0, 240, 0), [
-                            {"type": "ParticleSystem", "fields": {"emissionCount": 10, "startLifetime": 0.8,
-                                                                  "startSize": 12.0}},
+                            {"type": "ParticleSystem", "fields": {"emissionCount": 1, "startLifetime": 0.8,
+                                                                  "startSize": 160.0,
+                                                                  "startColor": [1.0, 0.85, 0.4, 0.45]}},
                             {"type": "PlayParticle", "fields": {"delayFrom": 2.5, "delayTo": 7.5}}]),
                     ]),
                     node("Title", (0, 320, 0), [label("CASINO", 36, 400)]),
