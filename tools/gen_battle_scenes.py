@@ -1121,8 +1121,12 @@ def dressing(name):
             children=[obj("Lid", (0.0, 0.6, 0.0), components=[{"type": "Animation", "fields": {
                           "clip": "Clips/Scene/Generator_Lid", "playAutomatically": False}}]),
                       obj("Top", (0.0, 0.7, 0.0)), obj("Bulb", (0.3, 0.7, 0.0))]),
+        # Two small streams of orange sparks rising from the ground (their forward turned up).
         obj("Embers", (-18.5, 0.2, 6.0), components=[{"type": "SC_EF_DisWakeUp_01"}], children=[
-            obj(f"Ember{i}", components=[{"type": "ParticleSystem", "fields": {"loop": True, "rateOverTime": 4.0}}])
+            obj(f"Ember{i}", (0.35 * i, 0.0, 0.25 * i), rotation=(-90.0, 0.0, 0.0), components=[
+                {"type": "ParticleSystem", "fields": {
+                    "loop": True, "rateOverTime": 4.0, "startLifetime": 1.6, "startSpeed": 0.5, "startSize": 0.12,
+                    "startColor": [1.0, 0.45, 0.1, 0.9]}}])
             for i in range(2)]),
         obj("Shells", (sx, 0.05, sz), components=[
             {"type": "ParticleSystem", "fields": {"emissionCount": 0, "playOnEnable": False}},

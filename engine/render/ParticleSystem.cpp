@@ -43,7 +43,8 @@ void ParticleSystem::Clear()
 
 void ParticleSystem::Emit(int count)
 {
-    const Vector3 velocity = transform() ? transform()->forward() * startSpeed : Vector3::forward() * startSpeed;
+    // Particles live in the system's own space: along its forward there is along local z.
+    const Vector3 velocity = Vector3::forward() * startSpeed;
     for (int i = 0; i < count && particles_.size() < maxParticles; ++i)
         particles_.push_back(
             {Vector3(0.0f, 0.0f, 0.0f), velocity, startLifetime, startLifetime, startColor, startSize, startRotation});
@@ -51,7 +52,7 @@ void ParticleSystem::Emit(int count)
 
 void ParticleSystem::Emit(const EmitParams& params, int count)
 {
-    const Vector3 forward = transform() ? transform()->forward() : Vector3::forward();
+    const Vector3 forward = Vector3::forward();
     const float lifetime = params.startLifetime.value_or(startLifetime);
     const Particle particle{params.position.value_or(Vector3::zero()),
                             params.velocity.value_or(forward * startSpeed),

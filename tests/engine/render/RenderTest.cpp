@@ -65,6 +65,37 @@ TEST(ParticleSystem, ABurstAgesOnTheScaledClockAndALoopStartsAgain)
     engine::Time::timeScale(1.0f);
 }
 
+// Particles live in their system's space and start along its forward: a system turned to face up
+// (embers rising) sends them up in the world, one turned toward a target (a tracer) toward it.
+TEST(ParticleSystem, ParticlesStartAlongTheSystemsOwnForwardInTheWorld)
+{
+    engine::World world;
+    auto* embers = world.CreateObject("Ember")->AddComponent<engine::ParticleSystem>();
+    embers->transform()->position(engine::Vector3(2.0f, 0.0f, 3.0f));
+    embers->transform()->localEulerAngles(engine::Vector3(-90.0f, 0.0f, 0.0f));
+    auto* tracer = world.CreateObject("Tracer")->AddComponent<engine::ParticleSystem>();
+    tracer->transform()->LookAt(engine::Vector3(10.0f, 0.0f, 0.0f));
+    for (engine::ParticleSystem* system : {embers, tracer}) {
+        system->startSpeed = 2.0f;
+        system->startLifetime = 5.0f;
+        system->Clear();
+        system->Emit(1);
+    }
+    for (int i = 0; i < 5; ++i)
+        world.Step(0.1);
+    engine::Particle p;
+    ASSERT_EQ(embers->GetParticles(&p, 1), 1u);
+    const engine::Vector3 risen = embers->transform()->TransformPoint(p.position);
+    EXPECT_NEAR(risen.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(risen.y, 1.0f, 1e-3f); // 2 m/s for half a second, straight up
+    EXPECT_NEAR(risen.z, 3.0f, 1e-3f);
+    ASSERT_EQ(tracer->GetParticles(&p, 1), 1u);
+    const engine::Vector3 shot = tracer->transform()->TransformPoint(p.position);
+    EXPECT_NEAR(shot.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(shot.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(shot.z, 0.0f, 1e-3f);
+}
+
 } // namespace
 
 namespace {
