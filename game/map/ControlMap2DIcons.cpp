@@ -206,6 +206,14 @@ void ControlMap2D::InitIconTrialMission()
     KSystem* system = KSystem::instance();
     if (!system || system->userData.MissionTrialId == 0)
         return;
+    // A trial created while the map refreshes has placed its point already, and the refresh then
+    // places the trial's point again: the map keeps one.
+    for (const engine::Ref<engine::GameObject>& go : listGoIconMission) {
+        const engine::GameObject* object = go.Get();
+        const ControlPointMap2D* point = object ? object->GetComponent<ControlPointMap2D>() : nullptr;
+        if (point && point->missiontype == MissionType::Trial && object->activeSelf())
+            return;
+    }
     engine::Log::Info("create gun trial mission icon");
     ConfigGunTrainBattle* trials = ConfigManager::instance().configGunTrainBattle();
     const BattleConfig* battle = trials ? trials->GetConfigByID(system->userData.MissionTrialId) : nullptr;

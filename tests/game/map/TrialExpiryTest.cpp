@@ -124,3 +124,20 @@ TEST_F(TrialExpiryTest, TheDaysTrialStaysUntilMidnightAndItsStartStillPlaysIt)
     EXPECT_TRUE(StepUntil([&] { return system->gameCurState() != GameState::GAME_STATE_MAP; }, 300));
     EXPECT_EQ(system->missiontype, MissionType::Trial);
 }
+
+TEST_F(TrialExpiryTest, ATrialTheMapsRefreshOffersStandsAsOnePoint)
+{
+    UserData& data = system->userData;
+    GunTrainManager::RemoveGunTrialMission();
+    data.MissionTriggerTrial.clear();
+    data.inventory.erase(kTrialGun);
+    data.curIndexMission = 5; // the AK47's campaign range starts at mission 5
+    map->Refresh();
+    ASSERT_NE(data.MissionTrialId, 0);
+    int points = 0;
+    for (const engine::Ref<engine::GameObject>& go : map->listGoIconMission)
+        if (auto* point = go ? go->GetComponent<ControlPointMap2D>() : nullptr;
+            point && point->missiontype == MissionType::Trial)
+            ++points;
+    EXPECT_EQ(points, 1);
+}
