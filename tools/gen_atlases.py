@@ -823,9 +823,9 @@ PLACES = {2: ("HOSPITAL", "3a5f7a"), 3: ("BRIDGE", "6a4a7a"), 4: ("PRISON", "5a5
           11: ("CHINA TOWN HEIGHTS", "6a3a2a"), 12: ("BIOLAB", "2a6a5a")}
 
 
-def place_banner(number):
+def place_banner(number, place=None):
     """A mission's place across the top of its panel: a skyline at dusk under the place's name."""
-    title, sky = PLACES.get(number, ("PLACE %d" % number, "3a4a5a"))
+    title, sky = place or PLACES.get(number, ("PLACE %d" % number, "3a4a5a"))
 
     def draw(ctx, w, h):
         g = cairo.LinearGradient(0, 0, 0, h)
@@ -1482,6 +1482,7 @@ RULES = [
     (r"^icon_target_", lambda n, b: S(64, 64, icon(sym_crosshair, {"gold": GOLD, "metal": GREY, "wood": rgb("7a5230")}.get(n.split("_")[-1], RED)), TABLE_ICONS)),
     # The map's pictures: the point sets them on its own sprite of the main atlas.
     (r"^place_\d+$", lambda n, b: S(450, 89, place_banner(int(n.split("_")[1]) // (10 if n.endswith("0") and int(n.split("_")[1]) > 12 else 1)))),
+    (r"^place_railroad$", lambda n, b: S(450, 89, place_banner(25, ("RAILROAD", "5a4a6a")))),
     (r"^icon_place_\d+", lambda n, b: S(56, 56, mission_point("place", TEAL))),
     (r"^hl_\d+", lambda n, b: S(120, 120, glow(rgb("fff6a0")))),
     # The rank emblem doubles its pieces' pixel sizes: they are drawn at half the size they show.

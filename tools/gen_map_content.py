@@ -83,15 +83,22 @@ PAUSE_TEXTS = {5239: "End this run now and see your results?",
 # row when three of them show, and the first far enough in that the map, shown smaller on a 4:3
 # screen, keeps it whole inside that screen's left edge. The sign of the
 # map under construction (21) is turned away once missions stand, so it shares the endless point's
-# place; the gun trial (24) shares the no-reload trial's, and the never-shown endless picture,
-# sniper and AR anchors share their neighbours'.
+# place; the gun trial (24) shares the no-reload trial's, and the endless page's picture (25),
+# the sniper and AR anchors share their neighbours'.
 FEATURE_X = [-510, -367, -223, -80, 63, 63, 207, 207, 207, 350, 350, 350]
+
+
+# The endless page shows row 25's picture across its top, as a battle's page shows its place:
+# the railroad its waves come on.
+ENDLESS_PICTURE = (25, "place_railroad")
 
 
 def feature_positions():
     rows = []
     for i, name in enumerate(FEATURE_NAMES):
-        rows.append((17 + i, 2, name, "icon_place_%d" % (17 + i), "", 0, 0, 170 + i))
+        number = 17 + i
+        picture = ENDLESS_PICTURE[1] if number == ENDLESS_PICTURE[0] else "icon_place_%d" % number
+        rows.append((number, 2, name, picture, "", 0, 0, 170 + i))
     return rows
 
 
