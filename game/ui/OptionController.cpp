@@ -223,8 +223,9 @@ void OptionController::ShowMe()
     ShowSwitch(musicLb.Get(), musicSP ? musicSP->gameObject() : nullptr, data.isEnableSoundBG);
     ShowSwitch(soundLb.Get(), soundSP ? soundSP->gameObject() : nullptr, data.isEnableSoundEffect);
     ShowSwitch(autoLb.Get(), autoSP ? autoSP->gameObject() : nullptr, data.isAutoBuyAmmo);
-    if (engine::UISprite* sp = notifySP.Get())
-        sp->spriteName(IsSynced() ? "btn_red" : "btn_black");
+    // The notifications switch reads its flag as the rows above do: it kept the prefab's "ON" in the
+    // black of a switch turned off, whatever the flag held.
+    ShowSwitch(notifyLb.Get(), notifySP ? notifySP->gameObject() : nullptr, data.isUseNotification);
     const bool signedIn = SignedIn();
     SetLabel(playgameserviceLb, KUtil::GetString(signedIn ? kTextSignedIn : kTextNotSignedIn));
     if (signedIn)

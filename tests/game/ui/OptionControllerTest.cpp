@@ -9,6 +9,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -154,6 +155,26 @@ TEST_F(OptionsDialog, ClosingReplansNotificationsOnlyWhenTheSwitchIsRestored)
     plugin.Cancel(planned.id);
     Open()->OnCloseClick();
     EXPECT_EQ(plugin.pending().count(planned.id), 0u); // nothing changed: nothing planned
+}
+
+TEST_F(OptionsDialog, TheNotificationsSwitchShowsTheProfilesFlagOnEveryOpening)
+{
+    for (const bool on : {false, true}) {
+        system->userData.isUseNotification = on;
+        OptionController* options = Open();
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->notifyLb->text(), on ? "ON" : "OFF");
+        EXPECT_EQ(options->notifySP->spriteName(), on ? "btn_blue" : "btn_black");
+        options->OnCloseClick();
+    }
+    // Switched off, then closed without accepting: the flag comes back on and the switch with it.
+    OptionController* options = Open();
+    options->NotificationOnOffClick(options->notifySP->gameObject());
+    EXPECT_EQ(options->notifyLb->text(), "OFF");
+    options->OnCloseClick();
+    options = Open();
+    EXPECT_EQ(options->notifyLb->text(), "ON");
+    EXPECT_EQ(options->notifySP->spriteName(), "btn_blue");
 }
 
 TEST_F(OptionsDialog, OpenedInAnARBattleHidesTheSensitivityRowToo)
