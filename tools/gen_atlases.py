@@ -1034,6 +1034,7 @@ SPRITES = {
     "Cloud_1": S(150, 75, cloud), "scanner_line": S(8, 64, solid(rgb("6ff0ff", 0.7))),
     "GunTrial": S(400, 100, logo("GUN TRIAL", "Try the new gun", BLUE), BIG),
     "Endless": S(400, 100, logo("ENDLESS", "How many waves can you stand?", PURPLE), BIG),
+    "IconStarFlight": S(256, 256, icon(lambda c, x, y, s: sym_star(c, x, y, s)), BIG),
     # rewards and items
     "icon_reward": S(64, 64, icon(sym_gift)), "gift_box": S(48, 48, icon(sym_gift)), "icon_pack": S(60, 60, icon(sym_gift)),
     "icon_lock": S(48, 48, icon(sym_lock)), "icon_equiped": S(40, 40, icon(sym_hand, GREEN)), "icon_hand": S(60, 60, icon(sym_hand)),

@@ -127,6 +127,26 @@ def particles(name, position=None):
                position=position)
 
 
+def upgrade_particles():
+    """The upgrade's particles. The effect row scales the smoke (90) and the final burst (120), so
+    their sizes and speeds are in hundredths of that; the two glows run along their splines at
+    their own size. The smoke is turned so that its particles rise up the screen."""
+    def system(name, fields, rotation=None):
+        o = obj(name, [{"type": "ParticleSystem", "fields": dict({"playOnEnable": False}, **fields)}])
+        if rotation:
+            o.setdefault("transform", {})["rotation"] = rotation
+        return o
+    glow = {"loop": True, "emissionCount": 1, "rateOverTime": 12.0, "startLifetime": 0.35, "startSize": 70.0,
+            "startColor": [1.0, 0.85, 0.35, 0.9]}
+    return [
+        system("Smoke", {"loop": True, "emissionCount": 1, "rateOverTime": 6.0, "startLifetime": 1.0,
+                         "startSize": 3.2, "startSpeed": 0.6, "startColor": [0.55, 0.6, 0.7, 0.35]}, [-90, 0, 0]),
+        system("UpgradeFinish", {"loop": False, "emissionCount": 1, "startLifetime": 0.7, "startSize": 3.5,
+                                 "startColor": [1.0, 0.95, 0.7, 0.8]}),
+        system("UpgradeProcess1", glow), system("UpgradeProcess2", glow),
+    ]
+
+
 # ---- the gun list's row --------------------------------------------------------------------------
 
 def item_shop():
@@ -290,7 +310,9 @@ def info_panel():
                                           obj("TxtX", [label("", 24, 30, 30, 10)], position=stars_in(30)),
                                           obj("AddStarNum", [label("", 24, 40, 30, 10)], position=stars_in(60))],
             position=star_at),
-        obj("ControlName", children=[obj("GunName", [label("NULL", 34, 420, 44, 12)], position=name_in)],
+        # The name's box ends short of the description's left edge (x -260), so a long name
+        # ("SOUND BREAKER") shrinks to fit beside it instead of running into its first line.
+        obj("ControlName", children=[obj("GunName", [label("NULL", 34, 280, 44, 12)], position=name_in)],
             position=name_at),
         obj("LeftControl", children=[obj("Stats", children=bars, position=stats_in)], position=stats_at),
     ])
@@ -380,14 +402,21 @@ def info_panel():
         obj("Black", [dict(sprite("black", 2000, 1000, 0), fields=dict(sprite("black", 2000, 1000, 0)["fields"],
                                                                        color=[0, 0, 0, 0.6])),
                       collider(2000, 1000)], active=False),
-        particles("Smoke"), particles("UpgradeFinish"), particles("UpgradeProcess1"), particles("UpgradeProcess2"),
-        obj("Star", [sprite("IconStarAvailable", 30, 30, 5)], active=False),
+        *upgrade_particles(),
+        # The star that flies to the level stars starts 25 times its size: its picture is drawn
+        # large so that it does not show its pixels on the way.
+        obj("Star", [dict(sprite("IconStarFlight", 30, 30, 5),
+                          fields=dict(sprite("IconStarFlight", 30, 30, 5)["fields"], atlas="Atlas/Loading1"))],
+            active=False),
         obj("Sound", [{"type": "AudioSource", "fields": {"playOnAwake": False}}]),
         obj("Splines", children=splines),
     ], position=[0, 60, 0])
     # The gun's picture takes its sprite's own size (128 x 64), shown three times as large to
     # fill the panel: the zoom is its parent's, since the skin effect sets the effect's own scale.
-    pic_panel = obj("PicPanel", [sprite("pic_panel", 520, 240, 1)], [
+    # The panel is a holder that draws nothing: the upgrade raises it while the screen darkens,
+    # and a framed holder raised over its own picture hid the gun for the whole effect.
+    pic_panel = obj("PicPanel", [{"type": "UIWidget", "fields": {"width": 520, "height": 240, "depth": 1}}], [
+        obj("Frame", [sprite("pic_panel", 520, 240, 1)]),
         obj("Zoom", children=[
             obj("Pic", [sprite("", 140, 60, 3), collider(140, 60),
                         {"type": "TweenPosition", "enabled": False,

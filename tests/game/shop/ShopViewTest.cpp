@@ -1,4 +1,8 @@
 #include "ShopBoot.h"
+#include <algorithm>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
 #include "game/map/ControlMap2D.h"
@@ -104,4 +108,49 @@ TEST_F(ShopViewTest, TheMissionPanelsGunBadgeShowsUpToThreeStarsThenOneWithTheLe
         }
     }
     EXPECT_EQ(badge->Name->text(), KUtil::GetString(Gun(kM1911).idName));
+}
+
+// While an upgrade plays the screen darkens, and the gun stays in sight under the effect's glows:
+// nothing of the shop is drawn over its picture, and the glows keep running along the gun.
+TEST_F(ShopViewTest, TheGunStaysInSightUnderItsUpgradeEffect)
+{
+    system->userData.gameMoney = Level(kM1911, 1).price;
+    shop->ShowShop(kM1911);
+    ASSERT_TRUE(TapShop(std::string(kRight) + "ButtonRight"));
+    Yes();
+    ControlItemShopUpgradeEffect* effect = info->upgradeeffect.Get();
+    ASSERT_NE(effect, nullptr);
+    Step(60); // a second into the effect's two
+    ASSERT_EQ(effect->upgradeEffectStep, StepGunUpgradeEffect::Processing);
+
+    const engine::UIDrawList list = engine::UIDrawList::BuildAll();
+    auto bounds = [](const engine::UIDrawCommand& c) {
+        engine::Rect r{c.vertices[0].position.x, c.vertices[0].position.y, 0.0f, 0.0f};
+        float x1 = r.x, y1 = r.y;
+        for (const engine::UIDrawVertex& v : c.vertices) {
+            r.x = std::min(r.x, v.position.x), r.y = std::min(r.y, v.position.y);
+            x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+        }
+        r.width = x1 - r.x, r.height = y1 - r.y;
+        return r;
+    };
+    const engine::UIWidget* gun = info->pic.Get();
+    auto at = std::find_if(list.commands.begin(), list.commands.end(),
+                           [gun](const engine::UIDrawCommand& c) { return c.widget == gun; });
+    ASSERT_NE(at, list.commands.end()) << "the gun's picture is not drawn";
+    const engine::Rect picture = bounds(*at);
+    const engine::Vector2 centre(picture.x + picture.width / 2, picture.y + picture.height / 2);
+    const engine::GameObject* black = effect->Black.Get();
+    for (auto c = at + 1; c != list.commands.end(); ++c) {
+        if (c->kind != engine::UIDrawCommand::Kind::Triangles || c->vertices.empty() ||
+            (c->widget && c->widget->gameObject() == black))
+            continue;
+        const engine::Rect r = bounds(*c);
+        EXPECT_FALSE(centre.x >= r.x && centre.x <= r.x + r.width && centre.y >= r.y && centre.y <= r.y + r.height)
+            << c->widgetName << " is drawn over the gun";
+    }
+    EXPECT_TRUE(black && black->activeInHierarchy());
+    EXPECT_GT(effect->UpgradeProcess1->particleCount(), 0u);
+    EXPECT_GT(effect->UpgradeProcess2->particleCount(), 0u);
+    ASSERT_TRUE(PlayUpgradeEffect());
 }
