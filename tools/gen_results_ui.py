@@ -362,8 +362,10 @@ def casino_row():
 
 def wave_bonus_panel():
     """The endless wave bonus: the first-time view (gold and cash) and the reel view."""
-    root = node("WaveBonusPanel", components=[{"type": "TweenAlpha", "fields": {"from": 0, "to": 1,
-                                                                                "duration": 0.3}}],
+    # The panel's root draws nothing: its fade reaches every picture and text under it (the
+    # reel's too), or the panel, once shown, stayed over the rest of the run.
+    root = node("WaveBonusPanel", components=[{"type": "TweenAlpha", "fields": {"from": 0, "to": 1, "duration": 0.3,
+                                                                                "includeChildren": True}}],
                 children=[
                     node("Background", components=[sprite("popup_bg", 420, 260, 30)]),
                     node("Title", (0, 100, 0), [label("WAVE BONUS", 28, 400, 32)]),

@@ -230,3 +230,40 @@ TEST_F(WaveBonusTest, TheHudsWaveBonusBooksTheFirstTimeGoldOrTurnsTheReelOntoThe
     dialog->ShowWaveBonus(12, false, 0, 0);
     EXPECT_EQ(u.CurrentBoxBonusEndlessWave, 12);
 }
+
+// The panel fades in when shown and out when the next waves are loaded, the reel's rewards with it:
+// shown once, it stayed over the rest of the run.
+TEST_F(WaveBonusTest, ThePanelFadesOutWithEverythingOnItWhenHidden)
+{
+    t.system->userData.equipedItems.clear();
+    auto alphaOf = [this](const char* path) {
+        engine::Transform* found = dialog->transform()->Find(path);
+        const engine::UIWidget* widget = found ? found->gameObject()->GetComponent<engine::UIWidget>() : nullptr;
+        return widget ? widget->finalAlpha() : -1.0f;
+    };
+    auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            t.Frame();
+    };
+    dialog->ShowWaveBonus(5, true, 2, 300);
+    frames(30);
+    EXPECT_GT(alphaOf("WaveBonusPanel/Background"), 0.99f);
+    EXPECT_GT(alphaOf("WaveBonusPanel/RewardFirst/Gold/lbNumber"), 0.99f);
+    dialog->HideWaveBonus();
+    frames(30);
+    EXPECT_LT(alphaOf("WaveBonusPanel/Background"), 0.01f);
+    EXPECT_LT(alphaOf("WaveBonusPanel/RewardFirst/Gold/lbNumber"), 0.01f);
+
+    // A reel: its rewards show while it turns and go with the panel.
+    stream.Script({0.0});
+    dialog->ShowWaveBonus(12, false, 0, 0);
+    frames(30);
+    ASSERT_FALSE(dialog->RewardRandomItems.empty());
+    const engine::UIWidget* item =
+        dialog->RewardRandomItems[0]->GetComponentInChildren<engine::UIWidget>(true);
+    ASSERT_NE(item, nullptr);
+    EXPECT_GT(item->finalAlpha(), 0.99f);
+    dialog->HideWaveBonus();
+    frames(30);
+    EXPECT_LT(item->finalAlpha(), 0.01f);
+}
