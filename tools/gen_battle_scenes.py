@@ -649,6 +649,10 @@ def battle_templates():
          "components": [{"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [160.0, -40.0]}}], "children": [
             sprite_of("Icon", "Icon_Armor", 80, 80, (0.0, 30.0, 0.0)), label("Level", "", (0.0, -25.0, 0.0)),
             label("HP", "", (0.0, -50.0, 0.0)),
+            # The upgrade hint: a glow pulsing behind the upgrade button (drawn before it).
+            dict(sprite_of("PromoUpgrade", "hl_1", 240, 110, (0.0, -100.0, 0.0)), active=False,
+                 components=sprite_of("PromoUpgrade", "hl_1", 240, 110)["components"] + [
+                     {"type": "TweenAlpha", "fields": {"from": 1.0, "to": 0.3, "duration": 0.6, "style": 2}}]),
             dict(button("BtnUpgrade", "OnUpgradeClick", (0.0, -100.0, 0.0)),
                  children=[label("Price", "0", (20.0, 0.0, 0.0)), sprite_of("Money", "Icon_Money0", 30, 30,
                                                                           (-40.0, 0.0, 0.0))]),
@@ -656,8 +660,6 @@ def battle_templates():
                  components=button("BtnRepair", "OnRepairClick", (0.0, -170.0, 0.0))["components"] +
                  [{"type": "UIButton", "fields": {}}],
                  children=[label("Price", "0", (20.0, 0.0, 0.0))]),
-            {"name": "PromoUpgrade", "active": False, "layer": 5, "components": [
-                {"type": "TweenAlpha", "fields": {"from": 1.0, "to": 0.3, "duration": 0.6, "style": 2}}]},
             {"name": "Lock", "layer": 5, "children": [label("Unlock", "", (0.0, 85.0, 0.0))]}]},
         {"name": "Boosts", "layer": 5, "children": cells_e},
         {"name": "Inventory", "layer": 5, "children": cells_i},

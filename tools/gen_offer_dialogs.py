@@ -133,7 +133,7 @@ def item_tile():
         ]),
         node("Exclusive", (60, 50, 0), [sprite("badge_exclusive", 80, 40, 19)], active=False),
         node("ExtraPic", (40, 30, 0), [sprite("piece_mark", 40, 40, 19)], active=False),
-        node("Des", (0, 80, 0), [tween("TweenAlpha", 0, 0.3, 0.0, 0.0, 1.0)], active=False, children=[
+        node("Des", (0, 80, 0), [tween("TweenAlpha", 0, 0.3, 0.0, 0.0, 1.0, children=True)], active=False, children=[
             node("Bubble", components=[sprite("bubble_bg", 200, 60, 20)]),
             node("Label", components=[label("", 18, 190, 21)]),
             node("Arrow", (0, -34, 0), [sprite("bubble_arrow", 20, 14, 20)]),

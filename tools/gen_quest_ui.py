@@ -89,8 +89,12 @@ def slider(name, pos, w=300, h=20, depth=31):
                     "fillDirection": 0}}])])
 
 
-def tween(kind, group, duration=0.3, delay=0.0, frm=None, to=None, enabled=False):
+def tween(kind, group, duration=0.3, delay=0.0, frm=None, to=None, enabled=False, children=False):
+    """A tween of `group`; an alpha tween with `children` fades every picture and text under an
+    object that draws nothing itself (on such an object it reaches nothing otherwise)."""
     fields = {"tweenGroup": group, "duration": duration, "delay": delay}
+    if children:
+        fields["includeChildren"] = True
     if frm is not None:
         fields["from"] = frm
     if to is not None:
@@ -297,8 +301,8 @@ def quest_item():
             "tipGO": body + "BtnTip", "groupOB1": "Body", "groupOB2": "Skulls",
             "skullSource": "SkullSource", "skullTarget1": "SkullTarget1", "skullTarget2": "SkullTarget2",
             "skullEffect1": "Skulls/Effect1", "skullEffect2": "Skulls/Effect2", "skullNumber": "Skulls/Number"}},
-        tween("TweenAlpha", 0, 0.3, 0.0, 0, 1),
-        tween("TweenAlpha", 12, 0.2, 0.0, 0.6, 1),
+        tween("TweenAlpha", 0, 0.3, 0.0, 0, 1, children=True),
+        tween("TweenAlpha", 12, 0.2, 0.0, 0.6, 1, children=True),
     ], children=[
         node("Body", (0, 0, 0), children=[
             node("Back", (0, 0, 0), [sprite("panel_quest_row", 760, 126, 41)]),
