@@ -146,15 +146,24 @@ def row(gid, folder, sounds):
     return "\t".join(cells)
 
 
+RING_SIZE = 0.012
+
+
 def sound_breaker_parts():
     """The Sound Breaker's own effects: the rings it builds after a shock-wave shot, the lightning
     between its prongs, and the glow of its body."""
-    rings = {"name": "Rings", "components": [
+    # The rings are laid in their own space, shrunk to RING_SIZE metres a unit: each ring one unit
+    # wide, a step (ParDistance) a centimetre further along the barrel, the first step 0.2 m from
+    # the grip, about the barrel's axis at the muzzle's height, three points 2 cm from it.
+    unit = RING_SIZE
+    rings = {"name": "Rings", "transform": {"position": [0, 0.03, 0.2], "scale": [unit, unit, unit]},
+             "components": [
         {"type": "ParticleSystem", "fields": {"emissionCount": 0, "playOnEnable": False}},
         {"type": "EF_GunSoundRing_01", "fields": {
             "MainPar": "Point001/Point002/Dummy001/Rings",
-            "Poss": [f"Point001/Point002/Dummy001/Rings/Pos{i}" for i in range(3)], "Enagy": "Body"}}],
-        "children": [{"name": f"Pos{i}", "transform": {"position": [x, y, 0]}}
+            "Poss": [f"Point001/Point002/Dummy001/Rings/Pos{i}" for i in range(3)], "Enagy": "Body",
+            "ParDistance": round(0.01 / unit, 6)}}],
+        "children": [{"name": f"Pos{i}", "transform": {"position": [round(x / unit, 6), round(y / unit, 6), 0]}}
                      for i, (x, y) in enumerate(((0, 0.02), (-0.017, -0.01), (0.017, -0.01)))]}
     lightning = {"name": "Lightning", "components": [{"type": "EF_GunSoundBreakerLighting_01"}]}
     glow = {"type": "StandardShaderControl", "fields": {"meshGun": "Body"}}

@@ -217,7 +217,9 @@ void EF_GunSoundRing_01::FrameUpdate()
             ring.position = engine::Vector3(point->localPosition().x, point->localPosition().y,
                                             ParDistance * static_cast<float>(tempCount));
             ring.velocity = engine::Vector3::zero();
-            ring.startSize = 1.0f;
+            // A ring of size 1 in the rings' own space, where their places are: a world particle
+            // is sized in metres, and a ring a metre wide at the barrel filled the player's view.
+            ring.startSize = std::abs(system->transform()->lossyScale().y);
             ring.startLifetime = 1000.0f;
             ring.startColor = color;
             system->Emit(ring, 1);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Core.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -107,6 +110,19 @@ TEST_F(GunContentTest, TheSoundBreakersRingsBuildTwentyRingsAtEachEmissionPointA
         world.Step(0.05);
     EXPECT_FALSE(rings->playing);
     EXPECT_EQ(particles->particleCount(), 3u * 20u);
+    // They stand along the barrel, between the grip and the muzzle (0.45 m out), each a small ring
+    // of a centimetre or so: rings a metre wide at the barrel filled the player's view.
+    std::vector<engine::Particle> built(particles->particleCount());
+    built.resize(particles->GetParticles(built.data(), built.size()));
+    const engine::Transform* gun = loader.gunModel->transform();
+    for (const engine::Particle& ring : built) {
+        const engine::Vector3 at = gun->InverseTransformPoint(particles->transform()->TransformPoint(ring.position));
+        EXPECT_GT(at.z, 0.1f);
+        EXPECT_LT(at.z, 0.45f);
+        EXPECT_LT(std::abs(at.x), 0.03f);
+        EXPECT_GT(ring.startSize, 0.005f);
+        EXPECT_LT(ring.startSize, 0.03f);
+    }
     // Another gun has no rings of its own.
     GunLoader other(10, false);
     ASSERT_TRUE(other.gunModel);
