@@ -310,10 +310,14 @@ def hud_template():
         "goRewardGold": "EndlessProcess/Rewards/Gold", "goRewardCash": "EndlessProcess/Rewards/Cash",
         "goRewardBox": "EndlessProcess/Rewards/Box"}}], [
         label("Wave", "WAVE: 0"),
-        node("Rewards", (0, -30, 0), [{"type": "UIGrid"}], [
-            node("Gold", children=[label("Amount", "0")]),
-            node("Cash", children=[label("Amount", "0")]),
-            node("Box", active=False)]),
+        # The next milestone's reward beside the wave's number, each amount after its picture (a
+        # box when the reward is the reel's), above the reach of the radar's arrows (225 out).
+        node("Rewards", (100, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 120, "hideInactive": True}}], [
+            node("Gold", children=[node("Icon", components=[sprite("icon_gold", 28, 28)]),
+                                   label("Amount", "0", (45, 0, 0), width=60)]),
+            node("Cash", children=[node("Icon", components=[sprite("icon_cash", 28, 28)]),
+                                   label("Amount", "0", (45, 0, 0), width=60)]),
+            node("Box", children=[node("Icon", components=[sprite("gift_box", 30, 30)])], active=False)]),
     ], active=False)
     f["endlessProcess"] = "EndlessProcess"
     # Shown by its scale: the battle's start shrinks it to nothing and a bonus brings it up (its reel
