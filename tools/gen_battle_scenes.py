@@ -476,12 +476,16 @@ def battle_templates():
         with_back(button("BtnExit", "OnExitClick", (0.0, -200.0, 0.0))),
     ], 220)
     yield "Prefab/Battle/Combo", screen("Combo", [{"type": "Combo", "fields": {
-        "kills": "Kills", "plusGold": "Bonus/PlusGold", "textPlusGold": "Bonus/TextPlusGold", "backPlusGold": "Bonus",
-        "target": "Target", "timeMove": 0.5, "timeCombo": 1.0}}], [
+        "kills": "Kills", "plusGold": "BonusLane/Bonus/PlusGold", "textPlusGold": "BonusLane/Bonus/TextPlusGold",
+        "backPlusGold": "BonusLane/Bonus", "target": "BonusLane/Target", "timeMove": 0.5, "timeCombo": 1.0}}], [
         label("Kills", "", (300.0, 150.0, 0.0)),
-        {"name": "Bonus", "layer": 5, "transform": {"position": [-150.0, -13.3667, 0.0]},
-         "children": [label("PlusGold", ""), label("TextPlusGold", "", (0.0, 30.0, 0.0))]},
-        {"name": "Target", "layer": 5, "transform": {"position": [-400.0, 280.0, 0.0]}},
+        # The combo's bonus flies in to the target, stays a moment and flies back to its rest at
+        # (-150, -13.37) in its lane: the lane stands so far left that the rest is off the widest
+        # screen (780 out), where the bonus, which keeps its colour, waits for the next combo.
+        {"name": "BonusLane", "layer": 5, "transform": {"position": [-900.0, 0.0, 0.0]}, "children": [
+            {"name": "Bonus", "layer": 5, "transform": {"position": [-150.0, -13.3667, 0.0]},
+             "children": [label("PlusGold", ""), label("TextPlusGold", "", (0.0, 30.0, 0.0))]},
+            {"name": "Target", "layer": 5, "transform": {"position": [500.0, 280.0, 0.0]}}]},
     ], 120)
     digits = [{"name": f"Digit{d}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
               for d in range(11)]

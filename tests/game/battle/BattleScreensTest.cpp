@@ -2,6 +2,8 @@
 // the arrow dialog and the equip screen's power check.
 #include "tests/game/battle/BattleFixture.h"
 
+#include <cmath>
+
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
@@ -301,4 +303,42 @@ TEST(GiftTextTest, AShownTextGoesBackToItsPool)
         world.Step(0.125);
     EXPECT_FALSE(pool->IsSpawned(text));
     EXPECT_EQ(pool->Spawn(*original, engine::Vector3{}, engine::Quaternion::identity()), text);
+}
+
+// The shipped combo overlay: its bonus flies in to its target on the screen, stays a moment and
+// flies back to a rest off the widest screen. It keeps its colour there, so a rest on the screen
+// left the last bonus's amount beside the crosshair for the rest of the battle.
+TEST_F(BattleScreensTest, TheCombosBonusRestsOffTheScreenBetweenCombos)
+{
+    auto source = engine::Template::Load("Prefab/Battle/Combo");
+    ASSERT_TRUE(source);
+    engine::GameObject* go = engine::Instantiate(source);
+    ASSERT_NE(go, nullptr);
+    Combo* shipped = go->GetComponentInChildren<Combo>(true);
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_TRUE(shipped->backPlusGold && shipped->plusGold);
+    BattleConfig row;
+    row.biasReward = 1;
+    battle->currBattle = &row;
+    Frame();
+    const engine::Transform* root = go->transform();
+    auto placeX = [&] { return root->InverseTransformPoint(shipped->backPlusGold->transform()->position()).x; };
+    constexpr float kWidestHalfWidth = 780.0f; // 2436 x 1125 at the layout's 720 units high
+    EXPECT_LT(placeX(), -kWidestHalfWidth - 60.0f);
+    for (int i = 0; i < 3; ++i) {
+        shipped->PlusCombo();
+        Frames(10);
+    }
+    // The window (1 s) and the fade (1 s) run out, the bonus is paid and flies in (0.5 s).
+    bool shown = false;
+    for (int i = 0; i < 30 * 4 && !shown; ++i) {
+        Frame();
+        shown = shipped->plusGold->text() == "50" && std::abs(placeX()) < 640.0f;
+    }
+    EXPECT_TRUE(shown) << "the bonus never came on the screen";
+    // It stays 1.5 s, then flies back out (0.5 s).
+    Frames(30 * 3);
+    EXPECT_EQ(shipped->plusGold->text(), "50");
+    EXPECT_LT(placeX(), -kWidestHalfWidth - 60.0f);
+    battle->currBattle = nullptr;
 }
