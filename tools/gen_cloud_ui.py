@@ -105,13 +105,18 @@ def rank_icon(name, x, y, path):
                 [node("Icon", 0, 0, [sprite("rank_icon_1", 64, 64, 5, atlas="Atlas/UI5")])])
 
 
+def money(y, kind):
+    """The picture before a copy's gold or cash, left of its amount (centred on the column)."""
+    return node(kind.capitalize() + "Icon", -62, y, [sprite("icon_" + kind, 28, 28, 6)])
+
+
 def sync_dialog():
     local = node("Local", -190, 40, children=[
         label("Title", "THIS DEVICE", 0, 120, 26),
         rank_icon("LevelIcon", 0, 60, "Local/LevelIcon"),
         label("Level", "", 0, 10),
-        label("Golds", "", 0, -30),
-        label("Cashes", "", 0, -70),
+        money(-30, "gold"), label("Golds", "", 0, -30),
+        money(-70, "cash"), label("Cashes", "", 0, -70),
         button("BtnUpload", "btn_green", "OnUploadDataToCloud_Click", "SAVE TO SERVER", 0, -140, 240),
         label("Waiting", "Saving...", 0, -140, active=False),
     ])
@@ -120,8 +125,8 @@ def sync_dialog():
         node("GroupInfo", children=[
             rank_icon("LevelIcon", 0, 60, "Cloud/GroupInfo/LevelIcon"),
             label("Level", "", 0, 10),
-            label("Golds", "", 0, -30),
-            label("Cashes", "", 0, -70),
+            money(-30, "gold"), label("Golds", "", 0, -30),
+            money(-70, "cash"), label("Cashes", "", 0, -70),
         ]),
         node("NoDataInfo", children=[label("Text", "No saved game on the server", 0, 10, 22, 300)]),
         button("BtnDownload", "btn_blue", "OnDownloadDataFromCloud_Click", "LOAD FROM SERVER", 0, -140, 240),
