@@ -481,10 +481,12 @@ def battle_templates():
         label("Kills", "", (300.0, 150.0, 0.0)),
         # The combo's bonus flies in to the target, stays a moment and flies back to its rest at
         # (-150, -13.37) in its lane: the lane stands so far left that the rest is off the widest
-        # screen (780 out), where the bonus, which keeps its colour, waits for the next combo.
+        # screen (780 out), where the bonus, which keeps its colour, waits for the next combo. The
+        # amount is cash: its picture flies with it.
         {"name": "BonusLane", "layer": 5, "transform": {"position": [-900.0, 0.0, 0.0]}, "children": [
             {"name": "Bonus", "layer": 5, "transform": {"position": [-150.0, -13.3667, 0.0]},
-             "children": [label("PlusGold", ""), label("TextPlusGold", "", (0.0, 30.0, 0.0))]},
+             "children": [label("PlusGold", ""), label("TextPlusGold", "", (0.0, 30.0, 0.0)),
+                          sprite_of("Cash", "icon_cash", 32, 32, (-40.0, 0.0, 0.0))]},
             {"name": "Target", "layer": 5, "transform": {"position": [500.0, 280.0, 0.0]}}]},
     ], 120)
     digits = [{"name": f"Digit{d}", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 0}}]}
