@@ -527,6 +527,17 @@ def button(colour, symbol=None, label=None, radius=None, icon_room=False):
     return draw
 
 
+def inset(draw, x, y, w, h):
+    """`draw` within the part (x, y, w, h) of the picture, in fractions of its size from the top
+    left; the rest stays clear."""
+    def drawn(ctx, width, height):
+        ctx.save()
+        ctx.translate(width * x, height * y)
+        draw(ctx, width * w, height * h)
+        ctx.restore()
+    return drawn
+
+
 def icon(symbol, backdrop=None):
     """A symbol filling its square, on a round backdrop when one is given."""
     def draw(ctx, w, h):
@@ -1005,7 +1016,10 @@ SPRITES = {
     "fire_bg": S(160, 160, glow(RED)), "BtnBullet": B(GREY, sym_bullet, "+", 80, 50),
     "bullet_icon": S(40, 40, icon(sym_bullet)), "InfiBullet": S(40, 40, icon(sym_infinity)),
     "Icon_Infinity": S(30, 20, icon(sym_infinity)), "HealthFull": S(64, 64, icon(sym_heart)),
-    "HealthRestore": S(64, 64, icon(sym_heart)), "Icon_Armor": S(80, 80, icon(sym_shield)), "Armor_1": S(80, 80, icon(sym_shield)),
+    "HealthRestore": S(64, 64, icon(sym_heart)), "Icon_Armor": S(80, 80, icon(sym_shield)),
+    # The rank rewards show the first armour 200 x 200 over its caption: the shield keeps to the
+    # upper middle of its picture.
+    "Armor_1": S(160, 160, inset(icon(sym_shield), 0.25, 0.15, 0.5, 0.55)),
     "radar_arrow": S(40, 40, icon(sym_arrow("up"))), "scope": S(320, 180, scope, BIG),
     "low_hp": S(320, 180, vignette(RED), BIG), "restore_hp": S(320, 180, vignette(GREEN), BIG),
     "immortal_bg": S(320, 180, vignette(GOLD), BIG), "immortal": S(200, 200, icon(sym_shield, GOLD)),
