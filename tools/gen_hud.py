@@ -67,6 +67,10 @@ def anchored(n, side, position):
     return n
 
 
+# Stretched over the whole view, so that a screen wider than 16:9 is covered to its edges.
+FULL_SCREEN = {"type": "UIStretch", "fields": {"style": 3}}
+
+
 def sprite(name="", width=64, height=64, fill=None):
     fields = {"spriteName": name, "width": width, "height": height}
     if fill is not None:
@@ -130,7 +134,7 @@ def hud_template():
     f["listSpriteGunInGame"] = gun_pictures()
 
     low_hp = node("LowHP", children=[
-        node("Flash", components=[sprite("low_hp", 1280, 720),
+        node("Flash", components=[sprite("low_hp", 1280, 720), FULL_SCREEN,
                                   {"type": "TweenColor", "fields": {"from": [1, 0, 0, 0.6], "to": [1, 0, 0, 0],
                                                                     "duration": 1.0}}], active=False),
         # One line: a narrow box would break it in two up into what stands above it. It stands
@@ -225,7 +229,7 @@ def hud_template():
     f["aidCountEffect"] = "Consumables/AidCountEffect"
     f["grenadeCountEffect"] = "Consumables/GrenadeCountEffect"
     restore = node("RestoreHP", children=[
-        node("Flash", components=[sprite("restore_hp", 1280, 720), tween_alpha], active=False)])
+        node("Flash", components=[sprite("restore_hp", 1280, 720), FULL_SCREEN, tween_alpha], active=False)])
     f["tweealphRestoreHPOB"] = "RestoreHP"
 
     # --- Pause, stand-point switch, AR buttons, the special abilities.
@@ -250,7 +254,11 @@ def hud_template():
     ]), "BottomLeft", (-300, -300))
 
     # --- The scope view.
-    scope = node("SniperZoom", active=False, children=[node("Scope", components=[sprite("scope", 1280, 720)])])
+    # The scope keeps its round view; beyond 16:9 black curtains close the sides.
+    scope = node("SniperZoom", active=False, children=[
+        node("Scope", components=[sprite("scope", 1280, 720)]),
+        node("CurtainLeft", (-640 - 400, 0, 0), [sprite("black", 800, 720)]),
+        node("CurtainRight", (640 + 400, 0, 0), [sprite("black", 800, 720)])])
     f["sniperZoom"] = "SniperZoom"
     zoom = anchored(node("ZoomSlider", (-560, 0, 0), [{"type": "ZoomSlider", "fields": {"zoomSide": "ZoomSlider/Side"}}],
                 [label("Side", "x1"),
@@ -361,7 +369,7 @@ def hud_template():
     f["ObjsToHideInARBattle"] = ["Consumables", "SpAb", "UIPanelStatic/BTRightPanel/BtnChangeGun"]
     immortal = node("Immortal", children=[
         node("ImmortalEff", components=[sprite("immortal", 200, 200)], active=False),
-        node("ImmortalEffBg", components=[sprite("immortal_bg", 1280, 720)], active=False)])
+        node("ImmortalEffBg", components=[sprite("immortal_bg", 1280, 720), FULL_SCREEN], active=False)])
     f["immortalEff"] = "Immortal/ImmortalEff"
     f["immortalEffBg"] = "Immortal/ImmortalEffBg"
 
