@@ -114,12 +114,14 @@ def grenade_mesh():
 KINEMATIC_BODY = {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}
 
 
-def trigger_projectile(name, component, fields, radius):
+def trigger_projectile(name, component, fields, radius, size, colour):
+    """A moving trigger drawn as a glow about as wide as what it hits (sizes in metres)."""
     return {"name": name, "components": [
         {"type": component, "fields": fields},
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": radius}},
         KINEMATIC_BODY,
-        {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": 0.3, "loop": True}}]}
+        {"type": "ParticleSystem", "fields": {"emissionCount": 8, "startLifetime": 0.3, "loop": True,
+                                              "startSize": size, "startColor": colour}}]}
 
 
 def skill_tables():
@@ -151,9 +153,11 @@ def skill_tables():
 
 def gun_effects():
     write_json("content/Effects/EF_Flame.json",
-               trigger_projectile("EF_Flame", "Flame", {"lifeTime": 0.6, "speed": 1.5}, 0.6))
+               trigger_projectile("EF_Flame", "Flame", {"lifeTime": 0.6, "speed": 1.5}, 0.6,
+                                  0.8, [1.0, 0.45, 0.08, 0.45]))
     write_json("content/Effects/EF_ShockWave.json",
-               trigger_projectile("EF_ShockWave", "ShockWave", {"lifeTime": 0.8, "speed": 1.2}, 1.0))
+               trigger_projectile("EF_ShockWave", "ShockWave", {"lifeTime": 0.8, "speed": 1.2}, 1.0,
+                                  1.2, [0.55, 0.8, 1.0, 0.3]))
     write_json("content/Effects/MyTrail.json", {"name": "MyTrail", "components": [
         {"type": "MyTrail", "fields": {"speed": 60.0, "child": "Trail",
                                        "curve": [[0.0, 0.0], [0.5, 1.0], [1.0, 0.0]]}}],
@@ -172,7 +176,8 @@ def gun_effects():
     arrow_in_env = {"name": "Arrow", "components": [{"type": "ArrowInEnv", "fields": {"lifeTime": 5.0,
                                                                                      "effects": "Hit"}}],
                     "children": [{"name": "Hit", "active": False, "components": [
-                        {"type": "ParticleSystem", "fields": {"emissionCount": 6, "startLifetime": 0.4}}]}]}
+                        {"type": "ParticleSystem", "fields": {"emissionCount": 6, "startLifetime": 0.4, "startSize": 0.15,
+                                                              "startColor": [0.85, 0.75, 0.55, 0.8]}}]}]}
     write_json("content/Effects/Arrow.json", arrow_in_env)
     write_json("content/Effects/EF_ArrowInEnv.json", dict(arrow_in_env, name="Arrow_InEnv"))
     write_json("content/Effects/EF_BulletSniper.json", {"name": "EF_BulletSniper", "components": [
@@ -180,7 +185,8 @@ def gun_effects():
                                             "lifeTime": 5.0, "speed": 1.0, "accelerate": 2.0}},
         {"type": "AudioSource", "fields": {}},
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.05}}],
-        "children": [{"name": "Bullet", "components": [{"type": "ParticleSystem", "fields": {"emissionCount": 1}}]}]})
+        "children": [{"name": "Bullet", "components": [{"type": "ParticleSystem", "fields": {
+            "emissionCount": 1, "startLifetime": 5.0, "startSize": 0.06, "startColor": [1.0, 0.9, 0.6, 1.0]}}]}]})
     write_json("content/Effects/EF_Blood_Sniper.json", looping("EF_Blood_Sniper"))
     write_json("content/Effects/EF_Blood_Sniper_Headshot.json", burst("EF_Blood_Sniper_Headshot", 1.5))
     write_json("content/Effects/EF_Blood_Pool.json", burst("EF_Blood_Pool", 6.0, 1))
