@@ -5,6 +5,7 @@
 
 #include "engine/resources/Atlas.h"
 #include "engine/resources/Resources.h"
+#include "tests/game/ui/ContentTemplates.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 void SpritesOf(const nlohmann::json& node, std::vector<const nlohmann::json*>& out)
 {
@@ -39,35 +39,26 @@ void SpritesOf(const nlohmann::json& node, std::vector<const nlohmann::json*>& o
 TEST(AtlasContent, EverySpriteOfTheContentNamesAnAtlasHoldingItsPicture)
 {
     static constexpr std::string_view kPng[] = {".png"};
-    const fs::path content = engine::Resources::ContentRoot();
     int sprites = 0;
-    for (const char* folder : {"Prefab", "Scenes"})
-        for (const auto& entry : fs::recursive_directory_iterator(content / folder)) {
-            if (entry.path().extension() != ".json")
-                continue;
-            std::ifstream in(entry.path());
-            const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-            if (data.is_discarded())
-                continue;
-            std::vector<const nlohmann::json*> found;
-            SpritesOf(data, found);
-            for (const nlohmann::json* fields : found) {
-                ++sprites;
-                const std::string where = fs::relative(entry.path(), content).string();
-                const std::string name = fields->value("spriteName", "");
-                const std::string atlasPath = fields->value("atlas", "");
-                ASSERT_FALSE(atlasPath.empty())
-                    << where << ": the sprite \"" << name << "\" names no atlas (run tools/gen_atlases.py)";
-                const auto atlas = engine::Atlas::Load(atlasPath);
-                ASSERT_TRUE(atlas) << where << ": " << atlasPath;
-                if (!name.empty()) {
-                    EXPECT_TRUE(atlas->HasSprite(name))
-                        << where << ": " << atlasPath << " has no \"" << name << "\" (run tools/gen_atlases.py)";
-                }
-                EXPECT_TRUE(engine::Resources::Exists(atlas->texture(), kPng))
-                    << atlasPath << "'s picture " << atlas->texture();
+    contenttest::ForEachTemplate([&](const std::string& where, const nlohmann::json& data) {
+        std::vector<const nlohmann::json*> found;
+        SpritesOf(data, found);
+        for (const nlohmann::json* fields : found) {
+            ++sprites;
+            const std::string name = fields->value("spriteName", "");
+            const std::string atlasPath = fields->value("atlas", "");
+            ASSERT_FALSE(atlasPath.empty())
+                << where << ": the sprite \"" << name << "\" names no atlas (run tools/gen_atlases.py)";
+            const auto atlas = engine::Atlas::Load(atlasPath);
+            ASSERT_TRUE(atlas) << where << ": " << atlasPath;
+            if (!name.empty()) {
+                EXPECT_TRUE(atlas->HasSprite(name))
+                    << where << ": " << atlasPath << " has no \"" << name << "\" (run tools/gen_atlases.py)";
             }
+            EXPECT_TRUE(engine::Resources::Exists(atlas->texture(), kPng))
+                << atlasPath << "'s picture " << atlas->texture();
         }
+    });
     EXPECT_GT(sprites, 400);
 }
 

@@ -4,19 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "tests/game/ui/ContentTemplates.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::regex kCloseWord("close|cancel|exit|back", std::regex::icase);
 
@@ -79,17 +76,10 @@ TEST(BackKeyContent, TheScanFindsACloseButtonWithoutTheComponent)
 
 TEST(BackKeyContent, EveryCloseButtonOfEveryTemplateTakesTheBackKey)
 {
-    const fs::path content = engine::Resources::ContentRoot();
     std::vector<std::string> with, without;
-    for (const char* folder : {"Prefab", "Scenes"})
-        for (const auto& entry : fs::recursive_directory_iterator(content / folder)) {
-            if (entry.path().extension() != ".json")
-                continue;
-            std::ifstream in(entry.path());
-            const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-            ASSERT_FALSE(data.is_discarded()) << entry.path();
-            CloseButtonsOf(data, fs::relative(entry.path(), content).string(), with, without);
-        }
+    contenttest::ForEachTemplate([&](const std::string& where, const nlohmann::json& data) {
+        CloseButtonsOf(data, where, with, without);
+    });
     for (const std::string& button : without)
         ADD_FAILURE() << button << " closes without the back-key component (BackHWMine)";
     // The gift-code dialog's cancel among them, and far more than a handful found at all.

@@ -3,19 +3,15 @@
 // endless wave bonus, shown once, stayed over the battle for the rest of the run that way.
 #include <gtest/gtest.h>
 
-#include "engine/resources/Resources.h"
+#include "tests/game/ui/ContentTemplates.h"
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The components that draw, or whose alpha the widgets under them take.
 const std::set<std::string> kFadeable = {"UIWidget", "UISprite", "UILabel", "UITexture", "UIPanel"};
@@ -48,20 +44,12 @@ void FindDeafFades(const nlohmann::json& node, const std::string& path, std::vec
 
 TEST(FadesContent, EveryAlphaTweenStandsOnWhatItFadesOrFadesTheChildren)
 {
-    const fs::path content = engine::Resources::ContentRoot();
     std::vector<std::string> deaf;
     int files = 0;
-    for (const char* folder : {"Prefab", "Scenes"})
-        for (const auto& entry : fs::recursive_directory_iterator(content / folder)) {
-            if (entry.path().extension() != ".json")
-                continue;
-            std::ifstream in(entry.path());
-            const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-            if (data.is_discarded())
-                continue;
-            ++files;
-            FindDeafFades(data, fs::relative(entry.path(), content).string(), deaf);
-        }
+    contenttest::ForEachTemplate([&](const std::string& where, const nlohmann::json& data) {
+        ++files;
+        FindDeafFades(data, where, deaf);
+    });
     EXPECT_GT(files, 100);
     for (const std::string& where : deaf)
         ADD_FAILURE() << where << ": its alpha tween fades nothing (no widget or panel there, includeChildren off)";
