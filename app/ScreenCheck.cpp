@@ -89,6 +89,8 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // The tutorial's pointer dims the screen around the control it points at with four strips
         // that reach from the control's edges past the screen's.
         {ScreenFault::Kind::OffScreen, "*/Colliders/Over", "the tutorial's dimming strips reach past the screen"},
+        // A combo's bonus flies in from past the screen's left edge and back out there.
+        {ScreenFault::Kind::OffScreen, "*Combo/BonusLane/Bonus/", "a combo's bonus flies in from past the screen"},
     };
     return kAllowances;
 }
