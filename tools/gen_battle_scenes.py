@@ -666,7 +666,17 @@ def battle_templates():
                  components=button("BtnRepair", "OnRepairClick", (0.0, -170.0, 0.0))["components"] +
                  [{"type": "UIButton", "fields": {}}],
                  children=[label("Price", "0", (20.0, 0.0, 0.0))]),
-            {"name": "Lock", "layer": 5, "children": [label("Unlock", "", (0.0, 85.0, 0.0))]}]},
+            # Until the armour is owned its cover hides the column's empty level, durability and
+            # prices and takes their taps; the rank that opens it stands on the cover.
+            {"name": "Lock", "layer": 5, "children": [
+                {"name": "Cover", "layer": 5, "transform": {"position": [0.0, -55.0, 0.0]}, "components": [
+                    {"type": "UISprite", "fields": {"spriteName": "panel_locked", "width": 200, "height": 310,
+                                                    "depth": 1}},
+                    {"type": "UIBoxCollider", "fields": {"size": [200, 310, 0]}}]},
+                {"name": "Padlock", "layer": 5, "transform": {"position": [0.0, -60.0, 0.0]}, "components": [
+                    {"type": "UISprite", "fields": {"spriteName": "icon_lock", "width": 56, "height": 56, "depth": 2}}]},
+                dict(label("Unlock", "", (0.0, 40.0, 0.0)),
+                     components=[{"type": "UILabel", "fields": {"text": "", "depth": 2, "width": 180, "height": 60}}])]}]},
         {"name": "Boosts", "layer": 5, "children": cells_e},
         {"name": "Inventory", "layer": 5, "children": cells_i},
         label("BoostName", "", (0.0, -300.0, 0.0)), label("BoostDetail", "", (0.0, -325.0, 0.0)),
