@@ -69,10 +69,15 @@ void LazyEventController::ActiveNextMiniEvent()
 {
     // The week windows are the server's wall clock, as its segment texts are.
     const int64_t now = ServerClock::ServerWallClockNow().Ticks();
+    bool running = false;
     for (int32_t n = 1; n <= 4; ++n) {
         ServerConfigManager::MiniGame game = ServerConfigManager::MiniGameAt(n);
         game.visible = game.timeToStartMinigame.Ticks() < now && now < game.timeToEndMinigame.Ticks();
+        running = running || game.visible || now < game.timeToEndMinigame.Ticks();
     }
+    // Every week over: the event is over until the server names new weeks, and the map's crossbow
+    // button goes with it (it opened a screen without a week to play).
+    ServerConfigManager::isMonkeyEventValid = running;
 }
 
 MiniEventWeek LazyEventController::GetOnly1WeekActive()

@@ -109,6 +109,8 @@ namespace {
 constexpr int32_t kShotTarget = 1;
 constexpr int32_t kKillZombie = 2;
 constexpr int32_t kShotBullEye = 4;
+// "The crossbow weeks are over. New ones are on their way."
+constexpr int32_t kTextWeeksOver = 100129;
 
 void Active(engine::Ref<engine::GameObject>& ref, bool on)
 {
@@ -366,6 +368,19 @@ void EventGunTrial::UpdateMiniEvent()
             week -= 4;
         if (EventGunTrialMiniItem* tile = miniEventItem[i].Get())
             tile->SetUp(static_cast<MiniEventWeek>(week));
+    }
+    // The last week ended while the weeks' panel shows: the player is told and taken back to the
+    // map instead of being left before an empty panel.
+    engine::GameObject* content = goContent.Get();
+    if (first == MiniEventWeek::None && curStateEvent == stateEvent::EventPanel && content &&
+        content->activeInHierarchy()) {
+        engine::Ref<EventGunTrial> self(this);
+        KMessageBox::instance()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(kTextWeeksOver),
+                                      [self] {
+                                          KMessageBox::HideExisting();
+                                          if (EventGunTrial* screen = self.Get())
+                                              screen->Hide();
+                                      });
     }
 }
 

@@ -427,3 +427,46 @@ TEST_F(CrossbowScreenTest, BothBackdropsAreInTheEventsOwnAtlas)
         EXPECT_TRUE(atlas->HasSprite(screen->Bg->spriteName())) << screen->Bg->spriteName();
     }
 }
+
+// The last open week ends while the weeks' panel shows: the crossbow event is over, its map button
+// goes, and the player is told and taken back to the map; a week still to come keeps the event on.
+TEST_F(CrossbowScreenTest, WhenTheLastWeekEndsThePlayerIsToldAndTheEventLeavesTheMap)
+{
+    const engine::DateTime start = engine::DateTime::FromCivil(2026, 12, 8, 0, 0, 0);
+    const engine::DateTime end = engine::DateTime::FromCivil(2026, 12, 11, 0, 0, 0);
+    for (int32_t n : {3, 4}) {
+        ServerConfigManager::MiniGameAt(n).timeToStartMinigame = start;
+        ServerConfigManager::MiniGameAt(n).timeToEndMinigame = end;
+    }
+    struct Case
+    {
+        bool weekToCome;
+        bool eventStays;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.weekToCome ? "a week still to come" : "no week to come");
+        ServerConfigManager::ResetServerTime();
+        ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2026/12/10 10:00:00", "yyyy/MM/dd HH:mm:ss"));
+        ServerConfigManager::MiniGameAt(1).timeToStartMinigame =
+            c.weekToCome ? engine::DateTime::FromCivil(2026, 12, 12, 0, 0, 0) : engine::DateTime{};
+        ServerConfigManager::MiniGameAt(1).timeToEndMinigame =
+            c.weekToCome ? engine::DateTime::FromCivil(2026, 12, 19, 0, 0, 0) : engine::DateTime{};
+        Visible({3, 4});
+        ServerConfigManager::isMonkeyEventValid = true;
+        screen->OpenScreen();
+        ASSERT_TRUE(screen->miniEventItem[0]->gameObject()->activeSelf());
+        t.Box().Hide();
+
+        // The next day, the weeks' tiles count down past their end.
+        ServerConfigManager::ResetServerTime();
+        ASSERT_TRUE(ServerConfigManager::GetServerTimeOnly("2026/12/11 08:00:00", "yyyy/MM/dd HH:mm:ss"));
+        screen->miniEventItem[0]->FrameUpdate();
+        screen->UpdateMiniEvent(); // as the tile has the screen manager's screen do (none here)
+        EXPECT_EQ(ServerConfigManager::isMonkeyEventValid, c.eventStays);
+        EXPECT_FALSE(screen->miniEventItem[0]->gameObject()->activeSelf());
+        ASSERT_TRUE(t.Box().isShowing);
+        EXPECT_EQ(t.Box().shownCaption, "The crossbow weeks are over. New ones are on their way.");
+        t.Box().OnBtnOK();
+        EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::None);
+    }
+}
