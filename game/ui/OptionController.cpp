@@ -149,19 +149,22 @@ void OptionController::OnFirstFrame()
         uiEventListener = listener;
         if (listener) {
             engine::Ref<OptionController> self(this);
-            listener->onPress = [self](engine::GameObject*, bool) {
-                OptionController* o = self.Get();
-                if (!o)
-                    return;
-                // Presses and releases both count; the tutorial's slider step moves on from the second.
-                if (++o->countPress < 2)
-                    return;
-                if (engine::UISlider* s = o->sendSlider.Get())
-                    if (TutorialNode* node = s->GetComponent<TutorialNode>())
-                        node->OnClick();
+            listener->onPress = [self](engine::GameObject* sender, bool pressed) {
+                if (OptionController* o = self.Get())
+                    o->OnPressThumb(sender, pressed);
             };
         }
     }
+}
+
+void OptionController::OnPressThumb(engine::GameObject*, bool)
+{
+    // Presses and releases both count.
+    if (++countPress < 2)
+        return;
+    if (engine::UISlider* s = sendSlider.Get())
+        if (TutorialNode* node = s->GetComponent<TutorialNode>())
+            node->OnClick();
 }
 
 void OptionController::ShowSwitch(engine::UILabel* label, engine::GameObject* sprite, bool on)

@@ -66,6 +66,9 @@ public:
     void NotificationOnOffClick(engine::GameObject* sender);
     void GameServcieClick(engine::GameObject* sender);
     void SenRelease();
+    // The slider thumb's presses and releases while a tutorial runs: its slider step moves on from
+    // the second.
+    void OnPressThumb(engine::GameObject* sender, bool pressed);
     void SliderRelease() {}
     void OnShowDamageClick();
     void OnSyncSaveClick();
