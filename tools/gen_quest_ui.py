@@ -219,9 +219,14 @@ def quest_screen():
         node("NumRank", (0, 230, 0), [label("1", 40, 120)]),
         node("NameRank", (0, 190, 0), [label("", 24, 420)]),
         skull_bar,
-        node("NumCollected", (-60, 110, 0), [label("0", 22, 80)]),
-        node("NumNeed", (60, 110, 0), [label("0", 22, 80)]),
-        node("TotalSkull", (0, 80, 0), [label("0", 18, 80)]),
+        # The rank's skulls under its bar: a skull, those collected, a slash and those it asks
+        # for. The total the rank screen also fills is the same count: it stays folded away (the
+        # screen switches every part of itself on when it opens).
+        node("SkullIcon", (-78, 110, 0), [sprite("icon_skull", 30, 30, 33)]),
+        node("NumCollected", (-32, 110, 0), [label("0", 22, 60)]),
+        node("Slash", (0, 110, 0), [label("/", 22, 20)]),
+        node("NumNeed", (32, 110, 0), [label("0", 22, 60)]),
+        node("TotalSkull", (0, 80, 0), [label("0", 18, 80)], scale=(0, 0, 0)),
         node("OverReward", (0, -60, 0), [label("MAX REWARDS", 20, 300)]),
         node("LockNextRank", (0, -120, 0), [sprite("icon_lock", 48, 48, 33)], active=False),
         # The next rank's rewards slide through a window one cell wide.
