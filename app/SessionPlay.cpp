@@ -1236,9 +1236,11 @@ void SessionPlayer::AnswerRevive(int32_t number, const Report& report)
 void SessionPlayer::Look(int32_t number, const Report& report)
 {
     KSystem* system = KSystem::instance();
-    if (!active_ || !system || system->isGameEnded || !Gameplay::IsInstanceValid())
+    if (!active_ || !system || !Gameplay::IsInstanceValid())
         return;
     const double now = Now();
+    // The player's pause comes off after its moment, also when the battle ended under it (the boss
+    // fell in the frame the pause was tapped): the results wait under the pause screen.
     if (paused_) {
         if (now >= resumeAt_) {
             if (PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true))
@@ -1248,6 +1250,8 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         }
         return;
     }
+    if (system->isGameEnded)
+        return;
     switch (leaving_) {
     case Leaving::No:
         break;
