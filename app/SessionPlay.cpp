@@ -1069,8 +1069,10 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     const double now = Now();
     movedAt_ = now;
     // Some battles the player stops shooting for a while after a good start, and endless runs
-    // always end that way; it pauses in half of them.
-    holdFireAt_ = endless_ ? now + Draw(60.0, 100.0) : Chance(0.15) ? now + Draw(15.0, 45.0) : -1.0;
+    // always end that way, once their first wave bonus is won (or after a long fight that never
+    // reaches it); it pauses in half of them.
+    endlessBonus_ = false;
+    holdFireAt_ = endless_ ? now + Draw(180.0, 240.0) : Chance(0.15) ? now + Draw(15.0, 45.0) : -1.0;
     pauseAt_ = Chance(0.5) ? now + Draw(5.0, 30.0) : -1.0;
     resumeAt_ = -1.0;
     for (double& next : nextAbility_)
@@ -1319,6 +1321,10 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     }
     if (WaitForServants(number, report, now))
         return;
+    if (endless_ && !endlessBonus_ && Gameplay::instance()->isLoadingEndlessWave) {
+        endlessBonus_ = true;
+        holdFireAt_ = now + Draw(20.0, 45.0);
+    }
     // The spell comes after a few kills, so that every battle is fought for a while.
     if (holdFireAt_ >= 0.0 && now >= holdFireAt_ && !holding_ && Gameplay::instance()->currentZombieDestroyed >= 3) {
         holding_ = true;

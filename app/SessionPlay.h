@@ -147,6 +147,7 @@ private:
     double calledAt_ = 0;                           // and when it called first
     bool active_ = false;   // a battle other than the tutorial's
     bool endless_ = false;
+    bool endlessBonus_ = false;  // the endless run's first wave bonus has come up
     double holdFireAt_ = -1, pauseAt_ = -1, resumeAt_ = -1;
     double nextAbility_[3] = {}, nextGrenade_ = 0, nextSwap_ = 0;
     int32_t heldGun_ = 0;                  // the gun in hand
