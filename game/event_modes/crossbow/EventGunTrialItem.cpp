@@ -504,14 +504,12 @@ void EventGunTrialItem::UpdateRewardData()
     };
     for (size_t i = 0; i < rewards.size(); ++i)
         Active(rewards[i], shown(static_cast<int32_t>(i)));
-    if (shown(REWARD_GUN_SKIN)) {
-        Active(waitingGunSkinObj, false);
-        Active(lbGunSkinError, false);
-    }
-    if (shown(REWARD_GLOVES)) {
-        Active(waitingGlovesObj, false);
-        Active(lbGlovesError, false);
-    }
+    // The download marks go, the skin's and the glove's alike: also on a row that shows neither,
+    // where the screen's opening (which puts everything under it up) switched them on.
+    Active(waitingGunSkinObj, false);
+    Active(lbGunSkinError, false);
+    Active(waitingGlovesObj, false);
+    Active(lbGlovesError, false);
     LayOutSlots();
 }
 

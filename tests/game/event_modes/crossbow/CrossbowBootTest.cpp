@@ -554,6 +554,40 @@ TEST_F(CrossbowBoot, ALiveCrossbowWeekIsPlayedFromTheMapAndItsTicketsComeBackThe
     EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventInfo);
 }
 
+// Opening the screen puts everything under it up, the rows' download marks too: the rows of a
+// week opened again that pay neither a skin nor a glove show none of them, as the first time.
+TEST_F(CrossbowBoot, AWeeksRowsShowNoDownloadMarksWhenTheScreenOpensAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToAClearMap());
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        EventGunTrial* screen = OpenWeek(1);
+        ASSERT_NE(screen, nullptr);
+        Step(2);
+        const std::vector<EventGunTrialItem*> rows = screen->Rows(0);
+        int plain = 0;
+        for (EventGunTrialItem* row : rows) {
+            const auto pays = [&](int32_t slot) {
+                const engine::GameObject* go = row->rewards.at(static_cast<size_t>(slot)).Get();
+                return go && go->activeSelf();
+            };
+            if (pays(EventGunTrialItem::REWARD_GUN_SKIN) || pays(EventGunTrialItem::REWARD_GLOVES))
+                continue;
+            ++plain;
+            for (engine::Ref<engine::GameObject>* mark :
+                 {&row->waitingGunSkinObj, &row->lbGunSkinError, &row->waitingGlovesObj, &row->lbGlovesError}) {
+                ASSERT_NE(mark->Get(), nullptr);
+                EXPECT_FALSE(mark->Get()->activeInHierarchy())
+                    << mark->Get()->name() << " of rank row " << row->RankRecord->RandId;
+            }
+        }
+        EXPECT_GE(plain, 2) << "the week's rows that pay neither a skin nor a glove";
+        screen->Hide();
+        screen->Hide();
+        ASSERT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+    }
+}
+
 TEST_F(CrossbowBoot, AMilestoneRowsGloveAndSkinIconsOpenTheirDetailsOverTheWeekAndTheirXClosesThem)
 {
     ASSERT_NO_FATAL_FAILURE(BootToAClearMap());
