@@ -7,6 +7,8 @@ import os
 
 # A button that also answers the back key.
 BACK_KEY = {"type": "BackHWMine"}
+# Stretched to the whole screen, whatever its shape.
+FULL_SCREEN = {"type": "UIStretch", "fields": {"style": 3}}
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "Prefab", "UI")
 
@@ -122,9 +124,9 @@ def screen():
              scale=(0, 0, 0)),
         node("BtnLeaderBoard", (250, -300, 0), [sprite("btn_lb", 160, 50)] + button("Leaderboard", 160, 50),
              scale=(0, 0, 0)),
-        # A tap anywhere on the screen continues: the button's touch area is the whole screen, centred
-        # on it, under the other buttons.
-        node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 1280, 720, (0, 320)) +
+        # A tap anywhere on the screen continues: the button's touch area is the whole screen (the
+        # widest's too), centred on it, under the other buttons.
+        node("BtnQuit", (0, -320, 0), [sprite("btn_quit", 400, 50)] + button("OnCloseClick", 4000, 720, (0, 320)) +
              [BACK_KEY],
              children=[node("Label", (0, 0, 0), [label("TOUCH TO CONTINUE", 22, 380, 6)])], active=False),
         node("CrossbowResult", (0, 0, 0), active=False),
@@ -175,7 +177,9 @@ def screen():
                     # Taps beside the results' buttons stop here instead of reaching the battle's
                     # controls under them, and the battle beside the results (a wide phone's) dims.
                     touch_blocker(dim=True),
-                    node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
+                    # The panel is the whole screen on every shape, so the gun's wear, which keeps to
+                    # the screen's right side, stands inside its frame.
+                    node("Background", components=[sprite("popup_bg", 1280, 720, 1), FULL_SCREEN]),
                     node("Win", active=False, children=[node("Label", (0, 300, 0), [label("VICTORY", 34, 500)])]),
                     node("Lose", active=False, children=[node("Label", (0, 300, 0), [label("DEFEAT", 34, 500)])]),
                     main,
@@ -315,7 +319,7 @@ def casino():
                     # and the map beside the casino (a wide phone's) dims.
                     touch_blocker(dim=True),
                     node("TimmingGiftPanel", children=[
-                        node("BG_1", components=[sprite("casino_bg1", 1280, 720, 1)]),
+                        node("BG_1", components=[sprite("casino_bg1", 1280, 720, 1), FULL_SCREEN]),
                         node("BG_2", components=[sprite("casino_bg2", 1000, 600, 1)]),
                         node("BG_3", components=[sprite("casino_bg3", 960, 560, 1)]),
                         node("Border", components=[sprite("casino_border", 980, 580, 2)]),
@@ -429,7 +433,7 @@ def open_box_screen():
             # Taps beside the show's buttons stop here instead of reaching the screen under it; on a
             # wide phone, where the backdrop leaves the sides bare, it dims them.
             touch_blocker(dim=True),
-            node("Background", components=[sprite("popup_bg", 1280, 720, 1)]),
+            node("Background", components=[sprite("popup_bg", 1280, 720, 1), FULL_SCREEN]),
             node("BoxLight", (0, 0, 0), [sprite("box_light", 400, 400, 2)]),
             node("BoxClosed", (0, -40, 0), [sprite("halloween_silver_trunk", 240, 200, 3)] +
                  animator([("Shake", 0.6, "ShakeDone"), ("Idle", 0, "")])),
