@@ -89,6 +89,9 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // The tutorial's pointer dims the screen around the control it points at with four strips
         // that reach from the control's edges past the screen's.
         {ScreenFault::Kind::OffScreen, "*/Colliders/Over", "the tutorial's dimming strips reach past the screen"},
+        // The sniper tutorial's zoom hint lights the scope slider's whole travel, a strip taller
+        // than the screen.
+        {ScreenFault::Kind::OffScreen, "tutorialNodeOB 211/All/Over", "the zoom hint lights the slider's travel"},
         // A combo's bonus flies in from past the screen's left edge and back out there.
         {ScreenFault::Kind::OffScreen, "*Combo/BonusLane/Bonus/", "a combo's bonus flies in from past the screen"},
     };

@@ -42,6 +42,9 @@ import json
 import math
 import os
 
+# Stretched to the whole screen, whatever its shape.
+FULL_SCREEN = {"type": "UIStretch", "fields": {"style": 3}}
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Scene name -> the heavy effect object the loader drops on a weak device (None: none).
@@ -327,9 +330,9 @@ def cut_scene_templates():
         "Black": "Black", "Skipbtn": "BtnSkip", "Transparent": "Transparent", "Discription": "Description",
         "txtSkip": "BtnSkip/TxtSkip"}}], [
         {"name": "Black", "layer": 5, "components": [{"type": "UISprite", "fields": {
-            "spriteName": "black", "width": 1280, "height": 720, "color": [0, 0, 0, 0.6]}}]},
+            "spriteName": "black", "width": 1280, "height": 720, "color": [0, 0, 0, 0.6]}}, FULL_SCREEN]},
         {"name": "Transparent", "layer": 5, "components": [{"type": "UISprite", "fields": {
-            "spriteName": "black", "width": 1280, "height": 720, "color": [0, 0, 0, 1]}}]},
+            "spriteName": "black", "width": 1280, "height": 720, "color": [0, 0, 0, 1]}}, FULL_SCREEN]},
         {"name": "Description", "layer": 5, "transform": {"position": [0.0, -280.0, 0.0]},
          "components": [{"type": "UILabel", "fields": {"text": ""}}, {"type": "TextTyper"}]},
         # The caption rides on its button, over its picture, wherever the button is kept.
@@ -465,7 +468,8 @@ def battle_templates():
         "versionNumber": "Version", "buildNumber": "Build",
         "mainQuestItem": ["Quests/Quest0", "Quests/Quest1", "Quests/Quest2"]}}], [
         {"name": "Background", "layer": 5, "components": [
-            {"type": "UISprite", "fields": {"spriteName": "black_overlay", "width": 1280, "height": 720, "depth": -6}}],
+            {"type": "UISprite", "fields": {"spriteName": "black_overlay", "width": 1280, "height": 720, "depth": -6}},
+            FULL_SCREEN],
          "children": [{"name": "Panel", "layer": 5, "transform": {"position": [0.0, -40.0, 0.0]}, "components": [
              {"type": "UISprite", "fields": {"spriteName": "popup_bg", "width": 600, "height": 520, "depth": -5}}]},
              label("Title", "PAUSED", (0.0, 180.0, 0.0))]},

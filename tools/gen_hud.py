@@ -254,11 +254,14 @@ def hud_template():
     ]), "BottomLeft", (-300, -300))
 
     # --- The scope view.
-    # The scope keeps its round view; beyond 16:9 black curtains close the sides.
+    # The scope keeps its round view; beyond 16:9 black curtains close the sides, and on a
+    # taller screen (16:10) the top and the foot.
     scope = node("SniperZoom", active=False, children=[
         node("Scope", components=[sprite("scope", 1280, 720)]),
         node("CurtainLeft", (-640 - 400, 0, 0), [sprite("black", 800, 720)]),
-        node("CurtainRight", (640 + 400, 0, 0), [sprite("black", 800, 720)])])
+        node("CurtainRight", (640 + 400, 0, 0), [sprite("black", 800, 720)]),
+        node("CurtainTop", (0, 360 + 200, 0), [sprite("black", 2880, 400)]),
+        node("CurtainBottom", (0, -360 - 200, 0), [sprite("black", 2880, 400)])])
     f["sniperZoom"] = "SniperZoom"
     zoom = anchored(node("ZoomSlider", (-560, 0, 0), [{"type": "ZoomSlider", "fields": {"zoomSide": "ZoomSlider/Side"}}],
                 [label("Side", "x1"),

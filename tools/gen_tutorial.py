@@ -121,6 +121,12 @@ def collider(w, h):
     return {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}}
 
 
+def anchor(side, offset):
+    """Keeps the object at a side or corner of the screen (UIAnchor's sides: 0 bottom-left,
+    1 left, 5 right, 6 bottom-right, 7 bottom), `offset` units in from it."""
+    return {"type": "UIAnchor", "fields": {"side": side, "pixelOffset": list(offset)}}
+
+
 def message(target, function):
     return {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}
 
@@ -131,20 +137,20 @@ def tutorial_ui():
     npc = node("-1NPCGirl", [{"type": "UIPanel", "fields": {"depth": 300}}], [
         # A tap on the lower half of the screen while the guide talks goes to the talk; the map's
         # buttons above it (on a 4:3 tablet the pack button comes down to y 120) keep their taps.
-        node("back", [sprite("npc_panel", 1280, 240, 1)], [
+        # The talk keeps to the screen's foot, the guide to its bottom-left corner and the skip and
+        # auto buttons to its bottom-right one, on a screen taller than 16:9 (16:10) as on 16:9.
+        node("back", [sprite("npc_panel", 1280, 240, 1), anchor(7, (0.0, 120.0))], [
             node("backTran", [collider(1280, 600), message(manager, "NPCClick")], position=(0.0, -60.0, 0.0)),
         ], position=(0.0, -240.0, 0.0)),
-        node("Guide", [sprite("npc_girl", 220, 300, 2),
-                       {"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [120.0, -210.0]}}],
-             position=(-520.0, -210.0, 0.0)),
+        node("Guide", [sprite("npc_girl", 220, 300, 2), anchor(0, (120.0, 150.0))], position=(-520.0, -210.0, 0.0)),
         node("Speech", [label("", 820, 160, 4), {"type": "TweenTextMatrix", "fields": {
-            "speed": 10, "numTextEff": 5, "label": "-1NPCGirl/Speech"}}], position=(80.0, -240.0, 0.0)),
-        # The skip and auto buttons keep to the screen's right side, the guide to its left.
+            "speed": 10, "numTextEff": 5, "label": "-1NPCGirl/Speech"}}, anchor(7, (80.0, 120.0))],
+             position=(80.0, -240.0, 0.0)),
         node("skipBtn", [sprite("btn_skip", 160, 60, 5), collider(160, 60), message(manager, "SkipTutorial"),
-                         {"type": "UIAnchor", "fields": {"side": 5, "pixelOffset": [-100.0, -150.0]}}],
+                         anchor(6, (-100.0, 210.0))],
              [node("Label", [label("SKIP", 140, 40, 6)])], position=(540.0, -150.0, 0.0)),
         node("AutoPlay", [sprite("btn_auto", 160, 60, 5), collider(160, 60), message(manager, "AutoPlay"),
-                          {"type": "UIAnchor", "fields": {"side": 5, "pixelOffset": [-100.0, -70.0]}}],
+                          anchor(6, (-100.0, 290.0))],
              [node("Label", [label("AUTO", 140, 40, 6)])], position=(540.0, -70.0, 0.0)),
     ], active=False)
     # The AR mode's guide: the map shows it when the player enters the AR portal; its speech
@@ -165,7 +171,7 @@ def tutorial_ui():
         npc_ar,
         lock,
         node("TrailEffect", [{"type": "SpawnPool", "fields": {"poolName": "TrailEffect"}}]),
-        node("TouchAction", [{"type": "UIPanel", "fields": {"depth": 310}}, collider(1280, 720),
+        node("TouchAction", [{"type": "UIPanel", "fields": {"depth": 310}}, collider(4000, 4000),
                              {"type": "KTouchAction", "fields": {"txt": "TouchAction/Label"}}],
              [node("Label", [label("Touch to continue", 600, 60, 2)])], position=(0.0, 1000.0, -800.0),
              active=False),

@@ -285,7 +285,7 @@ def preview_screen():
         "active": False,
         "components": [
             {"type": "UIPanel", "fields": {"depth": 300}},
-            {"type": "UIBoxCollider", "fields": {"size": [1280, 720, 0]}},
+            {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}},
             {"type": "UiZombie3D", "fields": {
                 "arrClipAni": [idle] * models, "arrClipAniAttack": [attack] * models,
                 "goShowZB": "ShowZB", "posShow": "ShowZB/PosShow", "titleBG": "TitleBG", "BG": "BG",
@@ -295,7 +295,9 @@ def preview_screen():
         ],
         "children": [
             {"name": "BG", "layer": 5, "components": [
-                {"type": "UISprite", "fields": {"spriteName": "popup_bg_big", "width": 1280, "height": 720, "depth": 1}}]},
+                {"type": "UISprite", "fields": {"spriteName": "popup_bg_big", "width": 1280, "height": 720, "depth": 1}},
+                # The frame is the whole screen on every shape.
+                {"type": "UIStretch", "fields": {"style": 3}}]},
             # Tall enough to hold the name on a 4:3 tablet too, whose layout puts the name 36 units
             # under the frame's middle.
             {"name": "TitleBG", "layer": 5, "transform": {"position": [0, 300, 0]}, "components": [

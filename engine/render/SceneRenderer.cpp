@@ -328,7 +328,7 @@ void SceneRenderer::DrawUIParticles(const UICamera& camera, const ParticleSystem
     const Vector3 eye = t->position();
     const ImageMapping toImage = MappingFor(raster.target());
     const Vector2 screen = UICamera::screenSize();
-    const float viewHeight = 2.0f * camera.orthographicSize;
+    const float viewHeight = camera.viewHeight();
     if (viewHeight <= 0.0f || screen.y <= 0.0f)
         return;
     const float viewWidth = viewHeight * screen.x / screen.y;
@@ -569,7 +569,7 @@ void SceneRenderer::DrawUIMesh(const UICamera& camera, Rasterizer& raster, const
     // The UI camera's flat view (UICamera::WorldToScreenPoint); the depth key falls with the
     // distance along its view, over a range far wider than any model on a screen.
     const Vector2 screen = UICamera::screenSize();
-    const float viewHeight = 2.0f * camera.orthographicSize;
+    const float viewHeight = camera.viewHeight();
     const float viewWidth = screen.y > 0.0f ? viewHeight * screen.x / screen.y : viewHeight;
     if (viewHeight <= 0.0f)
         return;

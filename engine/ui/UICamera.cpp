@@ -106,7 +106,8 @@ bool LargeEnoughToTouch(const UICamera& camera, const UIBoxCollider& box)
 } // namespace
 
 UICamera::UICamera(const UICamera& other)
-    : Component(other), orthographicSize(other.orthographicSize), eventReceiverMask(other.eventReceiverMask),
+    : Component(other), orthographicSize(other.orthographicSize), minimumWidth(other.minimumWidth),
+      fitFromAspect(other.fitFromAspect), eventReceiverMask(other.eventReceiverMask),
       depth(other.depth), useTouch(other.useTouch), useMouse(other.useMouse),
       touchDragThreshold(other.touchDragThreshold), mouseDragThreshold(other.mouseDragThreshold),
       touchClickThreshold(other.touchClickThreshold), mouseClickThreshold(other.mouseClickThreshold)
@@ -161,22 +162,47 @@ UICorners UICamera::worldCorners() const
             ScreenToWorldPoint(Vector2(s.x, 0.0f))};
 }
 
+float UICamera::viewHeight() const
+{
+    const float height = 2.0f * orthographicSize;
+    const Vector2 s = screenSize();
+    const float aspect = s.x / s.y;
+    if (minimumWidth > 0.0f && aspect >= fitFromAspect && height * aspect < minimumWidth)
+        return minimumWidth / aspect;
+    return height;
+}
+
+Vector2 UICamera::viewSize() const
+{
+    const Vector2 s = screenSize();
+    const float height = viewHeight();
+    return Vector2(height * s.x / s.y, height);
+}
+
+Vector2 UICamera::ViewSizeFor(const GameObject* object)
+{
+    if (const UICamera* camera = object ? ForObject(object) : nullptr)
+        return camera->viewSize();
+    const Vector2 s = screenSize();
+    return Vector2(720.0f * s.x / s.y, 720.0f);
+}
+
 Vector3 UICamera::ScreenToWorldPoint(const Vector2& screen) const
 {
     const Vector2 s = screenSize();
-    const float viewHeight = 2.0f * orthographicSize;
-    const float viewWidth = viewHeight * s.x / s.y;
-    const Vector3 local((screen.x / s.x - 0.5f) * viewWidth, (screen.y / s.y - 0.5f) * viewHeight, 0.0f);
+    const float height = viewHeight();
+    const float width = height * s.x / s.y;
+    const Vector3 local((screen.x / s.x - 0.5f) * width, (screen.y / s.y - 0.5f) * height, 0.0f);
     return transform()->position() + transform()->rotation() * local;
 }
 
 Vector2 UICamera::WorldToScreenPoint(const Vector3& world) const
 {
     const Vector2 s = screenSize();
-    const float viewHeight = 2.0f * orthographicSize;
-    const float viewWidth = viewHeight * s.x / s.y;
+    const float height = viewHeight();
+    const float width = height * s.x / s.y;
     const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
-    return Vector2((local.x / viewWidth + 0.5f) * s.x, (local.y / viewHeight + 0.5f) * s.y);
+    return Vector2((local.x / width + 0.5f) * s.x, (local.y / height + 0.5f) * s.y);
 }
 
 bool UICamera::Sees(const GameObject& object) const

@@ -71,6 +71,17 @@ public:
     ~UICamera() override;
 
     float orthographicSize = 1.0f;
+    // A screen narrower than `minimumWidth` units at that height, down to the aspect (width over
+    // height) `fitFromAspect`, sees a taller view that keeps `minimumWidth` units across, so that
+    // what is laid out for the designed width stays on it; narrower screens keep the height, as
+    // they have layouts of their own. 0: the height is always kept.
+    float minimumWidth = 0.0f;
+    float fitFromAspect = 0.0f;
+    // The view's height in world units on the current screen, and its size.
+    float viewHeight() const;
+    Vector2 viewSize() const;
+    // The view's size of the camera that sees `object`; without one, a view 720 units high.
+    static Vector2 ViewSizeFor(const GameObject* object);
     // Layers whose objects receive touches (bit n = layer n).
     uint32_t eventReceiverMask = 0xFFFFFFFFu;
     // The camera of highest depth routes the input (and is asked first).

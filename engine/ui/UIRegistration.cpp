@@ -121,6 +121,8 @@ void RegisterUIComponents()
                        Field("minimumHeight", &UIRoot::minimumHeight), Field("maximumHeight", &UIRoot::maximumHeight),
                        Field("fitWidth", &UIRoot::fitWidth), Field("fitHeight", &UIRoot::fitHeight));
     r.Register<UICamera>("UICamera", Field("orthographicSize", &UICamera::orthographicSize),
+                         Field("minimumWidth", &UICamera::minimumWidth),
+                         Field("fitFromAspect", &UICamera::fitFromAspect),
                          Field("eventReceiverMask", &UICamera::eventReceiverMask), Field("depth", &UICamera::depth),
                          Field("useTouch", &UICamera::useTouch), Field("useMouse", &UICamera::useMouse),
                          Field("touchDragThreshold", &UICamera::touchDragThreshold),

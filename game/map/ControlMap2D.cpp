@@ -243,17 +243,17 @@ void ControlMap2D::OnFirstFrame()
     if (engine::GameObject* icons = scanner_icons.Get())
         scanner_icons_pos = icons->transform()->position();
     HidePromoPackBtn();
-    FitMapToScreen(engine::UICamera::screenSize());
+    FitMapToScreen(engine::UICamera::ViewSizeFor(gameObject()));
 }
 
-void ControlMap2D::FitMapToScreen(const engine::Vector2& screen)
+void ControlMap2D::FitMapToScreen(const engine::Vector2& view)
 {
-    // The map's points are laid out across a 16:9 screen; a narrower one (a 4:3 tablet) shows the
-    // map, its points with it, at its width's share, so that the points at either side stay in
-    // view and clear of the menu's columns. Its picture still covers the screen between the bars.
-    constexpr float kLaidOutFor = 16.0f / 9.0f;
-    const float aspect = screen.y > 0.0f ? screen.x / screen.y : kLaidOutFor;
-    const float scale = std::min(1.0f, aspect / kLaidOutFor);
+    // The map's points are laid out across the 1280 units of a 16:9 screen's view; a narrower
+    // view (a 4:3 tablet's) shows the map, its points with it, at its width's share, so that the
+    // points at either side stay in view and clear of the menu's columns. Its picture still covers
+    // the screen between the bars.
+    constexpr float kLaidOutWidth = 1280.0f;
+    const float scale = view.x > 0.0f ? std::min(1.0f, view.x / kLaidOutWidth) : 1.0f;
     if (engine::GameObject* points = obListPos.Get())
         if (engine::Transform* picture = points->transform()->parent())
             picture->localScale(engine::Vector3(scale, scale, 1.0f));

@@ -275,8 +275,8 @@ public:
     void OnFishishScan();
     void ResetScanner();
     void ZoomMe(float zoom);
-    // Shows the map at the share of its laid-out width that a screen of that size has room for.
-    void FitMapToScreen(const engine::Vector2& screen);
+    // Shows the map at the share of its laid-out width that the interface's view (its size) has room for.
+    void FitMapToScreen(const engine::Vector2& view);
     engine::Routine TryQuickLoginFacebook(float time);
 
     // Tap guard of the map's entries and buttons: ignored up to this frame number.

@@ -661,9 +661,8 @@ void ControlShop::FrameUpdate()
         if (f >= 1.0f)
             scrollTweening_ = false;
     }
-    // The list's window follows the width of the map's background: the visible UI, 720 high.
-    const engine::Vector2 screen = engine::UICamera::screenSize();
-    const int32_t width = screen.y > 0.0f ? static_cast<int32_t>(screen.x * 720.0f / screen.y) : 0;
+    // The list's window follows the width of the map's background: the interface's view.
+    const int32_t width = static_cast<int32_t>(engine::UICamera::ViewSizeFor(gameObject()).x);
     if (countcount < 5 || width != saveSizebackAll) {
         engine::UIScrollView* view = dragablePanel.Get();
         if (engine::UIPanel* panel = view ? view->panel() : nullptr) {

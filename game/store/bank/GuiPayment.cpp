@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/device/DeviceSettings.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -57,15 +57,10 @@ void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
         l->text(text);
 }
 
-// The width of the world map's background: the interface is 720 units high, so as wide as the
-// screen's shape makes it.
-int32_t BackgroundWidth()
+// The width of the world map's background: as wide as the interface's view on this screen.
+int32_t BackgroundWidth(const engine::GameObject* object)
 {
-    const engine::DeviceSettings& device = engine::Device::Current();
-    if (device.screenHeight <= 0)
-        return 1280;
-    return static_cast<int32_t>(static_cast<float>(device.screenWidth) / static_cast<float>(device.screenHeight) *
-                                720.0f);
+    return static_cast<int32_t>(engine::UICamera::ViewSizeFor(object).x);
 }
 
 bool ScreenIphoneX()
@@ -150,7 +145,7 @@ void GuiPayment::Init()
 
 void GuiPayment::UpdateDraggablePanel()
 {
-    const int32_t background = BackgroundWidth();
+    const int32_t background = BackgroundWidth(gameObject());
     if (engine::UIScrollView* view = draggablePanel.Get())
         if (engine::UIPanel* panel = view->panel()) {
             engine::Vector4 clip = panel->baseClipRegion;
@@ -683,7 +678,7 @@ void GuiPayment::FrameUpdate()
 {
     if (!open_)
         return;
-    if (BackgroundWidth() != saveSizebackAll)
+    if (BackgroundWidth(gameObject()) != saveSizebackAll)
         UpdateDraggablePanel();
     if (beginTimeInShop > 0.0f && engine::Time::time() - beginTimeInShop > kTimeInShopReport) {
         const float spent = engine::Time::time() - beginTimeInShop;

@@ -63,6 +63,53 @@ TEST(UICamera, UIRootFitsTheManualSizeToTheScreenShape)
     }
 }
 
+TEST(UICamera, AViewWithAMinimumWidthGrowsTallerOnScreensBetweenItsAspectAndTheDesignedOne)
+{
+    // The game's camera: 720 units high, 1280 across kept down to the aspect 1.5802469.
+    struct Case
+    {
+        int screenWidth, screenHeight;
+        float height;
+    };
+    const Case cases[] = {
+        {1280, 720, 720.0f},   // 16:9: 1280 across already
+        {2436, 1125, 720.0f},  // wider: the height is kept
+        {1280, 800, 800.0f},   // 16:10: 1280 across
+        {2560, 1600, 800.0f},  // the same shape, more pixels
+        {1265, 800, 1280.0f / (1265.0f / 800.0f)}, // just over the aspect
+        {1264, 800, 720.0f},   // just under it (1.58): the narrow layout's 720
+        {1024, 768, 720.0f},   // 4:3
+    };
+    for (const Case& c : cases) {
+        DeviceSettings settings;
+        settings.screenWidth = c.screenWidth;
+        settings.screenHeight = c.screenHeight;
+        ScopedDeviceOverride device(settings);
+        World world;
+        UICamera* camera = world.CreateObject("Camera")->AddComponent<UICamera>();
+        camera->orthographicSize = 360.0f;
+        camera->minimumWidth = 1280.0f;
+        camera->fitFromAspect = 1.5802469f;
+        EXPECT_NEAR(camera->viewHeight(), c.height, 1e-2f) << c.screenWidth << "x" << c.screenHeight;
+        // The corners and the way back follow the view.
+        const Vector3 corner = camera->ScreenToWorldPoint(Vector2(static_cast<float>(c.screenWidth), 0.0f));
+        EXPECT_NEAR(corner.y, -c.height / 2.0f, 1e-2f);
+        EXPECT_NEAR(corner.x, camera->viewSize().x / 2.0f, 1e-2f);
+        const Vector2 back = camera->WorldToScreenPoint(Vector3(0.0f, c.height / 4.0f, 0.0f));
+        EXPECT_NEAR(back.y, 0.75f * static_cast<float>(c.screenHeight), 1e-2f);
+        // Without a minimum width the height is always kept.
+        camera->minimumWidth = 0.0f;
+        EXPECT_FLOAT_EQ(camera->viewHeight(), 720.0f);
+    }
+    DeviceSettings settings;
+    settings.screenWidth = 1280;
+    settings.screenHeight = 800;
+    ScopedDeviceOverride device(settings);
+    const Vector2 none = UICamera::ViewSizeFor(nullptr);
+    EXPECT_FLOAT_EQ(none.y, 720.0f);
+    EXPECT_FLOAT_EQ(none.x, 1152.0f);
+}
+
 TEST(UICamera, TouchReachesTheTopmostColliderByPanelAndWidgetDepth)
 {
     UIScene ui;
