@@ -130,6 +130,12 @@ def tables():
     write("Config/Map/ConfigDefaultIcon.txt", "\n".join(lines) + "\n")
 
 
+def folded(o):
+    """The object at scale 0: in place, and out of sight until its code unfolds it."""
+    o.setdefault("transform", {})["scale"] = [0, 0, 0]
+    return o
+
+
 def obj(name, components=None, children=None, position=None, active=True):
     o = {"name": name, "layer": UI_LAYER}
     if not active:
@@ -420,7 +426,9 @@ def big_map():
         button("BtnQuickPlay", "btn_play", target, "QuickPlay", [150, -300, 0]),
         button("BtnFreeCash", "btn_free_cash", target, "FreeCashOpen", [300, -300, 0],
                extra=[obj("Icon", children=[obj("Effect", [sprite("fx_glow", 80, 80, 6)])]),
-                      obj("Loading", [sprite("icon_loading", 40, 40, 7)])]),
+                      # While an offer wall loads the wheel turns over the button's camera, clear of
+                      # its caption; it stands folded away (scale 0) until then.
+                      folded(obj("Loading", [sprite("icon_loading", 40, 40, 7)], position=[-30, 0, 0]))]),
     ])
     # The boosts' buttons stand in a column at the left edge, clear of the points' row at the
     # bottom of the map and of the event button.

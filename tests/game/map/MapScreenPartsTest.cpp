@@ -100,3 +100,20 @@ TEST_F(MapScreenPartsTest, EveryButtonOfTheMapReachesTheOperationItNames)
         EXPECT_TRUE(named.contains(name)) << name;
     EXPECT_EQ(unanswered, std::set<std::string>{});
 }
+
+// The free-cash button's wheel turns only while an offer wall loads: folded away on the map the
+// player comes to, up when a wall starts to load, away again when it shows.
+TEST_F(MapScreenPartsTest, TheFreeCashWheelShowsOnlyWhileAnOfferWallLoads)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    engine::GameObject* wheel = map->freeCashBtnLoading.Get();
+    ASSERT_NE(wheel, nullptr);
+    const auto shown = [&] { return wheel->activeInHierarchy() && wheel->transform()->lossyScale().x > 0.0f; };
+    EXPECT_FALSE(shown()) << "the wheel turns on a map where nothing loads";
+    map->FreeCashOpenLoading(true);
+    EXPECT_TRUE(shown());
+    map->FreeCashOpenLoading(false);
+    EXPECT_FALSE(shown());
+}
