@@ -218,6 +218,8 @@ def gift_code():
         {"type": "GiftCodeEvent", "fields": {"inCode": "Input/Label", "btnOK": "BtnOK", "ObjPopup": "Popup"}}],
         children=[
             node("Popup", components=[sprite("popup_bg", 640, 360, 1)]),
+            # The dialog says what it asks for: its OK shows only once something is typed.
+            node("Title", (0, 125, 0), [label("GIFT CODE", 30, 560, 3)]),
             node("Input", (0, 40, 0), [sprite("input_bg", 420, 60, 2), {"type": "UIInput", "fields": {}}],
                  children=[node("Label", (0, 0, 0), [label("", 24, 400)])]),
             node("BtnOK", (120, -100, 0), [sprite("btn_ok", 180, 60)] + button("BtnOKClick", 180, 60)),
