@@ -174,8 +174,9 @@ void BootGame(EngineContext& context)
         watch.hooks.push_back(context.world.AddHook(engine::World::Phase::FrameStart, [&context, &watch] {
             watch.firstPlayer.Act([&context](const std::string& pressed) { context.Report("input " + pressed); });
         }));
-        watch.session = std::make_unique<UnattendedSession>(context.options.battles, context.options.seed.value_or(0),
-                                                            context.options.playerKind);
+        watch.session = std::make_unique<UnattendedSession>(
+            context.options.battles, context.options.seed.value_or(0), context.options.playerKind,
+            context.options.battlesAsked ? context.options.battles : ProgramOptions::kFirstDayMostBattles);
         PlanSettingsLooks(context.options.serverScenario, context.options.services);
         PlanSocialLooks(context.options.serverScenario, context.options.services);
         watch.progressShown = std::chrono::steady_clock::now();

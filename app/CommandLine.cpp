@@ -35,8 +35,9 @@ Blank lines and text after '#' are ignored; times may not go backwards; taps lie
 1280x720 screen; a script holds at most 4 MiB.
 Without --input the program plays a whole session unattended: it taps Play on the splash menu
 and accepts the data-policy notice, then the game's automatic player (both of its switches on)
-plays the tutorial and --battles N battles (default 10, a first day of play) from the world map, through their
-results and back. It prints one line per state change, scene load and screen shown, one line
+plays the tutorial and --battles N battles from the world map, through their results and back
+(without --battles, a first day of play: 10 battles, and more, up to 16, until it has met a
+rank-up, a claimed daily task and the day's timed event). It prints one line per state change, scene load and screen shown, one line
 per wave (number, zombies left, health), one per battle (mission, kind, waves, kills, head-shot
 kills, head-shot hits, outcome, rewards granted, what the player used), one per grant and spend
 outside the results (what, amount, balance after), the totals, and a ledger of cash, gold and
@@ -311,7 +312,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     // The unattended session runs until its battles are done, within a cap of ten simulated
     // minutes for the tutorial and for each battle, so a session that stalls still ends.
     if (!options.window && frameText.empty() && !cli.count("--input")) {
-        options.frames = ProgramOptions::SessionFrameCap(options.battles, options.frameSeconds);
+        options.frames = ProgramOptions::SessionFrameCap(
+            options.battlesAsked ? options.battles : ProgramOptions::kFirstDayMostBattles, options.frameSeconds);
         options.sessionCapped = true;
     }
     if (!seedText.empty()) {

@@ -31,6 +31,9 @@ struct ProgramOptions
     // tutorial and this many battles from the world map (the run ends when the last one's
     // results have brought the player back to the map).
     int32_t battles = 10;
+    // Without --battles the run is a first day of play: its ten battles, and then more, up to this
+    // many, while it has not yet met a rank-up, a claimed daily task and the day's timed event.
+    static constexpr int32_t kFirstDayMostBattles = 16;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     // The outside services (the IP-country look-up) may be reached too; by default the game
     // reaches only its own game server.

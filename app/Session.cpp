@@ -138,8 +138,8 @@ UnattendedSession::PlayerKind UnattendedSession::DrawKind(uint64_t seed)
     return p < 0.6 ? PlayerKind::NonPayer : p < 0.85 ? PlayerKind::SmallSpender : PlayerKind::Payer;
 }
 
-UnattendedSession::UnattendedSession(int32_t battles, uint64_t seed, std::string_view kind)
-    : wanted_(battles), kind_(KindByName(kind).value_or(DrawKind(seed))), kindDrawn_(!KindByName(kind)),
+UnattendedSession::UnattendedSession(int32_t battles, uint64_t seed, std::string_view kind, int32_t upTo)
+    : wanted_(battles), upTo_(std::max(battles, upTo)), kind_(KindByName(kind).value_or(DrawKind(seed))), kindDrawn_(!KindByName(kind)),
       player_(seed)
 {
     ResetClaims();
@@ -268,7 +268,7 @@ void UnattendedSession::End(const Report& report)
         headShots_ += battle.headShots;
         cash_ += battle.cashGranted;
         gold_ += battle.goldGranted;
-        if (fought_ < wanted_) {
+        if (WantsMore()) {
             shop_.Visit();
             // A non-payer never opens the bank to pay; a small spender once.
             if (kind_ == PlayerKind::Payer || (kind_ == PlayerKind::SmallSpender && !bankAsked_)) {
@@ -278,6 +278,26 @@ void UnattendedSession::End(const Report& report)
         }
     }
     current_.reset();
+}
+
+std::string UnattendedSession::FirstDayMissing() const
+{
+    const KSystem* system = KSystem::instance();
+    const ClaimTally& claims = Claims();
+    std::string missing;
+    const auto add = [&missing](const char* what) { missing += fmt::format("{}{}", missing.empty() ? "" : ", ", what); };
+    if (!system || system->level() <= rankAtStart_)
+        add("a rank-up");
+    if (claims.tasksClaimed <= 0)
+        add("a claimed daily task");
+    if (claims.eventBattles.empty() && !RunningTimedEvent().empty())
+        add("the day's timed event");
+    return missing;
+}
+
+bool UnattendedSession::WantsMore() const
+{
+    return fought_ < wanted_ || (fought_ < upTo_ && !FirstDayMissing().empty());
 }
 
 void UnattendedSession::MetLines(const Report& report) const
@@ -415,7 +435,7 @@ bool UnattendedSession::Look(const Report& report)
         }
         // Between battles the player spends in the weapon shop, then chooses the next mission.
         // Late in a session with developer tools, the player looks at the developer panel once.
-        if (state == GameState::GAME_STATE_MAP && fought_ < wanted_ && !choiceMade_ &&
+        if (state == GameState::GAME_STATE_MAP && WantsMore() && !choiceMade_ &&
             developer_.OnMap(fought_, Settled(), report))
             return false;
         // With developer tools the player first folds the developer panel out of the way.
@@ -431,9 +451,16 @@ bool UnattendedSession::Look(const Report& report)
             // Then, once a session, a real-money pack from the bank.
             if (!shop_.busy() && !shop_.pending() && player_.DeveloperPanelAside())
                 bank_.Look(report);
-            if (!shop_.busy() && !shop_.pending() && !bank_.busy() && fought_ < wanted_ && !choiceMade_ &&
-                player_.DeveloperPanelAside() && !player_.LookAround(report))
-                choiceMade_ = player_.ChooseMission(report) >= SessionPlayer::Choice::Failed;
+            if (!shop_.busy() && !shop_.pending() && !bank_.busy() && fought_ < upTo_ && !choiceMade_ &&
+                player_.DeveloperPanelAside() && !player_.LookAround(report)) {
+                if (WantsMore()) {
+                    choiceMade_ = player_.ChooseMission(report) >= SessionPlayer::Choice::Failed;
+                } else {
+                    // Playing on, the first day met what it was missing on this stay's looks.
+                    closing_ = true;
+                    player_.LastVisit();
+                }
+            }
         }
         return false;
     }
@@ -483,10 +510,16 @@ bool UnattendedSession::Look(const Report& report)
     }
     if (state == GameState::GAME_STATE_MAP && Settled()) {
         End(report);
-        // After the last battle the player stays on the map for what it has to claim.
-        if (fought_ >= wanted_) {
+        // After the last battle the player stays on the map for what it has to claim. A first
+        // day that has not yet met its rank-up, its daily task or the day's event plays on.
+        if (!WantsMore()) {
             closing_ = true;
             player_.LastVisit();
+        } else if (fought_ >= wanted_ && !playingOnTold_) {
+            playingOnTold_ = true;
+            report(fmt::format("session: after {} battles the first day has not met {} yet; the player plays on, "
+                               "up to {} battles",
+                               fought_, FirstDayMissing(), upTo_));
         }
     }
     return done_;

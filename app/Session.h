@@ -63,8 +63,10 @@ public:
     // The kind a seed draws: a non-payer six times in ten, a small spender a quarter, a payer the rest.
     static PlayerKind DrawKind(uint64_t seed);
 
-    // `kind` empty: the kind is drawn from the seed.
-    explicit UnattendedSession(int32_t battles, uint64_t seed = 0, std::string_view kind = {});
+    // `kind` empty: the kind is drawn from the seed. With `upTo` above `battles` the session plays
+    // on past its battles, up to `upTo`, until it has met what a first day meets (a rank-up, a
+    // claimed daily task, the day's timed event when one runs).
+    explicit UnattendedSession(int32_t battles, uint64_t seed = 0, std::string_view kind = {}, int32_t upTo = 0);
 
     // Once per frame, after the frame: switches the bot on when the game is up, follows the
     // battles and reports them. True once the session is over.
@@ -100,7 +102,14 @@ private:
     void Finish(const Report& report);
     std::string Where() const;
 
+    // Whether another battle is due: the battles asked for, or, up to `upTo_`, what a first day
+    // has not met yet (named in a list, empty once it is all met).
+    bool WantsMore() const;
+    std::string FirstDayMissing() const;
+
     int32_t wanted_;
+    int32_t upTo_;
+    bool playingOnTold_ = false;
     PlayerKind kind_;
     bool kindDrawn_;
     bool bankAsked_ = false;

@@ -62,10 +62,10 @@ TEST(CommandLine, ReadsEveryOption)
 
     ProgramOptions defaults;
     ASSERT_EQ(Parse({}, defaults).action, CommandLineResult::Action::Run);
-    // An unattended session of a first day's 10 battles: ten simulated minutes for the tutorial
-    // and for each battle.
+    // An unattended session of a first day's 10 battles, played on up to 16: ten simulated
+    // minutes for the tutorial and for each of those 16 battles.
     EXPECT_EQ(defaults.battles, 10);
-    EXPECT_EQ(defaults.frames, 11 * 600 * 60);
+    EXPECT_EQ(defaults.frames, 17 * 600 * 60);
     EXPECT_FALSE(defaults.startDate.has_value());
     EXPECT_TRUE(defaults.playerKind.empty());
     EXPECT_TRUE(defaults.sessionCapped);
