@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -17,7 +18,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -52,6 +55,8 @@ const char* KindName(ScreenFault::Kind kind)
         return "outside the screen";
     case ScreenFault::Kind::ButtonCovered:
         return "button covered";
+    case ScreenFault::Kind::ButtonHidden:
+        return "button hidden";
     case ScreenFault::Kind::DialogNotDimmed:
         return "dialog not dimming";
     case ScreenFault::Kind::TextUnderButton:
@@ -531,6 +536,10 @@ private:
                 Add(ScreenFault::Kind::OffScreen, *object->transform(), *box, "a button out of reach, wholly past the screen");
                 continue;
             }
+            if (!shown && box && !box->Intersect(screen_).empty()) {
+                Hidden(*object, *box);
+                continue;
+            }
             if (!shown || !box || box->Intersect(screen_).empty())
                 continue;
             for (const auto& [fx, fy] : {std::pair{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}}) {
@@ -549,6 +558,83 @@ private:
                 break;
             }
         }
+    }
+
+    // A button that draws something, none of it seen, whose middle still takes the taps: a
+    // picture drawn later lies over it whole (a dialog's button under the dialog's own backdrop),
+    // so the player presses what they cannot see. A cover over the whole screen is a fade or a
+    // dimming layer, not this.
+    void Hidden(const GameObject& button, const ScreenBox& box)
+    {
+        std::optional<size_t> own;
+        for (size_t i = 0; i < list_.commands.size() && !own; ++i)
+            if (const engine::UIWidget* widget = list_.commands[i].widget;
+                widget && !boxes_[i].empty() && IsUnder(widget->transform(), button.transform()))
+                own = i;
+        if (!own)
+            return;
+        const engine::Vector2 point(box.x0 + box.width() * 0.5f, box.y0 + box.height() * 0.5f);
+        if (point.x < 0.0f || point.y < 0.0f || point.x >= screen_.x1 || point.y >= screen_.y1)
+            return;
+        const GameObject* hit = engine::UICamera::RaycastAll(point);
+        if (!hit || !(hit == &button || IsUnder(hit->transform(), button.transform())))
+            return;
+        for (size_t k = *own + 1; k < list_.commands.size(); ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind != UIDrawCommand::Kind::Triangles || c.color.a < 0.35f || !c.widget ||
+                IsUnder(c.widget->transform(), button.transform()) || !boxes_[k].Contains(boxes_[*own], 1.0f) ||
+                CoversScreen(boxes_[k], screen_) || !Solid(c))
+                continue;
+            Add(ScreenFault::Kind::ButtonHidden, *button.transform(), box,
+                fmt::format("drawn under {}", PathOf(*c.widget->transform())));
+            return;
+        }
+    }
+
+    // Whether a picture hides what is under it: drawn nearly opaque, and solid in its middle (a
+    // frame's hollow middle or a veil lets what is under it show).
+    bool Solid(const UIDrawCommand& command)
+    {
+        if (command.color.a < 0.9f || command.vertices.empty())
+            return false;
+        const engine::Image* image = Picture(command.texture);
+        if (!image)
+            return true; // drawn in its colour alone
+        engine::Vector2 uv;
+        for (const engine::UIDrawVertex& v : command.vertices)
+            uv = uv + v.uv;
+        uv = uv * (1.0f / static_cast<float>(command.vertices.size()));
+        const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(image->width)), 0, image->width - 1);
+        const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(image->height)), 0, image->height - 1);
+        const uint8_t alpha = image->pixels[(static_cast<size_t>(y) * static_cast<size_t>(image->width) +
+                                             static_cast<size_t>(x)) * 4 + 3];
+        return static_cast<float>(alpha) / 255.0f * command.color.a >= 0.9f;
+    }
+
+    // A picture's pixels: a runtime texture's while it lives, a shipped one's decoded once for the
+    // whole run (checks come every few frames).
+    static const engine::Image* Picture(const std::string& path)
+    {
+        if (path.empty())
+            return nullptr;
+        if (engine::Texture2D::IsRuntimePath(path)) {
+            static std::unordered_map<std::string, std::shared_ptr<const engine::Image>> live;
+            std::shared_ptr<const engine::Image>& held = live[path];
+            held = engine::Texture2D::Find(path);
+            return held && held->valid() ? held.get() : nullptr;
+        }
+        static std::unordered_map<std::string, std::shared_ptr<const engine::Image>> shipped;
+        auto [it, added] = shipped.try_emplace(path, nullptr);
+        if (added) {
+            static constexpr std::string_view kPng[] = {".png"};
+            if (const std::optional<std::string> bytes = engine::Resources::Load(path, kPng)) {
+                auto image = std::make_shared<engine::Image>();
+                if (engine::DecodePngImage(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),
+                                           *image))
+                    it->second = std::move(image);
+            }
+        }
+        return it->second && it->second->valid() ? it->second.get() : nullptr;
     }
 
     // A dialog's backdrop (an opaque picture over much of the screen) keeps the taps on it: one

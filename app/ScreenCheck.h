@@ -36,6 +36,7 @@ struct ScreenFault
         TextOverText,    // two visible labels' texts overlap
         OffScreen,       // a widget partly outside the screen
         ButtonCovered,   // a button's taps go to another widget in front of it
+        ButtonHidden,    // a button takes taps where a picture drawn in front of it hides it whole
         DialogNotDimmed, // a dialog that takes every tap leaves what is behind it as bright as before
         TextUnderButton, // a button of the same screen drawn over a label's text
         MissingText,     // a label showing a text id the texts table lacks ("E:<id>")

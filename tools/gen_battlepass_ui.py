@@ -308,18 +308,18 @@ def buy_more_tier():
             node("Background", (0, 0, 0), [sprite("popup_bg", 860, 460, 61)]),
             node("Reach", (0, 180, 0), [label("", 28, 600, 63)]),
             node("Buy", (0, 120, 0), [label("", 22, 300, 63)]),
-            button("BtnMinus", (-220, 120, 0), "OnMinusTier", "-", 56, 56, ""),
-            button("BtnMore", (220, 120, 0), "OnMoreTier", "+", 56, 56, ""),
+            button("BtnMinus", (-220, 120, 0), "OnMinusTier", "-", 56, 56, "", depth=64),
+            button("BtnMore", (220, 120, 0), "OnMoreTier", "+", 56, 56, "", depth=64),
             reward_list("List", (0, -10, 0), 700, 62),
-            button("BtnPre", (-400, -10, 0), "OnPreReward", "<", 48, 48, ""),
-            button("BtnNext", (400, -10, 0), "OnNextReward", ">", 48, 48, ""),
+            button("BtnPre", (-400, -10, 0), "OnPreReward", "<", 48, 48, "", depth=64),
+            button("BtnNext", (400, -10, 0), "OnNextReward", ">", 48, 48, "", depth=64),
             node("BtnBuy", (0, -170, 0), [sprite("btn_buy", 220, 60, 63), collider(220, 60),
                                           {"type": "UIButton", "fields": {"onClick": [
                                               {"target": "", "method": "OnPurchaseMoreTier"}]}}], [
                 node("Diamond", (-60, 0, 0), [sprite("icon_diamond", 32, 32, 64)]),
                 node("Price", (20, 0, 0), [label("0", 24, 120, 64)]),
             ]),
-            button("BtnBack", (400, 210, 0), "Hide", "X", 56, 56, "", back=True),
+            button("BtnBack", (400, 210, 0), "Hide", "X", 56, 56, "", back=True, depth=64),
         ], active=False),
     ])
 
@@ -353,7 +353,7 @@ def upgrade():
             pack_card("Pack1", 1, (-170, 0, 0)),
             pack_card("Pack2", 2, (170, 0, 0)),
         ]),
-        button("BtnBack", (-560, 300, 0), "Hide", "BACK", 110, 52, "", back=True),
+        button("BtnBack", (-560, 300, 0), "Hide", "BACK", 110, 52, "", back=True, depth=53),
     ], active=False)
 
 
@@ -363,7 +363,7 @@ def popup_success():
         node("Background", (0, 0, 0), [sprite("popup_bg", 600, 360, 81)]),
         node("Title", (0, 120, 0), [label("BATTLE PASS UNLOCKED", 28, 500, 83)]),
         node("Text", (0, 20, 0), [label("Every tier now gives its pass rewards too.", 18, 500, 83)]),
-        button("BtnReceive", (0, -120, 0), "ReceiveRewards", "SEE REWARDS", 220, 56, "", back=True),
+        button("BtnReceive", (0, -120, 0), "ReceiveRewards", "SEE REWARDS", 220, 56, "", back=True, depth=84),
     ], active=False)
 
 

@@ -26,8 +26,8 @@ def pieces_popup(name, target):
         node("Notice", (0, -60, 0), [tween("TweenPosition", 0, 0.6, frm=[0, -60, 0], to=[0, 0, 0]),
                                       tween("TweenAlpha", 0, 0.6, frm=1, to=0, children=True)],
              [node("Num", (0, 0, 0), [label("+0", 28, 120, 66)])], active=False),
-        button("BtnOpenSkin", (-130, -180, 0), "OnBtnOpenSkinClick", "WEAPON SHOP", 220, 56, target),
-        button("BtnClose", (130, -180, 0), "OnBtnCloseClick", "CLOSE", 180, 56, target, back=True),
+        button("BtnOpenSkin", (-130, -180, 0), "OnBtnOpenSkinClick", "WEAPON SHOP", 220, 56, target, depth=67),
+        button("BtnClose", (130, -180, 0), "OnBtnCloseClick", "CLOSE", 180, 56, target, back=True, depth=67),
     ], active=False)
 
 

@@ -307,7 +307,7 @@ def reward_row():
         node("Rewards", (-10, 0, 0), [{"type": "UIGrid", "fields": {"cellWidth": 75, "hideInactive": True,
                                                                      "pivot": 4}}],
              children=[reward_slot(i, n) for i, n in enumerate(SLOTS)]),
-        button("BtnClaim", (200, 0, 0), "OnClaimClick", "CLAIM", 120, 50, ""),
+        button("BtnClaim", (200, 0, 0), "OnClaimClick", "CLAIM", 120, 50, "", depth=61),
         node("BtnClaimDis", (200, 0, 0), [sprite("btn_claim_dis", 120, 50, 61),
                                           {"type": "UIBoxCollider", "fields": {"size": [120, 50, 0]}},
                                           {"type": "UIButton", "fields": {"onClick": [

@@ -178,7 +178,8 @@ def box_screen():
                 node("Background", components=[sprite("popup_bg", 800, 500, 221)]),
                 node("Title", (0, 200, 0), [label("", 30, 600, 223)]),
                 node("Text", (0, 0, 0), [label("", 20, 700, 223)]),
-                button("BtnClose", (0, -200, 0), "HideInfo", "OK", 160, 56, "", back=True, sprite_name="btn_btnok"),
+                button("BtnClose", (0, -200, 0), "HideInfo", "OK", 160, 56, "", back=True, sprite_name="btn_btnok",
+                       depth=224),
             ], active=False),
             node("GetReward", components=[panel(300), {"type": "TweenScale", "enabled": False, "fields": {
                 "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}}], children=[
@@ -294,7 +295,8 @@ def rank_screen():
                 node("Background", components=[sprite("popup_bg", 800, 500, 221)]),
                 node("Title", (0, 200, 0), [label("", 30, 600, 223)]),
                 node("Text", (0, 0, 0), [label("", 20, 700, 223)]),
-                button("BtnClose", (0, -200, 0), "HideInfo", "OK", 160, 56, "", back=True, sprite_name="btn_btnok"),
+                button("BtnClose", (0, -200, 0), "HideInfo", "OK", 160, 56, "", back=True, sprite_name="btn_btnok",
+                       depth=224),
             ], active=False),
             # A rank's skin or glove, from its icon: the shop's popups, for viewing.
             node("SkinDetail", components=[panel(230), {"type": "ItemSkinDetail", "fields": {

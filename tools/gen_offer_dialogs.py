@@ -428,8 +428,9 @@ def piggy_bank():
                 node("Title", (0, 160, 0), [label("PIGGY BANK", 32, 560, 76)]),
                 node("Pig", (0, 40, 0), [sprite("icon_piggy_gold", 180, 150, 76)]),
                 node("GoldNum", (0, -70, 0), [label("0", 34, 300, 76)]),
-                button("BtnBuy", (0, -150, 0), "PopupPiggy_OpenButton_OnClick", "BUY", 200, 60, ""),
-                button("BtnClose", (280, 180, 0), "PopupPiggy_CloseButton_OnClick", "X", 60, 60, "", back=True),
+                button("BtnBuy", (0, -150, 0), "PopupPiggy_OpenButton_OnClick", "BUY", 200, 60, "", depth=78),
+                button("BtnClose", (280, 180, 0), "PopupPiggy_CloseButton_OnClick", "X", 60, 60, "", back=True,
+                       depth=78),
             ]),
         ]),
     ])

@@ -263,7 +263,7 @@ def quest_screen():
         node("Pic", (-140, 0, 0), [sprite("", 80, 80, 51)]),
         node("Name", (40, 50, 0), [label("", 20, 300, 52)]),
         node("Text", (40, 0, 0), [label("", 16, 300, 52)]),
-        button("BtnHide", (180, 60, 0), "HideTip", "X", 40, 40, ""),
+        button("BtnHide", (180, 60, 0), "HideTip", "X", 40, 40, "", depth=53),
     ])
     step3 = node("Step3", (-380, 190, 0), children=[
         node("Icon1", (0, -40, 0), [sprite("icon_skull", 40, 40, 60)], active=False),
@@ -324,7 +324,7 @@ def quest_item():
             ]),
             node("Check", (300, 20, 0), [sprite("icon_check", 48, 48, 46)], active=False),
             node("Finish", (300, 20, 0)),
-            button("BtnSkip", (250, 35, 0), "OnBtnSkipClick", "SKIP", 100, 40, ""),
+            button("BtnSkip", (250, 41, 0), "OnBtnSkipClick", "SKIP", 100, 40, "", depth=47),
             node("BtnTip", (-350, 30, 0), [sprite("icon_hint", 36, 36, 46),
                                            {"type": "UIBoxCollider", "fields": {"size": [36, 36, 0]}},
                                            {"type": "UIButton", "fields": {"onClick": [
@@ -368,8 +368,8 @@ def task_item(component, name):
                 node("Gold", (-30, 0, 0), [sprite("Icon_Gold1", 30, 30, 48)]),
                 node("Money", (-30, 0, 0), [sprite("Icon_Money1", 30, 30, 48)]),
                 node("Number", (30, 0, 0), [label("", 18, 100, 48)])]),
-            button("BtnClaim", (300, 0, 0), "ClaimRewardClick", "CLAIM", 120, 50, ""),
-            button("BtnGo", (300, 0, 0), "GoClick", "GO", 120, 50, ""),
+            button("BtnClaim", (300, 0, 0), "ClaimRewardClick", "CLAIM", 120, 50, "", depth=49),
+            button("BtnGo", (300, 0, 0), "GoClick", "GO", 120, 50, "", depth=49),
         ])
 
 
@@ -379,6 +379,8 @@ def skip_dialog():
     return node("GuiSkipQuest", components=[panel(70), {"type": "GuiSkipQuestEvent", "fields": {
         "questDesc": "Base/Quest/Desc", "cost": "Base/Quest/Cost", "achiDesc": "Base/Achi/Desc",
         "achicost": "Base/Achi/Cost", "goQuest": "Base/Quest", "goAchi": "Base/Achi"}}], children=[
+        # The question keeps the taps beside it from the quest rows under it.
+        dimming_blocker(),
         node("Base", (0, 0, 0), [sprite("popup_bg", 620, 380, 20)], [
             node("Quest", (0, 0, 0), children=[
                 node("Title", (0, 140, 0), [label("SKIP QUEST", 30, 520, 22)]),
@@ -415,7 +417,7 @@ def achievement_row():
             node("Completed", (280, 0, 0), active=False, children=[
                 node("GoldIcon", (-95, 0, 0), [sprite("icon_gold", 26, 26, 43)]),
                 node("Gold", (-40, 0, 0), [label("0", 20, 80, 43)]),
-                button("BtnReward", (80, 0, 0), "OnBtnRewardClick", "CLAIM", 140, 56, ""),
+                button("BtnReward", (80, 0, 0), "OnBtnRewardClick", "CLAIM", 140, 56, "", depth=44),
             ]),
             node("Process", (280, 0, 0), children=[
                 slider("Bar", (0, -20, 0), 240, 16, 43),

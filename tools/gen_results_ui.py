@@ -217,6 +217,8 @@ def gift_code():
         {"type": "UIPanel", "fields": {"depth": 210}},
         {"type": "GiftCodeEvent", "fields": {"inCode": "Input/Label", "btnOK": "BtnOK", "ObjPopup": "Popup"}}],
         children=[
+            # Taps beside the dialog stop here instead of reaching the map's buttons under it.
+            touch_blocker(dim=True),
             node("Popup", components=[sprite("popup_bg", 640, 360, 1)]),
             # The dialog says what it asks for: its OK shows only once something is typed.
             node("Title", (0, 125, 0), [label("GIFT CODE", 30, 560, 3)]),

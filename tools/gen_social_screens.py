@@ -37,9 +37,9 @@ def clickable(w, h, method, target=""):
             {"type": "UIButton", "fields": {"onClick": [{"target": target, "method": method}]}}]
 
 
-def button(name, pos, method, text, w=180, h=60, target="", sprite_name=None):
-    return node(name, pos, [sprite(sprite_name or "btn_" + name.lower(), w, h, 31)] + clickable(w, h, method, target),
-                [node("Label", (0, 0, 0), [label(text, 22, w - 20, 33)])])
+def button(name, pos, method, text, w=180, h=60, target="", sprite_name=None, depth=31):
+    return node(name, pos, [sprite(sprite_name or "btn_" + name.lower(), w, h, depth)] + clickable(w, h, method, target),
+                [node("Label", (0, 0, 0), [label(text, 22, w - 20, depth + 2)])])
 
 
 def with_back_key(n):
@@ -171,8 +171,10 @@ def notification_settings():
             node("Btn", (170, 0, 0), [sprite("btn_blue", 140, 54, 61)] + clickable(140, 54, method),
                  [node("Label", (0, 0, 0), [label("ON", 22, 120, 63)])]),
         ]))
-    children.append(with_back_key(button("BtnBack", (-120, -220, 0), "Back", "BACK", 180, 60, sprite_name="btn_red")))
-    children.append(button("BtnSave", (120, -220, 0), "Save", "SAVE", 180, 60, sprite_name="btn_green"))
+    # The buttons draw over the dialog's backdrop (depth 60).
+    children.append(with_back_key(button("BtnBack", (-120, -220, 0), "Back", "BACK", 180, 60, sprite_name="btn_red",
+                                         depth=63)))
+    children.append(button("BtnSave", (120, -220, 0), "Save", "SAVE", 180, 60, sprite_name="btn_green", depth=63))
     return node("NotificationSettings", active=False, components=[
         {"type": "UIPanel", "fields": {"depth": 60}},
         {"type": "NotificationGuiEvent", "fields": fields},

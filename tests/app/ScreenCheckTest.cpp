@@ -194,6 +194,12 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
              back->GetComponent<engine::UIButton>()->enabled(false);
          },
          Kind::ButtonCovered, "UI Root/Notice/OK", "Notice"},
+        {"a button drawn under a picture of its dialog while it takes the taps",
+         [](DialogScene& s) {
+             s.Button(s.dialog, "Help", 0, 40, 100, 40, 2);
+             s.Sprite(s.dialog, "Panel", "00Splash", 0, 40, 300, 120, 3);
+         },
+         Kind::ButtonHidden, "UI Root/Notice/Help", "Notice"},
         {"a dialog that does not dim", [](DialogScene& s) { s.dim->alpha(0.1f); }, Kind::DialogNotDimmed,
          "UI Root/Notice", "Notice"},
         {"a button laid over the lower half of the time under another button",
@@ -233,6 +239,19 @@ TEST(ScreenCheck, AButtonOfAScrolledListOrOfAHiddenScreenIsNotOutOfReach)
     scene.Button(list, "RowScrolledAway", 900, 0, 160, 60, 1);
     GameObject* hidden = scene.Panel("Parked", 5);
     scene.Button(hidden, "ParkedButton", 2000, 0, 160, 60, 1);
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+// A selection frame's hollow middle and a locked reward's veil let the button under them show:
+// neither hides it.
+TEST(ScreenCheck, AFrameOrAVeilOverAButtonDoesNotHideIt)
+{
+    DialogScene scene;
+    scene.Button(scene.dialog, "Pack", -150, 40, 100, 40, 2);
+    scene.Sprite(scene.dialog, "Selected", "shop_select", -150, 40, 200, 100, 3);
+    scene.Button(scene.dialog, "Reward", 150, 40, 100, 40, 2);
+    scene.Sprite(scene.dialog, "Locked", "bp_item_disable", 150, 40, 200, 100, 3)->atlas("Atlas/UI5");
     const std::vector<app::ScreenFault> faults = scene.Check();
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
