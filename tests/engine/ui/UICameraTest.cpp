@@ -8,6 +8,18 @@ namespace engine {
 
 using testing::UIScene;
 
+namespace {
+
+DeviceSettings ScreenOf(int width, int height)
+{
+    DeviceSettings settings;
+    settings.screenWidth = width;
+    settings.screenHeight = height;
+    return settings;
+}
+
+} // namespace
+
 TEST(UICamera, MapsScreenToTheVirtualResolutionAndBack)
 {
     UIScene ui;
@@ -51,10 +63,7 @@ TEST(UICamera, UIRootFitsTheManualSizeToTheScreenShape)
         {2436, 1125, true, true, 720}, // wider: the height decides
     };
     for (const Case& c : cases) {
-        DeviceSettings settings;
-        settings.screenWidth = c.screenWidth;
-        settings.screenHeight = c.screenHeight;
-        ScopedDeviceOverride device(settings);
+        ScopedDeviceOverride device(ScreenOf(c.screenWidth, c.screenHeight));
         World world;
         UIRoot* root = world.CreateObject("Root")->AddComponent<UIRoot>();
         root->fitWidth = c.fitWidth;
@@ -81,10 +90,7 @@ TEST(UICamera, AViewWithAMinimumWidthGrowsTallerOnScreensBetweenItsAspectAndTheD
         {1024, 768, 720.0f},   // 4:3
     };
     for (const Case& c : cases) {
-        DeviceSettings settings;
-        settings.screenWidth = c.screenWidth;
-        settings.screenHeight = c.screenHeight;
-        ScopedDeviceOverride device(settings);
+        ScopedDeviceOverride device(ScreenOf(c.screenWidth, c.screenHeight));
         World world;
         UICamera* camera = world.CreateObject("Camera")->AddComponent<UICamera>();
         camera->orthographicSize = 360.0f;
@@ -101,10 +107,7 @@ TEST(UICamera, AViewWithAMinimumWidthGrowsTallerOnScreensBetweenItsAspectAndTheD
         camera->minimumWidth = 0.0f;
         EXPECT_FLOAT_EQ(camera->viewHeight(), 720.0f);
     }
-    DeviceSettings settings;
-    settings.screenWidth = 1280;
-    settings.screenHeight = 800;
-    ScopedDeviceOverride device(settings);
+    ScopedDeviceOverride device(ScreenOf(1280, 800));
     const Vector2 none = UICamera::ViewSizeFor(nullptr);
     EXPECT_FLOAT_EQ(none.y, 720.0f);
     EXPECT_FLOAT_EQ(none.x, 1152.0f);
