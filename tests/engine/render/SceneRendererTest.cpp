@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PngBytes.h"
+#include "../device/ScreenSettings.h"
 
 #include "engine/core/Core.h"
 #include "engine/device/DeviceSettings.h"
@@ -30,13 +31,7 @@ namespace engine {
 
 namespace {
 
-DeviceSettings Screen(int width, int height)
-{
-    DeviceSettings settings;
-    settings.screenWidth = width;
-    settings.screenHeight = height;
-    return settings;
-}
+using testing::Screen;
 
 // A cube of side `size` about its object's origin, twelve triangles.
 std::shared_ptr<Mesh> Cube(float size)

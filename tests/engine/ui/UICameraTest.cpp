@@ -1,4 +1,5 @@
 #include "UITestScene.h"
+#include "../device/ScreenSettings.h"
 
 #include "engine/device/DeviceSettings.h"
 
@@ -7,18 +8,7 @@
 namespace engine {
 
 using testing::UIScene;
-
-namespace {
-
-DeviceSettings ScreenOf(int width, int height)
-{
-    DeviceSettings settings;
-    settings.screenWidth = width;
-    settings.screenHeight = height;
-    return settings;
-}
-
-} // namespace
+using testing::Screen;
 
 TEST(UICamera, MapsScreenToTheVirtualResolutionAndBack)
 {
@@ -63,7 +53,7 @@ TEST(UICamera, UIRootFitsTheManualSizeToTheScreenShape)
         {2436, 1125, true, true, 720}, // wider: the height decides
     };
     for (const Case& c : cases) {
-        ScopedDeviceOverride device(ScreenOf(c.screenWidth, c.screenHeight));
+        ScopedDeviceOverride device(Screen(c.screenWidth, c.screenHeight));
         World world;
         UIRoot* root = world.CreateObject("Root")->AddComponent<UIRoot>();
         root->fitWidth = c.fitWidth;
@@ -90,7 +80,7 @@ TEST(UICamera, AViewWithAMinimumWidthGrowsTallerOnScreensBetweenItsAspectAndTheD
         {1024, 768, 720.0f},   // 4:3
     };
     for (const Case& c : cases) {
-        ScopedDeviceOverride device(ScreenOf(c.screenWidth, c.screenHeight));
+        ScopedDeviceOverride device(Screen(c.screenWidth, c.screenHeight));
         World world;
         UICamera* camera = world.CreateObject("Camera")->AddComponent<UICamera>();
         camera->orthographicSize = 360.0f;
@@ -107,7 +97,7 @@ TEST(UICamera, AViewWithAMinimumWidthGrowsTallerOnScreensBetweenItsAspectAndTheD
         camera->minimumWidth = 0.0f;
         EXPECT_FLOAT_EQ(camera->viewHeight(), 720.0f);
     }
-    ScopedDeviceOverride device(ScreenOf(1280, 800));
+    ScopedDeviceOverride device(Screen(1280, 800));
     const Vector2 none = UICamera::ViewSizeFor(nullptr);
     EXPECT_FLOAT_EQ(none.y, 720.0f);
     EXPECT_FLOAT_EQ(none.x, 1152.0f);
