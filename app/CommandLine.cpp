@@ -37,9 +37,10 @@ Without --input the program plays a whole session unattended: it taps Play on th
 and accepts the data-policy notice, then the game's automatic player (both of its switches on)
 plays the tutorial and --battles N battles from the world map, through their results and back
 (without --battles, a first day of play: 10 battles, and more, up to 16, until it has met a
-rank-up, a claimed daily task and the day's timed event). It prints one line per state change, scene load and screen shown, one line
-per wave (number, zombies left, health), one per battle (mission, kind, waves, kills, head-shot
-kills, head-shot hits, outcome, rewards granted, what the player used), one per grant and spend
+rank-up, a claimed daily task and the day's timed event). It prints one line per state change,
+scene load and screen shown, one line per wave (number, zombies left, health), one per battle
+(mission, kind, waves, kills, head-shot kills, head-shot hits, outcome, rewards granted, what
+the player used), one per grant and spend
 outside the results (what, amount, balance after), the totals, and a ledger of cash, gold and
 diamonds: what the session started with, earned and spent by kind, and what the profile holds,
 with an error line when they do not add up; the session's player chooses among every kind of
@@ -96,7 +97,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         ->type_name("DIR");
     cli.add_option("--input", options.inputFile, "Script of taps and keys to play (format below)")->type_name("FILE");
     cli.add_option("--battles", battlesText,
-                   fmt::format("Battles the unattended session plays without --input (default {})", options.battles))
+                   fmt::format("Battles the unattended session plays without --input (default: a first day of play, {} "
+                               "battles, and up to {} until it has met a rank-up, a claimed daily task and the day's "
+                               "timed event)",
+                               options.battles, ProgramOptions::kFirstDayMostBattles))
         ->type_name("N");
     cli.add_option("--log-level", levelText, "debug, info, warning, error or off (default info)")->type_name("LEVEL");
     std::string sizeText;
