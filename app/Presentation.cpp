@@ -80,8 +80,14 @@ bool Fighting()
            !CutSceneManager::isPlayingCutScene && engine::Time::timeScale() > 0.0f;
 }
 
-// An atlas's or a texture's picture by resource path: a PNG under content/ or in a bundle, as
-// RGBA (pictures without transparency are opaque).
+
+nlohmann::json Point(const engine::Vector3& screen)
+{
+    return nlohmann::json::array({screen.x, screen.y, screen.z});
+}
+
+} // namespace
+
 std::shared_ptr<const engine::Image> LoadPicture(const std::string& path)
 {
     static constexpr std::string_view kPngEndings[] = {".png"};
@@ -103,13 +109,6 @@ std::shared_ptr<const engine::Image> LoadPicture(const std::string& path)
         }
     return image;
 }
-
-nlohmann::json Point(const engine::Vector3& screen)
-{
-    return nlohmann::json::array({screen.x, screen.y, screen.z});
-}
-
-} // namespace
 
 struct Presentation::InstalledCapture
 {

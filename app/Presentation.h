@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+struct Image;
 class FontFace;
 class FontTextMetrics;
 class SceneRenderer;
@@ -21,6 +22,10 @@ class RenderedScreenCapture;
 namespace app {
 
 struct EngineContext;
+
+// An atlas's or a texture's picture by resource path: a PNG under content/ or in a bundle, as
+// RGBA (pictures without transparency are opaque); none when it is missing or unreadable.
+std::shared_ptr<const engine::Image> LoadPicture(const std::string& path);
 
 // What draws the game: the renderer and the screen capture that reads its pixels (the game's
 // screenshot share reads them in every run), and, when the run shows or keeps pictures (a

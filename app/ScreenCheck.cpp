@@ -1,5 +1,7 @@
 #include "app/ScreenCheck.h"
 
+#include "app/Presentation.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -625,15 +627,8 @@ private:
         }
         static std::unordered_map<std::string, std::shared_ptr<const engine::Image>> shipped;
         auto [it, added] = shipped.try_emplace(path, nullptr);
-        if (added) {
-            static constexpr std::string_view kPng[] = {".png"};
-            if (const std::optional<std::string> bytes = engine::Resources::Load(path, kPng)) {
-                auto image = std::make_shared<engine::Image>();
-                if (engine::DecodePngImage(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),
-                                           *image))
-                    it->second = std::move(image);
-            }
-        }
+        if (added)
+            it->second = LoadPicture(path);
         return it->second && it->second->valid() ? it->second.get() : nullptr;
     }
 
