@@ -15,6 +15,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UICamera.h"
+#include "engine/device/DeviceSettings.h"
+#include "game/store/bank/GuiPayment.h"
+#include "tests/engine/device/ScreenSettings.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiTaskTabs.h"
 #include "game/quests/progress/DailyQuestManager.h"
@@ -422,6 +426,47 @@ TEST_F(QuestScreenCheck, EachTabWithFullListsPassesTheCheck)
     screen->eventtask->MoveToUnclaimedQuest(7);
     EXPECT_EQ(QuestFaults(), "") << "the event tab scrolled to its last rows";
 }
+
+// The bank of the real map on the screens that take the 4:3 layout, whose tab bar stands 40 units
+// right of the middle: on a 4:3 tablet and on a 3:2 phone (a view 1080 units wide, where the bar's
+// background used to end inside the left of the screen and past its right) it passes the check, and
+// its bar reaches past both sides of the screen.
+class BankScreenCheck : public MapBoot, public ::testing::WithParamInterface<std::pair<int, int>>
+{
+};
+
+TEST_P(BankScreenCheck, TheTabBarOfThe43LayoutReachesPastBothSides)
+{
+    const auto [width, height] = GetParam();
+    engine::ScopedDeviceOverride device(engine::testing::Screen(width, height));
+    BootToMap();
+    PutOffTheOffer();
+    GuiPayment* bank = GuiPayment::Find();
+    ASSERT_NE(bank, nullptr);
+    bank->ShowPayment(BankShopTab::PayMoney);
+    Step(30);
+    std::string faults;
+    for (const app::ScreenFault& f : app::CheckScreen())
+        if (f.screen == "90BigBank")
+            faults += f.ToString() + "\n";
+    EXPECT_EQ(faults, "");
+
+    engine::GameObject* back = bank->BigBank_TagGroup_BG.Get();
+    ASSERT_NE(back, nullptr);
+    const auto* bar = back->GetComponent<engine::UIWidget>();
+    const engine::UICamera* camera = engine::UICamera::ForObject(back);
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 left = camera->transform()->InverseTransformPoint(
+        back->transform()->TransformPoint(engine::Vector3(-bar->width() * 0.5f, 0.0f, 0.0f)));
+    const engine::Vector3 right = camera->transform()->InverseTransformPoint(
+        back->transform()->TransformPoint(engine::Vector3(bar->width() * 0.5f, 0.0f, 0.0f)));
+    const float half = camera->viewSize().x * 0.5f;
+    EXPECT_LT(left.x, -half);
+    EXPECT_GT(right.x, half);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BankScreenCheck,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{960, 640}, std::pair{2048, 1536}));
 
 // Shipped screens as their templates build them, with the texts the game puts in them: the pause
 // screen's three quests of the longest descriptions, and the save and load dialog opened over a

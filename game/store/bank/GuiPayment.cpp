@@ -1,6 +1,7 @@
 #include "game/store/bank/GuiPayment.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -153,6 +154,32 @@ void GuiPayment::UpdateDraggablePanel()
             panel->baseClipRegion = clip;
         }
     saveSizebackAll = background;
+    if (tabBarShifted)
+        StretchTabBarBackground();
+}
+
+// The 4:3 layout moves the tab bar 40 units right of the middle, clear of the close button, and
+// its background's 1280 units then reach past both sides of a 4:3 view only: a 3:2 screen, which
+// takes the same layout on a view 1080 units wide, showed the bar's left end cap inside the screen
+// and its right one cut by the edge. The background grows until it reaches past both sides.
+void GuiPayment::StretchTabBarBackground()
+{
+    engine::GameObject* bar = BigBank_TagGroup.Get();
+    engine::GameObject* back = BigBank_TagGroup_BG.Get();
+    engine::UIWidget* widget = back ? back->GetComponent<engine::UIWidget>() : nullptr;
+    const engine::UICamera* camera = bar ? engine::UICamera::ForObject(bar) : nullptr;
+    if (!widget || !camera)
+        return;
+    const float scale = bar->transform()->lossyScale().x / camera->transform()->lossyScale().x;
+    if (scale <= 0.0f)
+        return;
+    const engine::Vector3 centre =
+        camera->transform()->InverseTransformPoint(back->transform()->position());
+    constexpr float kPastTheSide = 8.0f;
+    const float half = camera->viewSize().x * 0.5f + std::fabs(centre.x) + kPastTheSide;
+    const int32_t width = static_cast<int32_t>(std::ceil(2.0f * half / scale));
+    if (width > widget->width())
+        widget->width(width);
 }
 
 void GuiPayment::AutoScaleIphoneX()
@@ -176,6 +203,8 @@ void GuiPayment::AutoScale34()
         if (engine::UIWidget* widget = back->GetComponent<engine::UIWidget>())
             widget->height(46);
     }
+    tabBarShifted = true;
+    StretchTabBarBackground();
     if (engine::GameObject* exit = BigBank_Exit.Get())
         ManualScale::SetUpButton(exit->transform(), 0.8f, 29.0f, 281.0f);
     if (!Tabs.empty())

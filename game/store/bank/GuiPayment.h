@@ -111,6 +111,9 @@ public:
     int32_t counterOpenShop = 0;
     float beginTimeInShop = -1.0f;
     int32_t saveSizebackAll = 0;
+    // Set by the 4:3 layout, whose tab bar stands off the middle: its background then keeps
+    // reaching past both sides of the view.
+    bool tabBarShifted = false;
     int32_t idItemBuy = 0;
     // The scroll momentum the current tab asked for (the headless scroll view has none of its own).
     float scrollMomentum = 150.0f;
@@ -153,6 +156,7 @@ public:
     void UpdateDraggablePanel();
     void AutoScaleIphoneX();
     void AutoScale34();
+    void StretchTabBarBackground();
     void UpdateScrollBar();
     void StartShowHighlight(engine::GameObject* slot);
 
