@@ -95,27 +95,40 @@ int32_t Whole(const nlohmann::json& value)
     return value.is_string() ? std::stoi(value.get<std::string>()) : -1;
 }
 
-TEST(ShippedPackProducts, StaticSellingPacksAreTheEventsStaticProducts)
+TEST(ShippedPackProducts, EveryEventsDefinitionPutsTheStaticProductsInTheStaticSellingsSlots)
 {
-    // The shipped event's static products take the slots the static selling's packs name, each
-    // granting the pack of its slot.
-    std::ifstream in(std::filesystem::path(SP_CONTENT_DIR) / "Bundles/gameConst_v2/eventConfigs.json");
-    const nlohmann::json event = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_TRUE(event.is_object());
-    ASSERT_TRUE(event.contains("IAP_STATICS"));
+    // The static selling's packs name slots of the catalogue that only an event's static products
+    // fill: the server may run the selling window beside any event (the battle pass's period does),
+    // so each definition it serves and the first bundle's carry them, each granting the pack of its
+    // slot. Without them the slot kept the catalogue's own product, which nothing grants: the
+    // player paid and got a notice that the purchase is kept for an update.
     const std::vector<int32_t> ids = PurchaseIds("Config/Recommend/StaticSelling/ConfigSellingPacks.txt");
     ASSERT_EQ(ids.size(), 2u);
-    for (int32_t id : ids) {
-        bool found = false;
-        for (const nlohmann::json& product : event["IAP_STATICS"]) {
-            if (Whole(product.value("index", nlohmann::json())) != id)
-                continue;
-            found = true;
-            EXPECT_EQ(product.value("type", std::string()), "STATIC_SELLING") << id;
-            EXPECT_EQ(Whole(product.value("value", nlohmann::json())), id);
+    const char* definitions[] = {"Bundles/gameConst_v2/eventConfigs.json",
+                                 "Server/EventDefinitions/spring2027/eventConfigs.json",
+                                 "Server/EventDefinitions/stpatrick2027/eventConfigs.json"};
+    for (const char* definition : definitions) {
+        std::ifstream in(std::filesystem::path(SP_CONTENT_DIR) / definition);
+        const nlohmann::json event = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(event.is_object()) << definition;
+        ASSERT_TRUE(event.contains("IAP_STATICS")) << definition;
+        for (int32_t id : ids) {
+            bool found = false;
+            for (const nlohmann::json& product : event["IAP_STATICS"]) {
+                if (Whole(product.value("index", nlohmann::json())) != id)
+                    continue;
+                found = true;
+                EXPECT_EQ(product.value("type", std::string()), "STATIC_SELLING") << definition << " " << id;
+                EXPECT_EQ(Whole(product.value("value", nlohmann::json())), id) << definition;
+            }
+            EXPECT_TRUE(found) << definition << ": no static product in slot " << id;
         }
-        EXPECT_TRUE(found) << "no static product in slot " << id;
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(SP_CONTENT_DIR) /
+                                                                "Server/EventDefinitions"),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "a new event definition belongs in the list above";
 }
 
 TEST(ShippedPackProducts, TheBattlePassPacksSellTheBattlePassEventsPassProducts)
