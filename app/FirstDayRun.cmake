@@ -2,7 +2,7 @@
 # player's unattended session on the default server, whose calendar runs the day's timed event. The
 # run must climb to rank RANK or beyond by claiming its rank quests, claim a daily task, fight
 # battles while the day's timed event runs and meet KINDS mission kinds or more (and show the lines
-# of EXPECT, when given).
+# of EXPECT, when given, and none of UNEXPECTED).
 string(REPLACE "|" ";" arguments "${ARGS}")
 file(REMOVE_RECURSE "${DATA}")
 execute_process(COMMAND ${PROGRAM} --data-dir ${DATA} ${arguments}
@@ -42,6 +42,16 @@ if(DEFINED EXPECT)
         string(FIND "${out}" "${line}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the log does not show \"${line}\"\n${out}")
+        endif()
+    endforeach()
+endif()
+# UNEXPECTED: lines the log must not show, separated by |.
+if(DEFINED UNEXPECTED)
+    string(REPLACE "|" ";" unexpected "${UNEXPECTED}")
+    foreach(line IN LISTS unexpected)
+        string(FIND "${out}" "${line}" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "the log shows \"${line}\"\n${out}")
         endif()
     endforeach()
 endif()

@@ -12,6 +12,7 @@
 #include "game/profile/FBDecode.h"
 #include "game/profile/FBEncode.h"
 #include "game/profile/KXKeys.h"
+#include "game/server/downloads/BundleTransfer.h"
 #include "peer/PeerCommands.h"
 #include "peer/PeerStore.h"
 #include "peer/Scenario.h"
@@ -27,6 +28,9 @@ constexpr int kKeyBlob = 2;
 constexpr int kKeyToken = 3;
 // The save names the revision of the copy it was made from; the answers name the copy's.
 constexpr int kKeyRevision = 11;
+// A conflict's answer names the kept copy by its SHA-256: the device that sent that very copy and
+// never heard back knows it for its own.
+constexpr int kKeyCopyHash = 12;
 
 constexpr int kResultSaved = 1;
 constexpr int kResultRefused = 0;
@@ -136,6 +140,8 @@ bool SaveUserData(const FBDecode& request, FBEncode& reply, CommandContext& cont
     if (stored && base < current) {
         reply.addInt(kKeyResult, kResultConflict);
         AddSummary(reply, *stored);
+        reply.addString(kKeyCopyHash, Sha256Hex(std::string_view(reinterpret_cast<const char*>(stored->blob.data()),
+                                                                 stored->blob.size())));
         return true;
     }
     PeerStore::Profile copy;

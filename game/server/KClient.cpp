@@ -6,6 +6,8 @@
 #include <span>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/core/Ref.h"
@@ -17,6 +19,7 @@
 #include "game/profile/KXKeys.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
+#include "game/server/downloads/BundleTransfer.h"
 #include "game/server/SyncDialogs.h"
 #include "game/services/GPGSManager.h"
 
@@ -133,6 +136,60 @@ void KClient::SetBaseRevision(int32_t revision)
     seenRevision = revision;
 }
 
+void KClient::NoteCopySent(KSystem& system, const std::vector<uint8_t>& blob, int32_t base)
+{
+    engine::KeyValueStore& store = engine::KeyValueStore::Current();
+    if (store.IsReadOnly())
+        return;
+    // The profile is on the phone before the copy's record, so the record never stands for a copy
+    // the phone's own profile lacks.
+    if (!system.SaveGameLocal())
+        return;
+    const std::string_view bytes(reinterpret_cast<const char*>(blob.data()), blob.size());
+    const std::string hash = Sha256Hex(bytes);
+    // The copies sent from one revision that no answer has acknowledged: a save whose answer was
+    // lost is sent again, and the server may keep either.
+    const std::string head = fmt::format("{}|{}|", system.userData.ggid, base);
+    std::string record = store.GetString(kSentCopySetting);
+    std::vector<std::string> hashes;
+    if (record.starts_with(head))
+        for (size_t at = head.size(); at < record.size();) {
+            const size_t comma = std::min(record.find(',', at), record.size());
+            hashes.push_back(record.substr(at, comma - at));
+            at = comma + 1;
+        }
+    hashes.push_back(hash);
+    constexpr size_t kKept = 8;
+    if (hashes.size() > kKept)
+        hashes.erase(hashes.begin(), hashes.end() - kKept);
+    record = head;
+    for (size_t i = 0; i < hashes.size(); ++i)
+        record += (i ? "," : "") + hashes[i];
+    store.SetString(kSentCopySetting, record);
+    store.Save();
+}
+
+bool KClient::IsCopySent(const std::string& hash) const
+{
+    KSystem* system = KSystem::instance();
+    if (!system || hash.empty())
+        return false;
+    const std::string record = engine::KeyValueStore::Current().GetString(kSentCopySetting);
+    const std::string account = system->userData.ggid + "|";
+    if (!record.starts_with(account))
+        return false;
+    const size_t list = record.find('|', account.size());
+    if (list == std::string::npos)
+        return false;
+    for (size_t at = list + 1; at < record.size();) {
+        const size_t comma = std::min(record.find(',', at), record.size());
+        if (record.compare(at, comma - at, hash) == 0)
+            return true;
+        at = comma + 1;
+    }
+    return false;
+}
+
 void KClient::KeepSeenRevision()
 {
     if (seenRevision >= 0)
@@ -203,6 +260,8 @@ void KClient::LoadUserData(Answer answer)
                     k->IsNewRegisterUser = false;
                     if (self)
                         self->SetBaseRevision(message->getInt(kKeyRevision, 0));
+                    // The profile is another copy now: no copy this phone sent stands for it.
+                    engine::KeyValueStore::Current().DeleteKey(kSentCopySetting);
                     result = kSuccess;
                 } else {
                     engine::Log::Warning("server copy: the copy does not read; the local profile is kept");
@@ -241,9 +300,11 @@ void KClient::SendSave(Answer answer, bool playerChoseThisCopy)
     saveRevision_ = playerChoseThisCopy && seenRevision >= 0 ? seenRevision : BaseRevision();
     // What the copy holds, for the sync dialog's summary of the server's side once it is kept.
     const int32_t level = system->userData.level, gold = system->userData.payMoney, cash = system->userData.gameMoney;
+    std::vector<uint8_t> blob = system->userData.ToBinayData();
+    NoteCopySent(*system, blob, saveRevision_);
     engine::Ref<KClient> self(this);
     DoSaveUserData(
-        system->userData.ggid, system->userData.ToBinayData(),
+        system->userData.ggid, std::move(blob),
         [self, answer = std::move(answer), level, gold, cash](int32_t code, const std::vector<uint8_t>& reply) {
             int result = kFailed;
             const std::optional<FBDecode> message = Decoded(code, reply);
@@ -264,6 +325,21 @@ void KClient::SendSave(Answer answer, bool playerChoseThisCopy)
                         client->SetBaseRevision(message->getInt(kKeyRevision, 0));
                 }
                 result = kSuccess;
+            } else if (k && client && message && answered == kSaveConflict && message->containsKey(kKeyRevision) &&
+                       client->IsCopySent(message->getString(kKeyCopyHash, ""))) {
+                // The server's copy is the one this phone sent last, whose answer never came (the
+                // phone ended the game first): the profile holds it, and saves over it.
+                const int32_t revision = message->getInt(kKeyRevision, 0);
+                engine::Log::Info("server copy: the server's copy (revision {}) is the one this phone sent last; "
+                                  "the profile is saved over it",
+                                  revision);
+                client->SetBaseRevision(revision);
+                client->saveWaiting_ = true;
+                if (answer)
+                    client->waitingAnswers_.push_back(answer);
+                client->saving_ = false;
+                client->SendWaitingSave(kSuccess);
+                return;
             } else if (k && message && answered == kSaveConflict) {
                 // Another device saved since this profile's copy: neither overwrites the other.
                 engine::Log::Warning("server copy: the server's copy was saved from another device; the player chooses");

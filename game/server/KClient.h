@@ -8,6 +8,8 @@
 
 #include "engine/core/Component.h"
 
+class KSystem;
+
 // The game-server client of the profile's server copy, a component of the central object: command
 // 102 asks whether a copy is kept (with its rank, gold and cash), 103 loads it into the running
 // profile, 104 stores the running profile. Load and save answer 1 (SaveLoadResultCode::SUCCESS)
@@ -30,6 +32,13 @@
 // takes its own earlier save for another device's. A waiting save goes after a kept save, and when
 // it is the player's choice of this profile; otherwise it gets the first one's answer.
 //
+// Before a save goes, the profile is saved on the phone and, in a later commit, the SHA-256 of the
+// copy sent is added to the copies sent from that revision (kSentCopySetting): a phone that the
+// system ends before the answer comes (in the background, just after its save) finds at its next
+// start that the server's copy, a revision on, is one it sent, which its own profile holds. The
+// conflict's answer names the hash of the server's copy (key 12); when it is one of the phone's,
+// the client takes that copy's revision and saves again, with no dialog.
+//
 // A save that got no answer while the profile is synchronised leaves the copy owed: it is sent
 // again while the game runs, after a delay that doubles from kRetryFirstSeconds up to
 // kRetryMaxSeconds, until one is answered.
@@ -50,6 +59,8 @@ public:
     static constexpr int kKeyGold = 9;
     static constexpr int kKeyCash = 10;
     static constexpr int kKeyRevision = 11;
+    // A conflict's answer: the SHA-256 (hex) of the copy the server keeps.
+    static constexpr int kKeyCopyHash = 12;
 
     // The save's answers (key 0).
     static constexpr int kSaveRefused = 0;
@@ -61,6 +72,8 @@ public:
     // The settings keys of the revision this profile was last loaded or saved as, and its account.
     static constexpr std::string_view kRevisionSetting = "serverCopyRevision";
     static constexpr std::string_view kRevisionAccountSetting = "serverCopyRevisionAccount";
+    // The copies sent from one revision and not yet acknowledged: "<account>|<base>|<sha256>,...".
+    static constexpr std::string_view kSentCopySetting = "serverCopySent";
 
     // Loads the server copy into the running profile. Refused at once without network or while
     // signed out. A copy that does not read whole is never applied; before one is, the local
@@ -96,6 +109,10 @@ public:
 
 private:
     void SetBaseRevision(int32_t revision);
+    // Saves the profile on the phone, then records the copy about to be sent from `base`.
+    static void NoteCopySent(KSystem& system, const std::vector<uint8_t>& blob, int32_t base);
+    // The server copy of that hash is the last one this phone sent for its account.
+    bool IsCopySent(const std::string& hash) const;
     // Sends the running profile now (the checks passed).
     void SendSave(Answer answer, bool playerChoseThisCopy);
     // After the answer `result` of the save on its way: the waiting save goes, or gets that answer.

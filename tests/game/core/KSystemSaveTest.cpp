@@ -500,12 +500,15 @@ TEST_F(KSystemSaveTest, TheGuardedSaveWritesOnlyWhenAllowedAndChanged)
     k->isGameResourceChanged = true;
     SaveGame(*k);
     EXPECT_EQ(k->client->requests, 1);
+    // The push saves the profile once more as the copy goes, then the record of that copy.
+    EXPECT_EQ(store.saveCount(), 5);
+    EXPECT_TRUE(store.GetString(KClient::kSentCopySetting).starts_with("gg-1|0|"));
 
     // After a failed start-up load nothing is written or pushed, and the flag still drops.
     k->isDataLoadOK = false;
     k->isGameResourceChanged = true;
     SaveGame(*k);
-    EXPECT_EQ(store.saveCount(), 3);
+    EXPECT_EQ(store.saveCount(), 5);
     EXPECT_EQ(k->client->requests, 1);
     EXPECT_FALSE(k->isGameResourceChanged);
     EXPECT_TRUE(log.Contains("Load fail, can't save."));

@@ -529,3 +529,44 @@ TEST_F(CloudSave, ASaveWaitingBehindAConflictIsNotSent)
     EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 2);
     EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 900);
 }
+
+// The phone ends the game while its save is on the way: the server keeps the copy, the answer is
+// lost, and the phone's profile (saved on the phone before the copy went) still names the revision
+// before it. At the next start the server's copy reads as the phone's own: its revision is taken
+// and the profile saved over it, with no dialog. A copy another device saved since is still
+// shown beside the phone's.
+TEST_F(CloudSave, ACopyWhoseAnswerWasLostIsTheDevicesOwnAtTheNextStart)
+{
+    system->isDataLoadOK = true;
+    UserData& mine = SavedOnce();
+    ASSERT_EQ(kclient->BaseRevision(), 1);
+    UseScenario(R"({"routes": {"104": {"fault": {"kind": "cut", "times": 1}}}})");
+    mine.gameMoney = 300;
+    EXPECT_EQ(Save(), SaveLoadResultCode::FAILED);
+    ASSERT_EQ(peer_.store().LoadProfile("g-0001")->revision, 2);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 300);
+
+    // The game starts again: a new client on the phone's store, which knows revision 1 only.
+    engine::Component::DestroyImmediate(kclient);
+    kclient = system->gameObject()->AddComponent<KClient>();
+    system->client = kclient;
+    ASSERT_EQ(kclient->BaseRevision(), 1);
+    UseScenario("{}");
+    mine.gameMoney = 350;
+    EXPECT_EQ(Save(), 1);
+    EXPECT_FALSE(kclient->lastSaveConflicted);
+    EXPECT_TRUE(mine.isSynchonized);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 3);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 350);
+    EXPECT_EQ(kclient->BaseRevision(), 3);
+
+    // Another device's copy since: the player chooses.
+    UserData other;
+    other.gameMoney = 900;
+    ASSERT_EQ(RawSave("g-0001", other.ToBinayData(), 3), KClient::kSaveKept);
+    mine.gameMoney = 400;
+    EXPECT_EQ(Save(), SaveLoadResultCode::FAILED);
+    EXPECT_TRUE(kclient->lastSaveConflicted);
+    EXPECT_FALSE(mine.isSynchonized);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 900);
+}
