@@ -143,7 +143,7 @@ UnattendedSession::UnattendedSession(int32_t battles, uint64_t seed, std::string
       player_(seed)
 {
     ResetClaims();
-    ResetPurchases();
+    ResetPurchases(MostBoughtBy(kind_));
     wallet_ = WalletNotice::Moved().Subscribe([this](const WalletNotice::Move& move) { Moved(move, report_); });
 }
 

@@ -1,6 +1,7 @@
 #include "app/SessionLooks.h"
 #include "app/SessionOnce.h"
 
+#include "app/SessionPacks.h"
 #include "app/SessionScreens.h"
 
 #include "app/SessionEvents.h"
@@ -484,8 +485,9 @@ bool HoldsGear(const PromoPackObject& card)
 }
 
 // The bank's pack tab shows the promotions of the moment as cards: the player buys a card priced
-// in gold when it holds the price, and once a session one sold by the store (a player far on in
-// the campaign the first that holds a gun, a skin or a glove, when one does).
+// in gold when it holds the price, and, unless it never pays real money, once a session one sold
+// by the store (a player far on in the campaign the first that holds a gun, a skin or a glove,
+// when one does).
 void BuyPromotion(const MapLook::Report& report)
 {
     static SessionOnce boughtInStore;
@@ -514,7 +516,7 @@ void BuyPromotion(const MapLook::Report& report)
                 box->PressYes();
             return;
         }
-        if (!boughtInStore && card->purchaseIdOfBtn > 0) {
+        if (!boughtInStore && card->purchaseIdOfBtn > 0 && PaysRealMoney()) {
             boughtInStore = true;
             report(fmt::format("session: buys the promotion {} through the store for {:.2f} (product {})", pack.name,
                                pack.price, card->purchaseIdOfBtn));

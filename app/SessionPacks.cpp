@@ -30,7 +30,7 @@ namespace {
 
 // Frames the session waits for the store and the server (0.1 s frames: a minute).
 constexpr int32_t kPatience = 600;
-// Offer popups the player pays for in one session.
+// Offer packs a payer pays for in one session.
 constexpr int32_t kMostBought = 4;
 
 enum class Step
@@ -42,6 +42,8 @@ enum class Step
 
 struct Purchases
 {
+    // The packs the player's kind pays for with real money in a session (none for a non-payer).
+    int32_t mostBought = kMostBought;
     bool spender = false;
     Step step = Step::Idle;
     int32_t started = 0;
@@ -150,7 +152,7 @@ bool Start(Purchases& state, const PackReport& report)
 {
     DialogPromoPack* offer = SettledOffer();
     engine::GameObject* packs = offer ? offer->packsPos.Get() : nullptr;
-    if (!packs || state.bought >= kMostBought || state.families.contains(offer->curPackType) ||
+    if (!packs || state.bought >= state.mostBought || state.families.contains(offer->curPackType) ||
         EventSkins(offer->curPackType))
         return false;
     for (PromoPackObject* card : packs->GetComponentsInChildren<PromoPackObject>(false))
@@ -162,14 +164,35 @@ bool Start(Purchases& state, const PackReport& report)
 
 } // namespace
 
-void ResetPurchases()
+void ResetPurchases(int32_t mostBought)
 {
     State() = Purchases{};
+    State().mostBought = mostBought;
+}
+
+int32_t MostBoughtBy(UnattendedSession::PlayerKind kind)
+{
+    switch (kind) {
+    case UnattendedSession::PlayerKind::NonPayer:
+        return 0;
+    case UnattendedSession::PlayerKind::SmallSpender:
+        return 1;
+    case UnattendedSession::PlayerKind::Payer:
+        break;
+    }
+    return kMostBought;
+}
+
+bool PaysRealMoney()
+{
+    return State().mostBought > 0;
 }
 
 bool OfferSpender()
 {
     Purchases& state = State();
+    if (!PaysRealMoney())
+        return false;
     state.spender = state.spender || ServerConfigManager::hasSpecialOfferFromServer ||
                     ServerConfigManager::hasSpecialOfferForm2FromServer;
     return state.spender;
@@ -179,7 +202,7 @@ bool BuyBankOfferCard(const PackReport& report)
 {
     Purchases& state = State();
     GuiPayment* bank = Shown<GuiPayment>();
-    if (!bank || !OfferSpender() || state.step != Step::Idle || state.bought >= kMostBought)
+    if (!bank || !OfferSpender() || state.step != Step::Idle || state.bought >= state.mostBought)
         return false;
     bank->TagPackClick();
     for (PromoPackObject* card : bank->gameObject()->GetComponentsInChildren<PromoPackObject>(false))
@@ -194,7 +217,7 @@ bool BuyPassCard(const PackReport& report)
     Purchases& state = State();
     BattlePassUpgrade* offers = BattlePassUpgrade::Instance();
     engine::Transform* cards = offers && offers->gameObject()->activeInHierarchy() ? offers->Container.Get() : nullptr;
-    if (!cards || state.step != Step::Idle)
+    if (!cards || state.step != Step::Idle || state.bought >= state.mostBought)
         return false;
     for (PromoPackObject* card : cards->gameObject()->GetComponentsInChildren<PromoPackObject>(false))
         if (card->gameObject()->activeInHierarchy() && Grantable(*card, report))
