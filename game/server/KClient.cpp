@@ -136,15 +136,15 @@ void KClient::SetBaseRevision(int32_t revision)
     seenRevision = revision;
 }
 
-void KClient::NoteCopySent(KSystem& system, const std::vector<uint8_t>& blob, int32_t base)
+uint64_t KClient::NoteCopySent(KSystem& system, const std::vector<uint8_t>& blob, int32_t base)
 {
     engine::KeyValueStore& store = engine::KeyValueStore::Current();
     if (store.IsReadOnly())
-        return;
+        return 0;
     // The profile is on the phone before the copy's record, so the record never stands for a copy
     // the phone's own profile lacks.
     if (!system.SaveGameLocal())
-        return;
+        return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(blob.data()), blob.size());
     const std::string hash = Sha256Hex(bytes);
     // The copies sent from one revision that no answer has acknowledged: a save whose answer was
@@ -166,7 +166,9 @@ void KClient::NoteCopySent(KSystem& system, const std::vector<uint8_t>& blob, in
     for (size_t i = 0; i < hashes.size(); ++i)
         record += (i ? "," : "") + hashes[i];
     store.SetString(kSentCopySetting, record);
-    store.Save();
+    if (!store.Save())
+        return 0;
+    return store.SavesAsked();
 }
 
 bool KClient::IsCopySent(const std::string& hash) const
@@ -205,6 +207,18 @@ void KClient::OweCopy()
 
 void KClient::FrameUpdate()
 {
+    if (awaitingCommit_) {
+        const engine::KeyValueStore& store = engine::KeyValueStore::Current();
+        const engine::SaveResult ended = store.LastSaveEnded();
+        // Sent once the record is on disk; also when its write failed or the store takes too
+        // long (the record then only fails to spare a dialog).
+        if (store.SavesCommitted() >= awaitingCommit_->save || (!ended.ok && ended.save >= awaitingCommit_->save) ||
+            engine::Time::unscaledTime() >= awaitingCommit_->deadline) {
+            std::unique_ptr<AwaitingCommit> waiting = std::move(awaitingCommit_);
+            Transmit(std::move(waiting->blob), std::move(waiting->answer), waiting->level, waiting->gold,
+                     waiting->cash);
+        }
+    }
     if (!copyOwed || engine::Time::unscaledTime() < retryAt)
         return;
     KSystem* system = KSystem::instance();
@@ -301,10 +315,24 @@ void KClient::SendSave(Answer answer, bool playerChoseThisCopy)
     // What the copy holds, for the sync dialog's summary of the server's side once it is kept.
     const int32_t level = system->userData.level, gold = system->userData.payMoney, cash = system->userData.gameMoney;
     std::vector<uint8_t> blob = system->userData.ToBinayData();
-    NoteCopySent(*system, blob, saveRevision_);
+    // The copy goes once the record of it is on disk: a phone ended after the server kept it
+    // then knows it for its own.
+    const uint64_t recorded = NoteCopySent(*system, blob, saveRevision_);
+    if (recorded != 0 && engine::KeyValueStore::Current().SavesCommitted() < recorded) {
+        awaitingCommit_ = std::make_unique<AwaitingCommit>(AwaitingCommit{
+            recorded, engine::Time::unscaledTime() + kCommitPatienceSeconds, std::move(blob), std::move(answer), level,
+            gold, cash});
+        return;
+    }
+    Transmit(std::move(blob), std::move(answer), level, gold, cash);
+}
+
+void KClient::Transmit(std::vector<uint8_t> blob, Answer answer, int32_t level, int32_t gold, int32_t cash)
+{
+    KSystem* system = KSystem::instance();
     engine::Ref<KClient> self(this);
     DoSaveUserData(
-        system->userData.ggid, std::move(blob),
+        system ? system->userData.ggid : std::string(), std::move(blob),
         [self, answer = std::move(answer), level, gold, cash](int32_t code, const std::vector<uint8_t>& reply) {
             int result = kFailed;
             const std::optional<FBDecode> message = Decoded(code, reply);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,8 @@ class KSystem;
 // it is the player's choice of this profile; otherwise it gets the first one's answer.
 //
 // Before a save goes, the profile is saved on the phone and, in a later commit, the SHA-256 of the
-// copy sent is added to the copies sent from that revision (kSentCopySetting): a phone that the
+// copy sent is added to the copies sent from that revision (kSentCopySetting); the copy goes once
+// that commit is on disk (or failed, or after kCommitPatienceSeconds): a phone that the
 // system ends before the answer comes (in the background, just after its save) finds at its next
 // start that the server's copy, a revision on, is one it sent, which its own profile holds. The
 // conflict's answer names the hash of the server's copy (key 12); when it is one of the phone's,
@@ -109,8 +111,22 @@ public:
 
 private:
     void SetBaseRevision(int32_t revision);
-    // Saves the profile on the phone, then records the copy about to be sent from `base`.
-    static void NoteCopySent(KSystem& system, const std::vector<uint8_t>& blob, int32_t base);
+    // Saves the profile on the phone, then records the copy about to be sent from `base`: the
+    // number of the save holding the record (0: none was asked for).
+    static uint64_t NoteCopySent(KSystem& system, const std::vector<uint8_t>& blob, int32_t base);
+    // Sends the copy; its answer is read as the Answers above say.
+    void Transmit(std::vector<uint8_t> blob, Answer answer, int32_t level, int32_t gold, int32_t cash);
+    // The copy that waits for the commit of its record before it goes.
+    struct AwaitingCommit
+    {
+        uint64_t save = 0;
+        float deadline = 0.0f;
+        std::vector<uint8_t> blob;
+        Answer answer;
+        int32_t level = 0, gold = 0, cash = 0;
+    };
+    std::unique_ptr<AwaitingCommit> awaitingCommit_;
+    static constexpr float kCommitPatienceSeconds = 5.0f;
     // The server copy of that hash is the last one this phone sent for its account.
     bool IsCopySent(const std::string& hash) const;
     // Sends the running profile now (the checks passed).

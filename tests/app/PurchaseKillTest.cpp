@@ -3,7 +3,8 @@
 // the grant must already be on disk; killed right after the grant (its save not yet committed),
 // the store delivers it again at the restart and it is granted then, or found granted. And two
 // fresh installations buying against one game server: each purchase granted once, for its own
-// installation's account.
+// installation's account. And a phone ended while its save of the profile to the server is on
+// the way (the server kept it, no answer came): at the next start the server's copy is its own.
 #include "tests/engine/kvstore/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -22,6 +25,7 @@
 #include "engine/resources/Resources.h"
 #include "game/server/Fhash.h"
 #include "peer/LocalServerPeer.h"
+#include "peer/Scenario.h"
 #include "platform/games/GamesService.h"
 #include "platform/store/ReceiptSigning.h"
 
@@ -42,9 +46,9 @@ struct ProgramRun
     int status = -1;
 };
 
-// Runs the program with `args`; when a line of its output matches `killAt`, it is killed there
-// with SIGKILL (nothing of it runs on: no save at exit, no flush).
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& killAt = {})
+// Runs the program with `args`; when `killNow` answers true for a line of its output, it is killed
+// there with SIGKILL (nothing of it runs on: no save at exit, no flush).
+ProgramRun RunProgramUntil(const std::vector<std::string>& args, const std::function<bool(const std::string&)>& killNow)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -70,14 +74,13 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& k
     ProgramRun run;
     std::string line;
     char c;
-    const std::regex pattern(killAt.empty() ? std::string("$^") : killAt);
     while (::read(pipeEnds[0], &c, 1) == 1) {
         run.output.push_back(c);
         if (c != '\n') {
             line.push_back(c);
             continue;
         }
-        if (!run.killed && !killAt.empty() && std::regex_search(line, pattern)) {
+        if (!run.killed && killNow && killNow(line)) {
             ::kill(child, SIGKILL);
             run.killed = true;
         }
@@ -86,6 +89,15 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& k
     ::close(pipeEnds[0]);
     ::waitpid(child, &run.status, 0);
     return run;
+}
+
+// Runs the program with `args`; when a line of its output matches `killAt`, it is killed there.
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& killAt = {})
+{
+    if (killAt.empty())
+        return RunProgramUntil(args, {});
+    const std::regex pattern(killAt);
+    return RunProgramUntil(args, [&pattern](const std::string& line) { return std::regex_search(line, pattern); });
 }
 
 // The transaction id a line of the form "... transaction <id> ..." names.
@@ -255,3 +267,65 @@ TEST(TwoInstallations, OnOneServerEachPurchaseIsGrantedOnceUnderItsOwnAccount)
 }
 
 } // namespace
+
+// A new player's first battles against a game server of the test's own, whose copy of the profile
+// the player keeps in step (the sync dialog after the second battle). Then the server keeps each
+// save of the profile and never answers it; the phone is ended as soon as the server holds one
+// (SIGKILL). Started again with the server answering, the phone's next save meets the copy it
+// sent itself: it saves over it, and no copy from another device is put beside its profile.
+TEST(ServerCopyKilled, TheCopyAPhoneEndedBeforeItsAnswerIsItsOwnAtTheNextStart)
+{
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    peer::PeerOptions options;
+    options.dataFolder = folder.path() / "server";
+    options.hashKey = Fhash::HASH_KEY_COMMAND;
+    const std::optional<std::string> calendar = engine::Resources::LoadText("Server/Scenarios/default");
+    ASSERT_TRUE(calendar);
+    options.scenarioText = *calendar;
+    peer::LocalServerPeer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(options, error)) << error;
+    nlohmann::json hanging = nlohmann::json::parse(*calendar);
+    hanging["routes"]["104"] = {{"fault", {{"kind", "hang"}}}};
+    peer::Scenario silent;
+    ASSERT_TRUE(peer::Scenario::Parse(hanging.dump(), silent, error)) << error;
+    peer::Scenario answering;
+    ASSERT_TRUE(peer::Scenario::Parse(*calendar, answering, error)) << error;
+
+    const std::filesystem::path copies = options.dataFolder / "peer.db";
+    const auto keptRevision = [&copies] {
+        const std::string revision = RawQuery(copies, "SELECT MAX(revision) FROM profiles");
+        return revision.empty() ? 0 : std::stoi(revision);
+    };
+    const std::vector<std::string> session = {"--seed", "21", "--date", "2027-01-01", "--dt", "0.1",
+                                              "--battles", "3", "--data-dir", data.string(),
+                                              "--server", server.url(),
+                                              "--server-mail-port", std::to_string(server.mailPort()),
+                                              "--server-ca", server.certificateFile().string()};
+    int inStep = -1;
+    const ProgramRun first = RunProgramUntil(session, [&](const std::string& line) {
+        if (inStep < 0 && line.find("the server keeps the phone's profile") != std::string::npos) {
+            inStep = keptRevision();
+            server.SetScenario(silent);
+        }
+        return inStep > 0 && keptRevision() > inStep;
+    });
+    ASSERT_TRUE(first.killed) << "the profile was never kept in step, or no save followed:\n" << first.output;
+    const int sent = keptRevision();
+    const std::filesystem::path settings = data / "settings.db";
+    const std::string known = RawQuery(settings, "SELECT value FROM settings WHERE key = 'serverCopyRevision'");
+    ASSERT_LT(known.empty() ? 0 : std::stoi(known), sent) << "the phone never heard of the copy the server kept";
+
+    // Started again by hand: Play, and the game saves in the background as it plays.
+    server.SetScenario(answering);
+    const std::filesystem::path script = folder.path() / "play.txt";
+    std::ofstream(script) << "20.0 tap-name BtnPlay\n40.0 tap-name BtnPlay\n";
+    std::vector<std::string> again = session;
+    again.insert(again.end(), {"--input", script.string(), "--frames", "3000"});
+    const ProgramRun restart = RunProgramUntil(again, [&](const std::string&) { return keptRevision() > sent; });
+    EXPECT_GT(keptRevision(), sent) << restart.output;
+    EXPECT_EQ(restart.output.find("saved from another device"), std::string::npos) << restart.output;
+    EXPECT_NE(restart.output.find("is the one this phone sent last"), std::string::npos) << restart.output;
+    server.Stop();
+}
