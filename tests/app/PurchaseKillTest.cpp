@@ -130,6 +130,29 @@ bool StillUnfinished(const std::filesystem::path& storeFile, const std::string& 
     return false;
 }
 
+// A game server of the test's own, its copies and receipts in `folder`, answering as `scenario`
+// of content/Server/Scenarios: the scenario's text, or none (with the failure added) when it did
+// not start.
+std::optional<std::string> StartServer(peer::LocalServerPeer& server, const std::filesystem::path& folder,
+                                       const std::string& scenario)
+{
+    peer::PeerOptions options;
+    options.dataFolder = folder;
+    options.hashKey = Fhash::HASH_KEY_COMMAND;
+    std::optional<std::string> text = engine::Resources::LoadText("Server/Scenarios/" + scenario);
+    if (!text) {
+        ADD_FAILURE() << "no scenario " << scenario;
+        return std::nullopt;
+    }
+    options.scenarioText = *text;
+    std::string error;
+    if (!server.Start(options, error)) {
+        ADD_FAILURE() << error;
+        return std::nullopt;
+    }
+    return text;
+}
+
 struct KillCase
 {
     const char* name;
@@ -190,15 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwoInstallations, OnOneServerEachPurchaseIsGrantedOnceUnderItsOwnAccount)
 {
     TempFolder folder;
-    peer::PeerOptions options;
-    options.dataFolder = folder.path() / "server";
-    options.hashKey = Fhash::HASH_KEY_COMMAND;
-    const std::optional<std::string> scenario = engine::Resources::LoadText("Server/Scenarios/offers");
-    ASSERT_TRUE(scenario);
-    options.scenarioText = *scenario;
     peer::LocalServerPeer server;
-    std::string error;
-    ASSERT_TRUE(server.Start(options, error)) << error;
+    ASSERT_TRUE(StartServer(server, folder.path() / "server", "offers"));
 
     struct Installation
     {
@@ -277,15 +293,10 @@ TEST(ServerCopyKilled, TheCopyAPhoneEndedBeforeItsAnswerIsItsOwnAtTheNextStart)
 {
     TempFolder folder;
     const std::filesystem::path data = folder.path() / "data";
-    peer::PeerOptions options;
-    options.dataFolder = folder.path() / "server";
-    options.hashKey = Fhash::HASH_KEY_COMMAND;
-    const std::optional<std::string> calendar = engine::Resources::LoadText("Server/Scenarios/default");
-    ASSERT_TRUE(calendar);
-    options.scenarioText = *calendar;
     peer::LocalServerPeer server;
+    const std::optional<std::string> calendar = StartServer(server, folder.path() / "server", "default");
+    ASSERT_TRUE(calendar);
     std::string error;
-    ASSERT_TRUE(server.Start(options, error)) << error;
     nlohmann::json hanging = nlohmann::json::parse(*calendar);
     hanging["routes"]["104"] = {{"fault", {{"kind", "hang"}}}};
     peer::Scenario silent;
@@ -293,7 +304,7 @@ TEST(ServerCopyKilled, TheCopyAPhoneEndedBeforeItsAnswerIsItsOwnAtTheNextStart)
     peer::Scenario answering;
     ASSERT_TRUE(peer::Scenario::Parse(*calendar, answering, error)) << error;
 
-    const std::filesystem::path copies = options.dataFolder / "peer.db";
+    const std::filesystem::path copies = folder.path() / "server" / "peer.db";
     const auto keptRevision = [&copies] {
         const std::string revision = RawQuery(copies, "SELECT MAX(revision) FROM profiles");
         return revision.empty() ? 0 : std::stoi(revision);
