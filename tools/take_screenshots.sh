@@ -6,8 +6,9 @@
 # first weeks, the 14th the rank event and the crossbow's last weeks, the 24th the battle pass.
 #
 # The sessions (their scripts in tools/screenshots*.input say what each taps and when):
-#   first   a new player on 3 January, played by the automatic player (--battles 1): the tutorial
-#           guide's typed talk in the battle and the tutorial battle's results (a win);
+#   first   a new player on 3 January, played by the automatic player (--battles 1) as a payer, who
+#           buys the starter pack: the tutorial guide's typed talk in the battle and the tutorial
+#           battle's results (a win);
 #   again   the same player the next day, by tools/screenshots.input: the splash menu, the
 #           language chooser, the day's login bonus, the special offer of the day, the world map, a
 #           mission's panel, the equip screen, a battle with the zombies come close and the pause;
@@ -84,7 +85,7 @@ seasoned() { # NAME OPTIONS...: the seasoned player's session, in a copy of its 
 # Two at a time: the new player and its returning sessions one after the other, beside the
 # seasoned player's sessions.
 (
-    session first "$work/data" --date 2027-01-03 --battles 1
+    session first "$work/data" --date 2027-01-03 --battles 1 --player-kind payer
     cp -r "$work/data" "$work/again-data"
     session again "$work/again-data" --date "$box_day" --frames 1860 --input tools/screenshots.input
     cp -r "$work/data" "$work/shop-data"
