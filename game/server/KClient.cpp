@@ -274,8 +274,17 @@ void KClient::LoadUserData(Answer answer)
                     k->IsNewRegisterUser = false;
                     if (self)
                         self->SetBaseRevision(message->getInt(kKeyRevision, 0));
-                    // The profile is another copy now: no copy this phone sent stands for it.
-                    engine::KeyValueStore::Current().DeleteKey(kSentCopySetting);
+                    // The copy that waited to go with the profile replaced stays here. The copies
+                    // this phone sent stay its own: one still on its way when the player took
+                    // this copy, kept by the server after it, is the profile the player put aside,
+                    // which the next save replaces without asking again.
+                    if (self && self->awaitingCommit_) {
+                        std::unique_ptr<AwaitingCommit> dropped = std::move(self->awaitingCommit_);
+                        self->saving_ = false;
+                        if (dropped->answer)
+                            dropped->answer(kFailed);
+                        self->SendWaitingSave(kFailed);
+                    }
                     result = kSuccess;
                 } else {
                     engine::Log::Warning("server copy: the copy does not read; the local profile is kept");
@@ -348,9 +357,13 @@ void KClient::Transmit(std::vector<uint8_t> blob, Answer answer, int32_t level, 
                 k->crtCashOnCloud = cash;
                 if (client) {
                     client->copyOwed = false;
-                    // An older server names no revision: the profile keeps the one it had.
-                    if (message->containsKey(kKeyRevision))
+                    // An older server names no revision: the profile keeps the one it had. The
+                    // revision goes to disk at once (the profile there holds the copy, saved before
+                    // it went): a phone ended now still knows the server's copy for its own.
+                    if (message->containsKey(kKeyRevision)) {
                         client->SetBaseRevision(message->getInt(kKeyRevision, 0));
+                        engine::KeyValueStore::Current().Save();
+                    }
                 }
                 result = kSuccess;
             } else if (k && client && message && answered == kSaveConflict && message->containsKey(kKeyRevision) &&

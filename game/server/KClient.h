@@ -39,7 +39,9 @@ class KSystem;
 // system ends before the answer comes (in the background, just after its save) finds at its next
 // start that the server's copy, a revision on, is one it sent, which its own profile holds. The
 // conflict's answer names the hash of the server's copy (key 12); when it is one of the phone's,
-// the client takes that copy's revision and saves again, with no dialog.
+// the client takes that copy's revision and saves again, with no dialog. A load that replaces the
+// profile drops a copy still waiting for its record, and keeps the record: a copy of the profile
+// put aside that the server kept after the load is replaced by the next save.
 //
 // A save that got no answer while the profile is synchronised leaves the copy owed: it is sent
 // again while the game runs, after a delay that doubles from kRetryFirstSeconds up to

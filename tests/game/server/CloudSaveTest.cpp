@@ -570,3 +570,48 @@ TEST_F(CloudSave, ACopyWhoseAnswerWasLostIsTheDevicesOwnAtTheNextStart)
     EXPECT_FALSE(mine.isSynchonized);
     EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 900);
 }
+
+// A store whose commits land only when the test lets them.
+class HeldCommits : public engine::MemoryKeyValueStore
+{
+public:
+    uint64_t SavesCommitted() const override { return hold ? committed_ : SavesAsked(); }
+    void Hold()
+    {
+        committed_ = SavesAsked();
+        hold = true;
+    }
+    bool hold = false;
+
+private:
+    uint64_t committed_ = 0;
+};
+
+// A copy goes once the record of it is on disk. The player who meanwhile takes the server's copy
+// into the phone keeps it: the copy of the profile it replaced, still waiting, is never sent.
+TEST_F(CloudSave, ACopyWaitingForItsRecordNeverGoesOverACopyThePlayerLoads)
+{
+    HeldCommits held;
+    engine::KeyValueStore::SetCurrent(&held);
+    system->isDataLoadOK = true;
+    UserData& mine = SavedOnce();
+    const int sent = Seen("104");
+
+    held.Hold();
+    mine.gameMoney = 500;
+    std::optional<int> waiting;
+    kclient->SaveUserData([&](int r) { waiting = r; });
+    RunUntil([] { return false; }, 1.0 / 30.0, 10);
+    EXPECT_EQ(Seen("104"), sent) << "sent before its record was on disk";
+    EXPECT_FALSE(waiting.has_value());
+
+    EXPECT_EQ(Load(), 1);
+    EXPECT_EQ(mine.gameMoney, 100);
+    EXPECT_EQ(waiting, SaveLoadResultCode::FAILED);
+    held.hold = false;
+    RunUntil([] { return false; }, 1.0 / 30.0, 10);
+    EXPECT_EQ(Seen("104"), sent);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->cash, 100);
+    EXPECT_EQ(peer_.store().LoadProfile("g-0001")->revision, 1);
+    engine::KeyValueStore::SetCurrent(&store_);
+}
