@@ -80,7 +80,6 @@ bool Fighting()
            !CutSceneManager::isPlayingCutScene && engine::Time::timeScale() > 0.0f;
 }
 
-
 nlohmann::json Point(const engine::Vector3& screen)
 {
     return nlohmann::json::array({screen.x, screen.y, screen.z});

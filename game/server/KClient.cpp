@@ -8,9 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Ref.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/core/KSystem.h"
@@ -19,11 +19,23 @@
 #include "game/profile/KXKeys.h"
 #include "game/server/HttpClient.h"
 #include "game/server/KXCmd.h"
-#include "game/server/downloads/BundleTransfer.h"
 #include "game/server/SyncDialogs.h"
+#include "game/server/downloads/BundleTransfer.h"
 #include "game/services/GPGSManager.h"
 
 namespace {
+
+// The hashes of the copies sent, the comma-separated list of a sent-copies record from `at`.
+std::vector<std::string> SentHashes(const std::string& record, size_t at)
+{
+    std::vector<std::string> hashes;
+    while (at < record.size()) {
+        const size_t comma = std::min(record.find(',', at), record.size());
+        hashes.push_back(record.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return hashes;
+}
 
 constexpr int kSuccess = 1;
 constexpr int kFailed = -3;
@@ -90,19 +102,19 @@ void KClient::Send(int32_t command, const std::string& accountId, const std::vec
     if (blob)
         message.addInt(kKeyRevision, saveRevision_);
     engine::Ref<KClient> self(this);
-    transport->SendCmd(command, message.toByteArray(),
-                       [self, command, response = std::move(response)](int32_t code, const std::vector<uint8_t>& reply) {
-                           // What the server's copy is now, as the answers to the ask and the load tell it.
-                           KClient* client = self.Get();
-                           if (client && (command == KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE ||
-                                          command == KXCmd::KX_CMD_LOAD_USER_DATA)) {
-                               if (const std::optional<FBDecode> message = Decoded(code, reply))
-                                   client->seenRevision =
-                                       message->getInt(kKeyResult, 0) == 1 ? message->getInt(kKeyRevision, 0) : 0;
-                           }
-                           if (response)
-                               response(code, code == HttpClient::CODE_SUCCESS ? reply : std::vector<uint8_t>{});
-                       });
+    transport->SendCmd(
+        command, message.toByteArray(),
+        [self, command, response = std::move(response)](int32_t code, const std::vector<uint8_t>& reply) {
+            // What the server's copy is now, as the answers to the ask and the load tell it.
+            KClient* client = self.Get();
+            if (client &&
+                (command == KXCmd::KX_CMD_ASK_USER_DATA_IS_VISIBLE || command == KXCmd::KX_CMD_LOAD_USER_DATA)) {
+                if (const std::optional<FBDecode> message = Decoded(code, reply))
+                    client->seenRevision = message->getInt(kKeyResult, 0) == 1 ? message->getInt(kKeyRevision, 0) : 0;
+            }
+            if (response)
+                response(code, code == HttpClient::CODE_SUCCESS ? reply : std::vector<uint8_t>{});
+        });
 }
 
 void KClient::DoAskUserDataVisible(const std::string& accountId, Response response)
@@ -151,13 +163,8 @@ uint64_t KClient::NoteCopySent(KSystem& system, const std::vector<uint8_t>& blob
     // lost is sent again, and the server may keep either.
     const std::string head = fmt::format("{}|{}|", system.userData.ggid, base);
     std::string record = store.GetString(kSentCopySetting);
-    std::vector<std::string> hashes;
-    if (record.starts_with(head))
-        for (size_t at = head.size(); at < record.size();) {
-            const size_t comma = std::min(record.find(',', at), record.size());
-            hashes.push_back(record.substr(at, comma - at));
-            at = comma + 1;
-        }
+    std::vector<std::string> hashes =
+        record.starts_with(head) ? SentHashes(record, head.size()) : std::vector<std::string>{};
     hashes.push_back(hash);
     constexpr size_t kKept = 8;
     if (hashes.size() > kKept)
@@ -183,13 +190,8 @@ bool KClient::IsCopySent(const std::string& hash) const
     const size_t list = record.find('|', account.size());
     if (list == std::string::npos)
         return false;
-    for (size_t at = list + 1; at < record.size();) {
-        const size_t comma = std::min(record.find(',', at), record.size());
-        if (record.compare(at, comma - at, hash) == 0)
-            return true;
-        at = comma + 1;
-    }
-    return false;
+    const std::vector<std::string> hashes = SentHashes(record, list + 1);
+    return std::find(hashes.begin(), hashes.end(), hash) != hashes.end();
 }
 
 void KClient::KeepSeenRevision()
@@ -328,9 +330,9 @@ void KClient::SendSave(Answer answer, bool playerChoseThisCopy)
     // then knows it for its own.
     const uint64_t recorded = NoteCopySent(*system, blob, saveRevision_);
     if (recorded != 0 && engine::KeyValueStore::Current().SavesCommitted() < recorded) {
-        awaitingCommit_ = std::make_unique<AwaitingCommit>(AwaitingCommit{
-            recorded, engine::Time::unscaledTime() + kCommitPatienceSeconds, std::move(blob), std::move(answer), level,
-            gold, cash});
+        awaitingCommit_ = std::make_unique<AwaitingCommit>(
+            AwaitingCommit{recorded, engine::Time::unscaledTime() + kCommitPatienceSeconds, std::move(blob),
+                           std::move(answer), level, gold, cash});
         return;
     }
     Transmit(std::move(blob), std::move(answer), level, gold, cash);
@@ -383,7 +385,8 @@ void KClient::Transmit(std::vector<uint8_t> blob, Answer answer, int32_t level, 
                 return;
             } else if (k && message && answered == kSaveConflict) {
                 // Another device saved since this profile's copy: neither overwrites the other.
-                engine::Log::Warning("server copy: the server's copy was saved from another device; the player chooses");
+                engine::Log::Warning(
+                    "server copy: the server's copy was saved from another device; the player chooses");
                 k->userData.isSynchonized = false;
                 k->isGameResourceChanged = true;
                 k->isAlreadyAskUserDataOnCloud = true;
