@@ -549,8 +549,7 @@ private:
                 if (point.x < 0.0f || point.y < 0.0f || point.x >= screen_.x1 || point.y >= screen_.y1)
                     continue;
                 GameObject* hit = engine::UICamera::RaycastAll(point);
-                if (!hit || hit == object || IsUnder(hit->transform(), object->transform()) ||
-                    IsUnder(object->transform(), hit->transform()))
+                if (!hit || hit == object || IsUnder(hit->transform(), object->transform()))
                     continue;
                 const std::optional<ScreenBox> hitBox = TouchBox(*hit);
                 if (hitBox && CoversScreen(*hitBox, screen_))

@@ -50,9 +50,12 @@ bool Up(const engine::GameObject* object)
     return object && object->activeInHierarchy();
 }
 
-// A tap as the player's finger makes it; where something covers the object, its handler.
+// A tap as the player's finger makes it, on a cell past its list's edge once the list is dragged
+// to it; where something covers the object, its handler.
 template <typename Handler> void Press(engine::GameObject* object, Handler handler)
 {
+    if (Up(object))
+        BringWithinReach(object);
     if (!Up(object) || !engine::UICamera::Tap(object))
         handler();
 }
@@ -260,7 +263,8 @@ void ReadRankScreen(StPatrickEvent& screen, const MapLook::Report& report)
             engine::GameObject* slot =
                 static_cast<size_t>(index) < cell->rewards.size() ? cell->rewards[index].Get() : nullptr;
             engine::Transform* icon = Up(slot) ? slot->transform()->Find("Icon") : nullptr;
-            if (!icon || (glove ? gloveRead : skinRead))
+            // A rank scrolled out of the list's view is dragged back into it first.
+            if (!icon || (glove ? gloveRead : skinRead) || !BringWithinReach(icon->gameObject()))
                 continue;
             (glove ? gloveRead : skinRead) = true;
             engine::UICamera::Tap(icon->gameObject());

@@ -138,6 +138,8 @@ bool Buy(Purchases& state, PromoPackObject& card, RecommendPackMng::TYPE family,
     state.price = price ? price->text() : std::string("?");
     report(fmt::format("session: {} offers {} at {}; the player taps buy and {}", where, state.what, state.price,
                        OutcomeName(state.outcome)));
+    // A card past the list's edge is dragged into view first.
+    BringWithinReach(button);
     if (!engine::UICamera::Tap(button))
         card.BtnBuyPack();
     state.step = Step::Waiting;

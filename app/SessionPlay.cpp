@@ -304,7 +304,9 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     }
     std::vector<Candidate> candidates;
     for (ControlPointMap2D* point : engine::FindObjectsOfType<ControlPointMap2D>(false)) {
-        if (point->scriptToInvoke.Get() != map || !point->gameObject()->activeInHierarchy())
+        // A point the map has put a new icon over stays, shrunk to nothing: the player never sees it.
+        if (point->scriptToInvoke.Get() != map || !point->gameObject()->activeInHierarchy() ||
+            point->transform()->lossyScale().x == 0.0f)
             continue;
         if (std::find(kBattleActions.begin(), kBattleActions.end(), point->funcName) != kBattleActions.end()) {
             std::string kind = KindOf(*point);

@@ -27,6 +27,14 @@ KMessageBox* ShownBox();
 // The button is on screen and takes taps.
 bool Showing(const engine::Ref<engine::UIButton>& button);
 
+// A tap at the object's middle reaches it: it is on the screen, inside its list's view and uncovered.
+bool Reachable(const engine::GameObject* object);
+
+// The object brought within reach as a finger brings it: the list that holds it dragged toward it,
+// from a place of the list's view that a drag moves, a stretch at a time. True when a tap at the
+// object now reaches it (also when it did already).
+bool BringWithinReach(engine::GameObject* object);
+
 // The player's cash, gold and diamonds as the session's lines print them.
 std::string Wallet();
 

@@ -242,7 +242,9 @@ def screen():
                     box_button("BtnVipBoxDisable", (60, 0, 0), "ShowVipBoxInfo", "Icon", "halloween_gold_trunk"),
                 ]),
             ]),
-            node("RightButtons", (440, -250, 0), [{"type": "UIGrid", "fields": {
+            # The row of three buttons ends inside the frame on a 16:9 screen and stands below the
+            # board's bottom edge.
+            node("RightButtons", (260, -268, 0), [{"type": "UIGrid", "fields": {
                 "arrangement": 0, "cellWidth": 130, "cellHeight": 60, "sorting": 1, "hideInactive": True}}], [
                 button("1BtnUpgrade", (0, 0, 0), "ShowBattlePassPacks", "UPGRADE", 120, 52, ""),
                 button("2BtnMoreTier", (130, 0, 0), "ShowPurchaseTier", "+ TIERS", 120, 52, ""),

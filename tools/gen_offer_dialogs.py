@@ -176,7 +176,9 @@ def pack_card():
             {"type": "UISprite", "fields": {"spriteName": "btn_green", "width": 220, "height": 64, "depth": 8,
                                             "atlas": "Atlas/UI1", "type": 1}},
             {"type": "UIBoxCollider", "fields": {"size": [220, 64, 0]}},
-            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "BtnBuyPack"}]}}]),
+            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": "BtnBuyPack"}]}},
+            # In a list (the bank's packs) a press on the button also drags the list.
+            {"type": "UIDragScrollView"}]),
         node("Price", (0, -170, 0), [label("", 26, 200, 12)]),
         node("PriceIcon", (-70, -170, 0), [sprite("Icon_Gold", 32, 32, 12)], active=False),
     ])

@@ -505,7 +505,7 @@ bool UICamera::Tap(GameObject* object)
     camera->ProcessPress(touch);
     const bool reached = touch.pressed == target;
     if (!reached)
-        Log::Info("tap on {} reached {} instead", object->name(), PathOf(touch.pressed.Get()));
+        Log::Info("tap on {} reached {} instead", PathOf(object), PathOf(touch.pressed.Get()));
     if (router)
         router->ProcessRelease(touch);
     return reached;
@@ -518,17 +518,25 @@ bool UICamera::TapObject(std::string_view nameOrPath)
 
 bool UICamera::DragObject(GameObject* object, const Vector2& screenDelta, int steps)
 {
-    UICamera* camera = ForObject(object);
-    if (object == nullptr || camera == nullptr)
+    if (object == nullptr)
         return false;
     const Ref<GameObject> target(object);
+    GameObject* pressed = DragFrom(object, ScreenPointOf(*object), screenDelta, steps);
+    return pressed != nullptr && pressed == target.Get();
+}
+
+GameObject* UICamera::DragFrom(const GameObject* within, const Vector2& screen, const Vector2& screenDelta, int steps)
+{
+    UICamera* camera = ForObject(within);
+    if (within == nullptr || camera == nullptr)
+        return nullptr;
     steps = std::max(steps, 1);
     TouchState touch;
     touch.id = kScriptedFingerId;
-    touch.pos = touch.lastPos = ScreenPointOf(*object);
+    touch.pos = touch.lastPos = screen;
     const Ref<UICamera> router(camera);
     camera->ProcessPress(touch);
-    const bool reached = touch.pressed == target;
+    const Ref<GameObject> pressed = touch.pressed;
     const Vector2 step = screenDelta / static_cast<float>(steps);
     for (int i = 0; i < steps && router; ++i) {
         touch.lastPos = touch.pos;
@@ -538,7 +546,7 @@ bool UICamera::DragObject(GameObject* object, const Vector2& screenDelta, int st
     }
     if (router)
         router->ProcessRelease(touch);
-    return reached;
+    return pressed.Get();
 }
 
 } // namespace engine

@@ -128,6 +128,10 @@ public:
     static bool Tap(GameObject* object);
     // A press at the object, a drag by `screenDelta` pixels in `steps` moves, and a release.
     static bool DragObject(GameObject* object, const Vector2& screenDelta, int steps = 1);
+    // The same from a screen point through the camera of `within`'s tree; the object the press
+    // reached, or nullptr.
+    static GameObject* DragFrom(const GameObject* within, const Vector2& screen, const Vector2& screenDelta,
+                                int steps = 1);
     // The screen point a tap on the object uses.
     static Vector2 ScreenPointOf(const GameObject& object);
 

@@ -198,6 +198,15 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
              back->GetComponent<engine::UIButton>()->enabled(false);
          },
          Kind::ButtonCovered, "UI Root/Notice/OK", "Notice"},
+        {"a buy button under the touch box of its own card, which its card's name lies above",
+         [](DialogScene& s) {
+             GameObject* card = s.ui.Plain("Card", s.dialog);
+             card->transform()->localPosition(Vector3(0.0f, 40.0f, 0.0f));
+             card->AddComponent<engine::UIBoxCollider>()->size = Vector3(300.0f, 100.0f, 0.0f);
+             s.Label(card, "Name", "GOLD", 0, 30, 200, 30, 9);
+             s.Button(card, "Buy", 0, -20, 120, 40, 4);
+         },
+         Kind::ButtonCovered, "UI Root/Notice/Card/Buy", "Notice"},
         {"a button drawn under a picture of its dialog while it takes the taps",
          [](DialogScene& s) {
              s.Button(s.dialog, "Help", 0, 40, 100, 40, 2);

@@ -11,6 +11,8 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/store/bank/GuiPayment.h"
 #include "game/core/KSystem.h"
@@ -149,6 +151,22 @@ engine::GameObject* GuiPayment::PlaceCard(TabIndex tab, const RecommendPackRecor
     if (!box)
         box = card->AddComponent<engine::UIBoxCollider>();
     box->size = engine::Vector3(static_cast<float>(touchW), static_cast<float>(touchH), 0.0f);
+    // The touch box lies at the depth of the card's background, under what the card draws, so
+    // that its buy button still takes its own taps.
+    engine::UIWidget* touch = card->GetComponent<engine::UIWidget>();
+    if (!touch)
+        touch = card->AddComponent<engine::UIWidget>();
+    touch->width(touchW);
+    touch->height(touchH);
+    const PromoPackObject* object = card->GetComponent<PromoPackObject>();
+    const engine::UISprite* background = object ? object->bgSprite.Get() : nullptr;
+    touch->depth(background ? background->depth() : 0);
+    // The card's touch box and its buy button drag the bank's list, as its own rows do: the cards
+    // past the screen's edge are reached by a drag that starts on a card.
+    for (engine::UIDragScrollView* drag : card->GetComponentsInChildren<engine::UIDragScrollView>(true))
+        drag->scrollView = draggablePanel;
+    if (!card->GetComponent<engine::UIDragScrollView>())
+        card->AddComponent<engine::UIDragScrollView>()->scrollView = draggablePanel;
     runningX += width;
     return card;
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/Atlas.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -157,6 +158,38 @@ TEST_F(BattlePassFromMapTest, CollectAllClaimsEveryPendingRewardOnceAndListsThem
     EXPECT_TRUE(NoticeShows(5661));
     EXPECT_EQ(u.gameMoney, cash + 2500);
     EXPECT_EQ(u.claimAllRewardsCounter, 1);
+}
+
+// Before the pass is bought the row below the board shows its three buttons, the upgrade first:
+// on a 16:9 screen each of them lies inside it and takes its own taps, collect-all too.
+TEST_F(BattlePassFromMapTest, TheRowsThreeButtonsTakeTheirTapsOnTheScreenBeforeThePassIsBought)
+{
+    UserData& u = system->userData;
+    u.lazyEventTokens = 350; // tiers 1 to 3
+    u.isLazyEventPaidUser = false;
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->btnCollectAll.Get(), nullptr);
+    for (engine::GameObject* button : {screen->btnUpgradeBattlePass.Get(), screen->btnMoreTier.Get(),
+                                       screen->btnCollectAll->gameObject()}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->name());
+        EXPECT_TRUE(button->activeInHierarchy());
+        const engine::Vector2 at = engine::UICamera::ScreenPointOf(*button);
+        EXPECT_EQ(engine::UICamera::RaycastAll(at), button);
+        // Its whole touch box lies on the screen.
+        const engine::UIBoxCollider* box = button->GetComponent<engine::UIBoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const engine::UICamera* camera = engine::UICamera::ForObject(button);
+        const auto edge = [&](float side) {
+            return camera->WorldToScreenPoint(button->transform()->TransformPoint(
+                box->center + engine::Vector3(side * box->size.x * 0.5f, 0.0f, 0.0f)));
+        };
+        EXPECT_GE(edge(-1.0f).x, 0.0f);
+        EXPECT_LE(edge(1.0f).x, engine::UICamera::screenSize().x);
+    }
+    ASSERT_TRUE(Tap(screen->btnCollectAll.Get()));
+    EXPECT_EQ(u.claimFreePass, (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(BattlePassFromMapTest, TiersAreBoughtWithDiamondsUpToTheLastAndTheTokensStay)

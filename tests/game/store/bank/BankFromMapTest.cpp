@@ -12,6 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/store/bank/GuiPayment.h"
@@ -592,6 +593,68 @@ TEST_F(BankFromMap, ABoostCardBoughtForGoldIsGrantedAndItsCardLeavesTheTab)
     PressBack();
     EXPECT_FALSE(BankUp());
     EXPECT_EQ(bank->idItemBuy, 0);
+}
+
+// Cards past the window reached as a finger reaches them: the list dragged left by presses on the
+// cards in view (their touch boxes drag the list, as the rows do), then each card's own buy button
+// tapped, which takes the tap above the card's touch box also where the card's pictures lie above
+// the button (the pack tab's cards, whose items do): a boost card of the extras tab bought so.
+TEST_F(BankFromMap, CardsPastTheWindowAreDraggedInByTheCardsAndTakeTapsOnTheirOwnButtons)
+{
+    const auto reached = [](engine::GameObject* object) {
+        return engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*object)) == object;
+    };
+    // The finger goes down on the first thing of the tab in view that drags the list (a row or a
+    // card, not a gap between them) and drags left, a stretch at a time.
+    const auto dragInto = [&](GuiPayment& bank, engine::GameObject* button) {
+        for (int stretch = 0; stretch < 16 && !reached(button); ++stretch) {
+            engine::GameObject* start = nullptr;
+            for (engine::UIDragScrollView* drag :
+                 bank.gameObject()->GetComponentsInChildren<engine::UIDragScrollView>(false))
+                if (!start && reached(drag->gameObject()))
+                    start = drag->gameObject();
+            ASSERT_NE(start, nullptr);
+            engine::UICamera::DragFrom(start, engine::UICamera::ScreenPointOf(*start), engine::Vector2(-300.0f, 0.0f), 5);
+            Step();
+        }
+    };
+    map->OpenStore();
+    Step(2);
+    GuiPayment* bank = Bank();
+    ASSERT_TRUE(BankUp());
+    ASSERT_EQ(bank->curTagIndex, Tab::Pack);
+    const std::vector<PromoPackObject*> packs = bank->CardsOf(Tab::Pack);
+    ASSERT_FALSE(packs.empty());
+    for (PromoPackObject* card : packs) {
+        SCOPED_TRACE(card->cofPack_temp.name);
+        dragInto(*bank, card->btnBuy.Get());
+        EXPECT_TRUE(reached(card->btnBuy.Get()));
+    }
+    PressBack();
+
+    system->userData.payMoney = 5000;
+    map->battleEquip()->UpdateBoost(BoostItems::DoubleGold);
+    Step(2);
+    ASSERT_TRUE(BankUp());
+    ASSERT_EQ(bank->curTagIndex, Tab::Extra);
+    const std::vector<PromoPackObject*> cards = bank->CardsOf(Tab::Extra);
+    ASSERT_FALSE(cards.empty());
+    PromoPackObject* card = nullptr;
+    for (PromoPackObject* c : cards)
+        if (c->purchaseIdOfBtn == -14)
+            card = c;
+    ASSERT_NE(card, nullptr);
+    engine::GameObject* buy = card->btnBuy.Get();
+    ASSERT_FALSE(reached(buy)) << "the card starts past the window";
+    ASSERT_TRUE(reached(cards.front()->gameObject())) << "the first card's touch box takes the press";
+    dragInto(*bank, buy);
+    ASSERT_TRUE(reached(buy)) << "the cards drag the list until the card is in view";
+    ASSERT_TRUE(engine::UICamera::Tap(buy));
+    Step();
+    ASSERT_TRUE(engine::UICamera::Tap(BoxButton("BtnYes")));
+    Step();
+    EXPECT_EQ(system->payMoney(), 5000 - 700);
+    EXPECT_EQ(system->userData.inventoryBoostItem[static_cast<int32_t>(BoostItems::DoubleGold)], 1);
 }
 
 TEST_F(BankFromMap, DuringTheNoReloadSaleItsCardSellsForFourteenHundredGold)
