@@ -2,6 +2,9 @@
 
 #include "app/SessionScreens.h"
 
+#include "engine/core/Transform.h"
+#include "engine/ui/UICamera.h"
+
 #include "game/core/KDefine.h"
 #include "game/core/KSystem.h"
 #include "game/data/ConfigManager.h"
@@ -215,6 +218,16 @@ bool TendClaims(const MapLook::Report& report, double seconds)
     if (!system || !screen)
         return true;
     CountClaims(*system);
+    // The quests' own offer to skip a quest that has stood still for a while comes up over them
+    // as they open: the player reads it and turns it down with its No before anything else.
+    if (GuiSkipQuestEvent* offer = Shown<GuiSkipQuestEvent>(); offer && gSkipping == 0) {
+        report(fmt::format("session: the quests offer to skip quest {}; the player turns it down",
+                           offer->questRecord ? offer->questRecord->questId : -1));
+        engine::Transform* no = offer->transform()->Find("Base/BtnNo");
+        if (!no || !Reachable(no->gameObject()) || !engine::UICamera::Tap(no->gameObject()))
+            offer->OnBtnNo();
+        return false;
+    }
     const bool busy = screen->RunningEffect();
     if (!busy && !gUnclaimed.empty() && seconds < 20.0) {
         // A row that came in before its quest was complete claims it on its own check.

@@ -51,12 +51,11 @@ bool Up(const engine::GameObject* object)
 }
 
 // A tap as the player's finger makes it, on a cell past its list's edge once the list is dragged
-// to it; where something covers the object, its handler.
+// to it; where something else takes the taps there (a closing dialog, a list not laid out yet in
+// the screen's first frame), its handler instead, so that no stray tap lands on what covers it.
 template <typename Handler> void Press(engine::GameObject* object, Handler handler)
 {
-    if (Up(object))
-        BringWithinReach(object);
-    if (!Up(object) || !engine::UICamera::Tap(object))
+    if (!Up(object) || !BringWithinReach(object) || !engine::UICamera::Tap(object))
         handler();
 }
 

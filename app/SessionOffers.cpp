@@ -202,7 +202,7 @@ void ReadSkinDetails(ControlInfoItemShop& info, const MapLook::Report& report)
 void TapInfoButton(ControlInfoItemShop& info, const engine::Ref<engine::GameObject>& button, const char* name)
 {
     engine::GameObject* b = button.Get();
-    if (!b || !b->activeInHierarchy() || !engine::UICamera::Tap(b))
+    if (!b || !b->activeInHierarchy() || !Reachable(b) || !engine::UICamera::Tap(b))
         info.OnClickObject(name);
 }
 
@@ -381,7 +381,7 @@ void TendArmour(BattleEquip& equip, KSystem& system, const MapLook::Report& repo
         return;
     const auto press = [&](const char* button, const char* what, int32_t price, const char* currency) {
         engine::Transform* b = equip.transform()->Find(std::string("Armor/") + button);
-        if (!b || !engine::UICamera::Tap(b->gameObject()))
+        if (!b || !Reachable(b->gameObject()) || !engine::UICamera::Tap(b->gameObject()))
             return;
         KMessageBox* box = ShownBox();
         if (!box)
@@ -594,7 +594,7 @@ void AnswerMapDialogs(const MapLook::Report& report)
                            Text(daily->lbAmount), Text(daily->lbReceived)));
         WalletNotice::Paying paying("the daily pack");
         engine::Transform* accept = daily->transform()->Find("Frame/BtnAccept");
-        if (!accept || !engine::UICamera::Tap(accept->gameObject()))
+        if (!accept || !Reachable(accept->gameObject()) || !engine::UICamera::Tap(accept->gameObject()))
             daily->BtnAcceptClick();
         return;
     }

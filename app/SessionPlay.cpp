@@ -7,6 +7,7 @@
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
 #include "app/SessionRevive.h"
+#include "app/SessionScreens.h"
 #include "app/SessionSettings.h"
 #include "app/SessionSocial.h"
 
@@ -145,10 +146,12 @@ std::string KindOf(const ControlPointMap2D& point)
     return "normal";
 }
 
-// A tap on the object as the player's finger makes it; where something covers it, its handler.
+// A tap on the object as the player's finger makes it (a cell past its list's edge once the list is
+// dragged to it); false, with no tap, where something else takes the taps there, so that the caller
+// runs its handler instead.
 bool Tap(engine::GameObject* object)
 {
-    return object && object->activeInHierarchy() && engine::UICamera::Tap(object);
+    return object && object->activeInHierarchy() && BringWithinReach(object) && engine::UICamera::Tap(object);
 }
 
 bool BattleOnItsWay()
