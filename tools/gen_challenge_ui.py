@@ -15,6 +15,8 @@ def pieces_popup(name, target):
         "Name": "./Name", "Note": "./Note", "Image": "./Image", "Flash": "./Flash", "Progress": "./Progress",
         "Amount": "./Amount", "PieceIcon": "./PieceIcon", "BtnOpenSkin": "./BtnOpenSkin", "Notice": "./Notice",
         "Notice_Num": "./Notice/Num", "Notice_TPos": "./Notice", "Notice_TAlpha": "./Notice"}}], children=[
+        # The popup dims the skin list behind it and takes the taps beside its buttons.
+        dimming_blocker(),
         node("Background", (0, 0, 0), [sprite("popup_bg", 700, 460, 61)]),
         node("Name", (0, 180, 0), [label("", 30, 600, 63)]),
         node("Note", (0, 130, 0), [label("", 20, 600, 63)]),

@@ -337,6 +337,9 @@ TEST_F(ModesFromMapTest, AChallengeWonFromItsScreenCompletesTheChosenSkin)
     EXPECT_TRUE(popup->BtnOpenSkin->activeSelf());
     EXPECT_TRUE(popup->Flash->activeSelf());
     EXPECT_EQ(popup->Notice_Num->text(), "+2");
+    // The popup dims the skin list behind it and takes the taps beside its buttons: a tap on the
+    // skin's cell stops at the popup.
+    EXPECT_NE(engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*cell->gameObject())), cell->gameObject());
     // The owned skin is checked on its cell and can no longer be accepted.
     EXPECT_TRUE(cell->Check->activeSelf());
     screen->SetIndex(cell->Index);
