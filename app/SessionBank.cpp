@@ -54,7 +54,7 @@ GuiPaymentItem* KindRow(GuiPayment& bank, int32_t paymentType)
 bool TapRow(GuiPaymentItem& row)
 {
     engine::Transform* tap = row.transform()->Find("Button");
-    return tap && engine::UICamera::Tap(tap->gameObject());
+    return tap && FingerTap(tap->gameObject());
 }
 
 } // namespace
@@ -129,7 +129,7 @@ void SessionBank::Close()
     GuiPayment* bank = GuiPayment::Existing();
     engine::Transform* close = bank ? bank->transform()->Find("CloseHolder/BtnClose") : nullptr;
     if (close && bank->gameObject()->activeInHierarchy())
-        engine::UICamera::Tap(close->gameObject());
+        FingerTap(close->gameObject());
 }
 
 void SessionBank::Look(const Report& report)
@@ -163,7 +163,7 @@ void SessionBank::Look(const Report& report)
         product_ = row->config->paymentIdx;
         frames_ = 0;
         if (engine::Transform* tap = row->transform()->Find("Button"))
-            engine::UICamera::Tap(tap->gameObject());
+            FingerTap(tap->gameObject());
         step_ = Step::Buying;
         return;
     }

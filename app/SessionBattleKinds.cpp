@@ -1,6 +1,7 @@
 #include "app/SessionBattleKinds.h"
 
 #include "app/SessionPlay.h"
+#include "app/SessionScreens.h"
 
 #include "game/battle/Gameplay.h"
 #include "game/core/KSystem.h"
@@ -40,7 +41,7 @@ bool TapZoom(MainUIEvent& hud)
 {
     engine::Transform* button = hud.transform()->Find("UIPanelStatic/BTRightPanel/BtnZoom");
     engine::GameObject* object = button ? button->gameObject() : nullptr;
-    return object && object->activeInHierarchy() && engine::UICamera::Tap(object);
+    return FingerTap(object);
 }
 
 } // namespace
@@ -57,7 +58,7 @@ bool BattleTools::Switch(MainUIEvent& hud, double now)
     switchAt_ = now + kSwitchSeconds;
     engine::Transform* button = panel->transform()->Find("SwitchBtn");
     engine::GameObject* object = button ? button->gameObject() : nullptr;
-    if (!object || !object->activeInHierarchy() || !engine::UICamera::Tap(object))
+    if (!FingerTap(object))
         return false;
     ++switches_;
     return true;

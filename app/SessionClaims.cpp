@@ -224,7 +224,7 @@ bool TendClaims(const MapLook::Report& report, double seconds)
         report(fmt::format("session: the quests offer to skip quest {}; the player turns it down",
                            offer->questRecord ? offer->questRecord->questId : -1));
         engine::Transform* no = offer->transform()->Find("Base/BtnNo");
-        if (!no || !Reachable(no->gameObject()) || !engine::UICamera::Tap(no->gameObject()))
+        if (!no || !FingerTap(no->gameObject()))
             offer->OnBtnNo();
         return false;
     }

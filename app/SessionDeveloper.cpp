@@ -1,4 +1,5 @@
 #include "app/SessionDeveloper.h"
+#include "app/SessionScreens.h"
 
 #include "DeveloperBuild.h"
 
@@ -65,7 +66,7 @@ bool TapChild(engine::GameObject* parent, const char* path)
 {
     engine::Transform* child = parent ? parent->transform()->Find(path) : nullptr;
     engine::GameObject* object = child ? child->gameObject() : nullptr;
-    return object && object->activeInHierarchy() && engine::UICamera::Tap(object);
+    return FingerTap(object);
 }
 
 void Type(const engine::Ref<engine::UILabel>& box, int32_t value)
@@ -156,7 +157,7 @@ bool SessionDeveloper::OnMap(int32_t fought, bool settled, const Report& report)
             engine::GameObject* cheat = shown->btnCheat.Get();
             if (!packsLaidOut_ && cheat && cheat->activeInHierarchy()) {
                 packsLaidOut_ = true;
-                if (!engine::UICamera::Tap(cheat))
+                if (!FingerTap(cheat))
                     shown->InitAllForCheat();
                 report("session: the recommended packs' developer button lays out every pack");
                 return true;
@@ -249,7 +250,7 @@ bool SessionDeveloper::ChallengePieces(const Report& report)
             if (point->scriptToInvoke.Get() == map && point->funcName == "Challenge" &&
                 point->gameObject()->activeInHierarchy()) {
                 report("session: opens the map's challenge screen for its skins' developer buttons");
-                if (!engine::UICamera::Tap(point->gameObject()))
+                if (!FingerTap(point->gameObject()))
                     map->Challenge(0);
                 challengeStep_ = 1;
                 challengeSince_ = now;
@@ -275,7 +276,7 @@ bool SessionDeveloper::ChallengePieces(const Report& report)
         engine::GameObject* cheat = cell->btnCheatPiece.Get();
         if (!cheat || !cheat->activeInHierarchy())
             continue;
-        if (!engine::UICamera::Tap(cheat))
+        if (!FingerTap(cheat))
             cell->OnBtnCheatClick();
         GuiChallengeCheatPiecePopup* popup =
             screen->gameObject()->GetComponentInChildren<GuiChallengeCheatPiecePopup>(false);
@@ -292,7 +293,7 @@ bool SessionDeveloper::ChallengePieces(const Report& report)
         break;
     }
     engine::GameObject* exit = screen->BtnExit.Get();
-    if (!exit || !exit->activeInHierarchy() || !engine::UICamera::Tap(exit))
+    if (!FingerTap(exit))
         screen->OnBtnExitClick();
     since_ = now; // the map's back button closes what is left
     return true;

@@ -55,7 +55,7 @@ bool Up(const engine::GameObject* object)
 // the screen's first frame), its handler instead, so that no stray tap lands on what covers it.
 template <typename Handler> void Press(engine::GameObject* object, Handler handler)
 {
-    if (!Up(object) || !BringWithinReach(object) || !engine::UICamera::Tap(object))
+    if (!FingerTap(object))
         handler();
 }
 
@@ -507,13 +507,13 @@ void TryChallengeDifficulties(GuiChallengeEvent& screen, const MapLook::Report& 
         engine::UIButton* button = screen.BtnDifficulties[i].Get();
         if (!button || !button->isEnabled() || !Up(button->gameObject()))
             continue;
-        engine::UICamera::Tap(button->gameObject());
+        FingerTap(button->gameObject());
         ++tried;
     }
     const size_t back = static_cast<size_t>(chosen) - 1;
     if (engine::UIButton* button = back < screen.BtnDifficulties.size() ? screen.BtnDifficulties[back].Get() : nullptr;
-        button && button->isEnabled() && Up(button->gameObject()))
-        engine::UICamera::Tap(button->gameObject());
+        button && button->isEnabled())
+        FingerTap(button->gameObject());
     report(fmt::format("session: the challenge's difficulty screen: {} other difficulties read, difficulty {} kept{}",
                        tried, static_cast<int32_t>(chosen),
                        GuiChallengeEvent::Difficulty[index] == chosen ? "" : " (not taken back)"));

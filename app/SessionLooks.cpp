@@ -414,10 +414,7 @@ void BuyBankRow(const MapLook::Report& report, void (GuiPayment::*tab)(), GuiPay
             continue;
         const std::string what = fmt::format("{} for {} gold", card->cofPack_temp.name, price);
         const int32_t before = system->userData.payMoney;
-        engine::GameObject* button = card->btnBuy.Get();
-        if (button)
-            BringWithinReach(button);
-        if (!button || !engine::UICamera::Tap(button))
+        if (!FingerTap(card->btnBuy.Get()))
             card->BtnBuyPack();
         if (AnswerBankConfirmation(report, what) && system->userData.payMoney < before)
             report(fmt::format("session: the bank's {} tab: buys {}; the player holds {}", tabName, what, Wallet()));

@@ -64,7 +64,7 @@ void TakeComebackReward(const MapLook::Report& report)
     const size_t okOnly = static_cast<size_t>(GuiFreeGoldFB::GROUPBUTTON::GROUPYESONLY);
     engine::Transform* group = okOnly < dialog->groupButton.size() ? dialog->groupButton[okOnly].Get() : nullptr;
     engine::Transform* ok = group ? group->Find("BtnOk") : nullptr;
-    if (!ok || !Up(ok->gameObject()) || !Reachable(ok->gameObject()) || !engine::UICamera::Tap(ok->gameObject()))
+    if (!ok || !FingerTap(ok->gameObject()))
         dialog->OnBtnYesOnly();
 }
 
@@ -83,7 +83,7 @@ void AnswerServerPopup(const MapLook::Report& report)
                        TextOf(popup->eventDesc), act ? "taps its button" : "closes it"));
     engine::Transform* content = popup->goContent->transform();
     engine::Transform* button = content->Find(act ? "BtnAction" : "BtnClose");
-    if (button && Up(button->gameObject()) && Reachable(button->gameObject()) && engine::UICamera::Tap(button->gameObject()))
+    if (button && FingerTap(button->gameObject()))
         return;
     if (act)
         popup->PopupClickAction();
@@ -102,7 +102,7 @@ void TakeDailyBonus(const MapLook::Report& report)
         report(fmt::format("session: the daily login bonus offers day {}'s gift; accepts it", bonus->curGiftIndex));
         WalletNotice::Paying paying("the daily login bonus");
         engine::Transform* accept = root->Find("Info/BtnAccept");
-        if (!accept || !Up(accept->gameObject()) || !Reachable(accept->gameObject()) || !engine::UICamera::Tap(accept->gameObject()))
+        if (!accept || !FingerTap(accept->gameObject()))
             bonus->BtnAcceptClick();
         return;
     }
@@ -110,7 +110,7 @@ void TakeDailyBonus(const MapLook::Report& report)
         report(fmt::format("session: the daily login bonus paid {}{}{}", TextOf(bonus->nameItemGot),
                            TextOf(bonus->num2), TextOf(bonus->num3)));
         engine::Transform* ok = root->Find("Ok/BtnOk");
-        if (!ok || !Up(ok->gameObject()) || !Reachable(ok->gameObject()) || !engine::UICamera::Tap(ok->gameObject()))
+        if (!ok || !FingerTap(ok->gameObject()))
             bonus->BtnBackClick();
     }
 }
@@ -129,7 +129,7 @@ void AnswerVideoOffer(const MapLook::Report& report)
                        GuiWatchVideo2::goldValue, popups->PopupList.size() - 1,
                        watch ? "watches it" : "turns it down"));
     engine::Transform* button = offer->transform()->Find(watch ? "BaseDialog/BtnYes" : "BaseDialog/BtnNo");
-    if (button && Up(button->gameObject()) && Reachable(button->gameObject()) && engine::UICamera::Tap(button->gameObject()))
+    if (button && FingerTap(button->gameObject()))
         return;
     if (watch)
         offer->OnBtnYes();
@@ -149,10 +149,10 @@ void AnswerRating(const MapLook::Report& report)
     const std::string star = fmt::format("mainUI/GroupCustomRateApp/Star{}", paid ? 4 : 3);
     engine::Transform* tapped = box->transform()->Find(star);
     engine::Transform* yes = box->transform()->Find("mainUI/GroupCustomRateApp/BtnRatingYes");
-    if (!tapped || !yes || !Reachable(tapped->gameObject()) || !engine::UICamera::Tap(tapped->gameObject()))
+    if (!tapped || !yes || !FingerTap(tapped->gameObject()))
         return;
     const int stars = box->CountHilightStar();
-    if (!engine::UICamera::Tap(yes->gameObject()))
+    if (!FingerTap(yes->gameObject()))
         return;
     report(fmt::format("session: the game asks for a rating; the player gives {} stars{}", stars,
                        ShownBox() ? ", and the box stays up" : ""));

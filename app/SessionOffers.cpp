@@ -202,7 +202,7 @@ void ReadSkinDetails(ControlInfoItemShop& info, const MapLook::Report& report)
 void TapInfoButton(ControlInfoItemShop& info, const engine::Ref<engine::GameObject>& button, const char* name)
 {
     engine::GameObject* b = button.Get();
-    if (!b || !b->activeInHierarchy() || !Reachable(b) || !engine::UICamera::Tap(b))
+    if (!b || !FingerTap(b))
         info.OnClickObject(name);
 }
 
@@ -357,7 +357,7 @@ void OpenEquipScreen(ControlMap2D& map)
         if (point->scriptToInvoke.Get() != &map || !point->gameObject()->activeInHierarchy() ||
             point->funcName != "Battle" || point->missiontype != MissionType::Normal)
             continue;
-        if (!engine::UICamera::Tap(point->gameObject()))
+        if (!FingerTap(point->gameObject()))
             point->OnClick();
         ControlMission* panel = map.controlMission();
         engine::UIButton* start = panel ? panel->btnStart.Get() : nullptr;
@@ -381,7 +381,7 @@ void TendArmour(BattleEquip& equip, KSystem& system, const MapLook::Report& repo
         return;
     const auto press = [&](const char* button, const char* what, int32_t price, const char* currency) {
         engine::Transform* b = equip.transform()->Find(std::string("Armor/") + button);
-        if (!b || !Reachable(b->gameObject()) || !engine::UICamera::Tap(b->gameObject()))
+        if (!b || !FingerTap(b->gameObject()))
             return;
         KMessageBox* box = ShownBox();
         if (!box)
@@ -594,7 +594,7 @@ void AnswerMapDialogs(const MapLook::Report& report)
                            Text(daily->lbAmount), Text(daily->lbReceived)));
         WalletNotice::Paying paying("the daily pack");
         engine::Transform* accept = daily->transform()->Find("Frame/BtnAccept");
-        if (!accept || !Reachable(accept->gameObject()) || !engine::UICamera::Tap(accept->gameObject()))
+        if (!accept || !FingerTap(accept->gameObject()))
             daily->BtnAcceptClick();
         return;
     }

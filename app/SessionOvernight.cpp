@@ -154,7 +154,7 @@ bool PutThePhoneAwayOvernight(int32_t fought, int32_t wanted, bool choiceMade, c
         if (GuiWatchVideo2* offer = GuiWatchVideo2::Existing(); offer && offer->IsShowing() && Up(offer->gameObject())) {
             report("session: the morning's map offers a video for gold and cash; turns it down");
             engine::Transform* no = offer->transform()->Find("BaseDialog/BtnNo");
-            if (!no || !Up(no->gameObject()) || !Reachable(no->gameObject()) || !engine::UICamera::Tap(no->gameObject()))
+            if (!no || !FingerTap(no->gameObject()))
                 offer->OnBtnNo();
         }
         const bool bonusTaken = gBonusShown && !Shown<DailyBonusGui>();

@@ -139,8 +139,7 @@ bool Buy(Purchases& state, PromoPackObject& card, RecommendPackMng::TYPE family,
     report(fmt::format("session: {} offers {} at {}; the player taps buy and {}", where, state.what, state.price,
                        OutcomeName(state.outcome)));
     // A card past the list's edge is dragged into view first.
-    BringWithinReach(button);
-    if (!engine::UICamera::Tap(button))
+    if (!FingerTap(button))
         card.BtnBuyPack();
     state.step = Step::Waiting;
     state.frames = 0;

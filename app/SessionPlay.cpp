@@ -151,7 +151,7 @@ std::string KindOf(const ControlPointMap2D& point)
 // runs its handler instead.
 bool Tap(engine::GameObject* object)
 {
-    return object && object->activeInHierarchy() && BringWithinReach(object) && engine::UICamera::Tap(object);
+    return FingerTap(object);
 }
 
 bool BattleOnItsWay()

@@ -80,6 +80,11 @@ bool BringWithinReach(engine::GameObject* object)
     return Reachable(object);
 }
 
+bool FingerTap(engine::GameObject* object)
+{
+    return object && object->activeInHierarchy() && BringWithinReach(object) && engine::UICamera::Tap(object);
+}
+
 std::string Wallet()
 {
     const KSystem* system = KSystem::instance();

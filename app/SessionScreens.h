@@ -35,6 +35,12 @@ bool Reachable(const engine::GameObject* object);
 // object now reaches it (also when it did already).
 bool BringWithinReach(engine::GameObject* object);
 
+// A tap as the player's finger makes it: on the object when a tap at its middle reaches it (the list
+// that holds it dragged to it first). False, with no tap, where the object is not up or something
+// else takes the taps there (a closing dialog's blocker, another dialog over it), so that the caller
+// runs the object's handler instead and no stray tap lands on the cover.
+bool FingerTap(engine::GameObject* object);
+
 // The player's cash, gold and diamonds as the session's lines print them.
 std::string Wallet();
 

@@ -37,7 +37,7 @@ bool TapAt(engine::Component* screen, const char* path)
 {
     engine::Transform* child = screen ? screen->gameObject()->transform()->Find(path) : nullptr;
     engine::GameObject* object = child ? child->gameObject() : nullptr;
-    return object && object->activeInHierarchy() && engine::UICamera::Tap(object);
+    return FingerTap(object);
 }
 
 const char* OnOff(bool on)

@@ -169,7 +169,7 @@ bool TendChallenge(const MapLook::Report& report, double seconds)
         gChallenge.tappedAt = seconds;
         report(
             fmt::format("session: the awards screen: challenges friends with the awards' points (share {})", gShares));
-        if (!engine::UICamera::Tap(share))
+        if (!FingerTap(share))
             screen->OnChallengeFriend();
         return false;
     }
@@ -336,7 +336,7 @@ void OpenLike(ControlMap2D& map)
     gLike = {};
     gLikeLooked = true;
     engine::Transform* button = map.transform()->Find("MainMenu/Top/BtnLike");
-    gLike.tapped = button && button->gameObject()->activeInHierarchy() && engine::UICamera::Tap(button->gameObject());
+    gLike.tapped = button && FingerTap(button->gameObject());
 }
 
 bool TendLike(const MapLook::Report& report, double seconds)

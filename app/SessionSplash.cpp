@@ -41,7 +41,7 @@ bool Up(const engine::GameObject* object)
 // A tap as the player's finger makes it; where nothing takes it, the handler.
 template <typename Handler> void Press(engine::GameObject* object, Handler handler)
 {
-    if (!Up(object) || !engine::UICamera::Tap(object))
+    if (!FingerTap(object))
         handler();
 }
 
