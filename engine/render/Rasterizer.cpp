@@ -54,9 +54,8 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
     // With y down and the corners counter-clockwise on the screen, every weight is positive inside.
     const bool tl[3] = {TopLeft(b.x, b.y, c.x, c.y), TopLeft(c.x, c.y, a.x, a.y), TopLeft(a.x, a.y, b.x, b.y)};
     const float inv = 1.0f / area;
-    // Steps of the edge functions per pixel across and down.
+    // Steps of the edge functions per pixel across.
     const float dx[3] = {-(c.y - b.y), -(a.y - c.y), -(b.y - a.y)};
-    const float dy[3] = {c.x - b.x, a.x - c.x, b.x - a.x};
     // Where an edge function crosses 0 along a row is -row / dx: the reciprocals once per triangle.
     const float cross[3] = {dx[0] != 0.0f ? -1.0f / dx[0] : 0.0f, dx[1] != 0.0f ? -1.0f / dx[1] : 0.0f,
                             dx[2] != 0.0f ? -1.0f / dx[2] : 0.0f};
@@ -116,8 +115,14 @@ template <typename F> void Scan(Vector2 a, Vector2 b, Vector2 c, const PixelRect
                      (row[2] + dx[2] * k) * inv, dx[0] * inv, dx[1] * inv, dx[2] * inv);
             }
         }
-        for (int i = 0; i < 3; ++i)
-            row[i] += dy[i];
+        // Each row's values are worked out afresh at its pixel centres, not summed row by row: a sum
+        // drifts off 0 on an edge that runs along a row of pixel centres, and then the two triangles
+        // sharing it (a sliced sprite's slices at a fraction of a pixel) both leave that row out,
+        // a line of what is behind them across the picture.
+        const float next = static_cast<float>(y + 1) + 0.5f;
+        row[0] = Edge(b.x, b.y, c.x, c.y, px, next);
+        row[1] = Edge(c.x, c.y, a.x, a.y, px, next);
+        row[2] = Edge(a.x, a.y, b.x, b.y, px, next);
     }
 }
 

@@ -267,6 +267,31 @@ TEST_F(Scene3D, ParticlesShowWhereTheyAreBehindWhatIsNearer)
     EXPECT_FALSE(Greenish(AtScreen(image, edge.x, edge.y)));
 }
 
+// A sliced sprite's slices meet on a row: where that row runs through pixel centres, far down a
+// tall, wide slice, the row is drawn once, by one of the two, never by neither (a line of what is
+// behind across the sprite) nor by both.
+TEST(Rasterizer, QuadsMeetingOnARowOfPixelCentresCoverItOnceFarDownATallSlice)
+{
+    Image image(400, 300);
+    Rasterizer raster(image);
+    const PixelRect all = raster.bounds();
+    const auto quad = [&](float x0, float y0, float x1, float y1) {
+        raster.FillTriangle({x0, y0}, {x1, y0}, {x1, y1}, Color(1, 1, 1, 0.5f), all);
+        raster.FillTriangle({x0, y0}, {x1, y1}, {x0, y1}, Color(1, 1, 1, 0.5f), all);
+    };
+    // Tops a fraction of a pixel off the grid, the seam on a row of pixel centres below them.
+    for (const float top : {0.3f, 2.7f, 11.1f, 40.45f})
+        for (int seam = 60; seam < 290; seam += 23) {
+            SCOPED_TRACE(::testing::Message() << "top " << top << ", seam row " << seam);
+            raster.Clear(Color(0, 0, 0, 1));
+            const float at = static_cast<float>(seam) + 0.5f;
+            quad(-37.25f, top, 391.6f, at);
+            quad(-37.25f, at, 391.6f, 299.0f);
+            for (int x = 0; x < 391; ++x)
+                ASSERT_EQ(image.at(x, seam)[0], 128) << "at x " << x;
+        }
+}
+
 TEST(Rasterizer, SharedEdgesCoverEachPixelOnceAndDepthKeysDecide)
 {
     Image image(8, 8);
