@@ -146,14 +146,6 @@ std::string KindOf(const ControlPointMap2D& point)
     return "normal";
 }
 
-// A tap on the object as the player's finger makes it (a cell past its list's edge once the list is
-// dragged to it); false, with no tap, where something else takes the taps there, so that the caller
-// runs its handler instead.
-bool Tap(engine::GameObject* object)
-{
-    return FingerTap(object);
-}
-
 bool BattleOnItsWay()
 {
     const KSystem* system = KSystem::instance();
@@ -243,7 +235,7 @@ void ShowDeveloperButtons(FastPlay& panel, bool on)
     if (!panel.gameObject()->activeInHierarchy() || DeveloperButtonsUnfolded(panel) == on)
         return;
     engine::Transform* toggle = panel.transform()->Find("BtnShowHide");
-    if (!toggle || !Tap(toggle->gameObject()))
+    if (!toggle || !FingerTap(toggle->gameObject()))
         panel.ShowHide();
 }
 #endif
@@ -424,7 +416,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     const BattleConfig* battle = kind == "boss" ? CampaignBattleOf(*chosen) : nullptr;
     bossChosen_ = battle ? battle->bossID : 0;
     bossBattle_ = battle ? battle->battleInfoID : 0;
-    if (!Tap(chosen->gameObject()))
+    if (!FingerTap(chosen->gameObject()))
         chosen->OnClick();
     if (kind == "challenge")
         return FightChallenge(report);
@@ -443,7 +435,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     if (loading) {
         if (downloadShown) {
             report("session: downloads the endless arena from the mission panel");
-            if (!Tap(download->gameObject()))
+            if (!FingerTap(download->gameObject()))
                 panel->OnDownloadEndlessClick();
         }
         waitingForScene_ = true;
@@ -466,7 +458,7 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
 SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButton& start, const std::string& kind,
                                            int32_t mark, const Report& report)
 {
-    if (!Tap(start.gameObject()))
+    if (!FingerTap(start.gameObject()))
         panel.OnStartClick();
     if (!BattleOnItsWay()) {
         report(fmt::format("session: the {} mission of map point {} did not start; the automatic player goes on",
@@ -781,12 +773,12 @@ SessionPlayer::Choice SessionPlayer::FightChallenge(const Report& report)
     // The first skin whose challenge the player's guns are up to, on the difficulty the screen
     // offers; the others are left for later.
     for (GuiChallengeSkinItem* cell : screen->Cells()) {
-        if (!Tap(cell->gameObject()))
+        if (!FingerTap(cell->gameObject()))
             screen->SetIndex(cell->Index);
         engine::UIButton* accept = screen->BtnAccept.Get();
         if (!accept || !accept->isEnabled())
             continue;
-        if (!Tap(accept->gameObject()))
+        if (!FingerTap(accept->gameObject()))
             screen->OnBtnAcceptClick();
         engine::GameObject* difficulty = screen->Screen_SelectDifficulty.Get();
         if (!difficulty || !difficulty->activeSelf())
@@ -837,7 +829,7 @@ SessionPlayer::Choice SessionPlayer::FightCrossbow(ControlMap2D& map, int32_t we
     // The button opens the event once the event's own bundle is at hand; before, a tap fetches it.
     const HalloweenEventButton* fetch = button ? button->gameObject()->GetComponent<HalloweenEventButton>() : nullptr;
     const bool ready = !fetch || fetch->state == HalloweenEventButton::EventState::Ready;
-    if ((!button || !Tap(button->gameObject())) && ready)
+    if ((!button || !FingerTap(button->gameObject())) && ready)
         map.OpenCrossBowEvent();
     EventGunTrial* screen = EventGunTrial::Existing();
     if (!ready) {
@@ -861,7 +853,7 @@ SessionPlayer::Choice SessionPlayer::FightCrossbow(ControlMap2D& map, int32_t we
             EventGunTrialMiniItem* tile = ref.Get();
             if (!tile || !tile->gameObject()->activeInHierarchy() || static_cast<int32_t>(tile->eventWeek) != week)
                 continue;
-            if (!Tap(tile->gameObject()))
+            if (!FingerTap(tile->gameObject()))
                 tile->OnClick();
             break;
         }
@@ -878,7 +870,7 @@ SessionPlayer::Choice SessionPlayer::FightCrossbow(ControlMap2D& map, int32_t we
         return Refuse(kind, fmt::format("event's week {} holds no ticket today", week), report);
     }
     const int32_t tickets = held->ticket;
-    if (engine::GameObject* start = screen->btnStart.Get(); !start || !Tap(start))
+    if (engine::GameObject* start = screen->btnStart.Get(); !start || !FingerTap(start))
         screen->StartGame();
     // A week that pays its reached milestones first says so; its OK goes on to the battle.
     if (KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
@@ -899,7 +891,7 @@ SessionPlayer::Choice SessionPlayer::FightBossChallenge(ControlMap2D& map, const
 {
     const std::string kind = "boss challenge";
     KSystem* system = KSystem::instance();
-    if (engine::UIButton* button = map.bossChallengeBtn.Get(); !button || !Tap(button->gameObject()))
+    if (engine::UIButton* button = map.bossChallengeBtn.Get(); !button || !FingerTap(button->gameObject()))
         map.OpenFrankensteinEvent();
     FrankensteinEvent* screen = FrankensteinEvent::Get();
     engine::GameObject* content = screen ? screen->goContent.Get() : nullptr;
@@ -981,7 +973,7 @@ SessionPlayer::Choice SessionPlayer::FightDeveloperSniper(const Report& report)
     engine::GameObject* functions = panel->goFunctions.Get();
     ShowDeveloperButtons(*panel, true);
     engine::Transform* button = functions ? functions->transform()->Find("Actions/SniperMap") : nullptr;
-    if (!button || !Tap(button->gameObject()))
+    if (!button || !FingerTap(button->gameObject()))
         panel->SniperMap();
     // The button writes a battle into the panel's mission box, which would replace the map's own
     // missions from here on: the player empties it and folds the panel again.
@@ -1014,7 +1006,7 @@ SessionPlayer::Choice SessionPlayer::FightDeveloperSniper(const Report& report)
         return Start(*mission, *start, kind, battle, report);
     if (downloadShown) {
         report("session: downloads the sniper arena from the mission panel");
-        if (!Tap(download->gameObject()))
+        if (!FingerTap(download->gameObject()))
             mission->OnDownloadSniperClick();
     }
     waitingForScene_ = true;

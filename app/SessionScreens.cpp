@@ -82,7 +82,7 @@ bool BringWithinReach(engine::GameObject* object)
 
 bool FingerTap(engine::GameObject* object)
 {
-    return object && object->activeInHierarchy() && BringWithinReach(object) && engine::UICamera::Tap(object);
+    return BringWithinReach(object) && engine::UICamera::Tap(object);
 }
 
 std::string Wallet()
