@@ -177,6 +177,10 @@ bool IsCampaign(std::string_view kind)
 // after each side battle.
 constexpr int32_t kSideRestLeast = 3, kSideRestMost = 5;
 
+// A battle left behind that has stood on the map for this many battles, a day's play, nags: the
+// player goes back for it next.
+constexpr int32_t kLeftBehindPatience = 10;
+
 // A map far on in the campaign shows several bosses at once: from this many, the player takes each
 // boss for a kind of its own.
 constexpr size_t kBossesForOwnKinds = 3;
@@ -323,6 +327,14 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
             newest = std::max(newest, battle->battleInfoID);
             oldest = std::min(oldest, battle->battleInfoID);
         }
+    // How long each battle left behind has stood there, the ones set aside for now included.
+    std::set<int32_t> standing;
+    for (const Candidate& c : candidates)
+        if (const BattleConfig* battle = campaign(c); battle && c.boss == 0 && battle->battleInfoID < newest)
+            standing.insert(battle->battleInfoID);
+    std::erase_if(leftBehindSince_, [&](const auto& entry) { return !standing.contains(entry.first); });
+    for (int32_t id : standing)
+        leftBehindSince_.emplace(id, battlesStarted_);
     std::erase_if(candidates, [&](const Candidate& c) {
         const BattleConfig* battle = campaign(c);
         return battle && c.boss == 0 && battle->battleInfoID < newest && battle->battleInfoID != oldest;
@@ -330,6 +342,12 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     for (Candidate& c : candidates)
         if (const BattleConfig* battle = campaign(c))
             c.leftBehind = c.boss == 0 && battle->battleInfoID < newest;
+    auto nagging = [&](const Candidate& c) {
+        if (!c.leftBehind)
+            return false;
+        auto since = leftBehindSince_.find(campaign(c)->battleInfoID);
+        return since != leftBehindSince_.end() && battlesStarted_ - since->second >= kLeftBehindPatience;
+    };
     for (Candidate& entry : EventEntries(*map))
         candidates.push_back(std::move(entry));
     if (SniperOffered())
@@ -371,10 +389,13 @@ SessionPlayer::Choice SessionPlayer::ChooseMission(const Report& report)
     // The player is keen on the story. What the map offers for the first time (the campaign's
     // first boss, a new mode, a crossbow week of a new game, the event's boss) it tries at once;
     // else it plays the campaign's newest battle, and a side kind it knows comes back only after a
-    // rest of a few campaign battles, the one it has played least.
+    // rest of a few campaign battles, the one it has played least. A battle left behind for a day
+    // it goes back for as it would for something new.
     std::vector<Candidate> fresh, side, story;
     for (const Candidate& c : candidates) {
-        if (c.leftBehind)
+        if (nagging(c))
+            fresh.push_back(c);
+        else if (c.leftBehind)
             side.push_back(c);
         else if (!kindsPlayed_.contains(c.kind))
             fresh.push_back(c);
@@ -805,6 +826,7 @@ SessionPlayer::Choice SessionPlayer::FightChallenge(const Report& report)
 
 void SessionPlayer::Played(const std::string& kind)
 {
+    ++battlesStarted_;
     ++kindsPlayed_[kind];
     if (IsCampaign(kind)) {
         ++sinceSide_;
