@@ -474,6 +474,11 @@ void ZombieWalk::JumpDown(engine::Transform* wp)
     ZombieStateManager* manager = stateManager();
     if (!manager || !wp)
         return;
+    // A zombie killed on its way to the point falls there: the jump would take the place of the
+    // death its animator has been asked for, and the body would jump and walk on until the dying
+    // watchdog took it away.
+    if (livingState == ZombieLivingState::ZOMBIE_DYING)
+        return;
     manager->SetLock(AnimLock::Disappear);
     engine::Log::Info("1. Reach to waypoint and jump");
     manager->currentState = ZombieState::StepUpFenceAndJump;

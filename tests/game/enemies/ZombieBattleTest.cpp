@@ -826,3 +826,69 @@ TEST(ZombieBattle, ARagdollStopsTheClipsAndAKeptCorpseLiesStill)
     EXPECT_EQ(still.awake, before.awake);
     EXPECT_EQ(pelvis->position(), lying);
 }
+
+// A zombie killed as it comes to its way point dies there: it does not step up and walk on with
+// its death waiting, and its death clip ends in its removal well before the dying watchdog's
+// 3.5 s. The kill lands a few frames before the step-up would begin, the frame just before it
+// among them.
+TEST(ZombieBattle, AZombieKilledAtItsWayPointDiesThereInsteadOfSteppingUp)
+{
+    struct Walk
+    {
+        ZombieBattleWorld battle;
+        engine::GameObject* wp = nullptr;
+        ZombieWalk* z = nullptr;
+        Walk()
+        {
+            wp = battle.tw.world().CreateObject("WayPoint");
+            wp->transform()->position({-3.0f, 0.0f, -7.0f});
+            wp->AddComponent<ZombieWayPoint>()->ActionType = WayPointAction::StepUp;
+            ZombiePlacement* at = battle.spawnPoints[0];
+            engine::Transform* t =
+                battle.pool->SpawnZombieType(ZombieModel::Homeless, 1, at->transform()->position(), true, 1.0f);
+            z = t ? t->gameObject()->GetComponent<ZombieWalk>() : nullptr;
+            if (!z)
+                return;
+            z->SetWayPoint(wp->transform());
+            z->SetOriginalSpeed(1.5f);
+            z->StartAction(AppearanceType::Normal, at->transform()->position(), 0.0f);
+        }
+        bool In(ZombieState state) const { return z->stateManager() && z->stateManager()->currentState == state; }
+        bool SteppingUp() const { return In(ZombieState::StepUpFenceAndJump); }
+    };
+    // The frame on which the step-up begins, for a zombie left alone.
+    int stepUpFrame = 0;
+    {
+        Walk probe;
+        ASSERT_NE(probe.z, nullptr);
+        for (; stepUpFrame < 30 * 20 && !probe.SteppingUp(); ++stepUpFrame)
+            probe.battle.Step(1);
+        ASSERT_TRUE(probe.SteppingUp());
+    }
+    for (int early = 1; early <= 4; ++early) {
+        Walk walk;
+        ZombieWalk* z = walk.z;
+        ASSERT_NE(z, nullptr);
+        walk.battle.Step(stepUpFrame - early);
+        ASSERT_TRUE(walk.In(ZombieState::Move)) << early;
+        // The lightning ability's strike kills at once, between two of the frame's steps.
+        z->BeHitSkill(ZombiePart::None, AnimSkill::Lightning, z->curTotalHP() + 1, z->transform()->position(),
+                      {0, 0, 1}, Skill_Type::Lightning, false, nullptr, nullptr, nullptr, false);
+        ASSERT_EQ(z->livingState, ZombieLivingState::ZOMBIE_DYING) << early;
+        const engine::Vector3 fell = z->transform()->position();
+        auto* clips = z->gameObject()->GetComponent<engine::Animation>();
+        bool steppedUp = false, died = false;
+        float farthest = 0.0f; // from where it fell, while its body is in play
+        for (int frame = 0; frame < 30 * 3 && !z->isDespawned; ++frame) {
+            walk.battle.Step(1);
+            if (!z->isDespawned)
+                farthest = std::max(farthest, engine::Vector3::Distance(z->transform()->position(), fell));
+            steppedUp = steppedUp || walk.SteppingUp() || (clips && clips->IsPlaying("Move_StepUp"));
+            died = died || walk.In(ZombieState::Dead);
+        }
+        EXPECT_FALSE(steppedUp) << "killed " << early << " frames before its step-up";
+        EXPECT_TRUE(died) << early;
+        EXPECT_TRUE(z->isDespawned) << "still there 3 s after its death, killed " << early << " frames before";
+        EXPECT_LT(farthest, 0.5f) << early;
+    }
+}
