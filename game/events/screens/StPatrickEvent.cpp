@@ -133,6 +133,9 @@ void StPatrickEvent::ShowEvent()
     UpdateInfo();
     if (initRankReward) {
         UpdateRankReward();
+        // Showing the content woke every cell, the top three with the others, at the places the
+        // grid left them: they are shown or hidden, and the grid laid out, before the first frame.
+        SettleTop3Rank();
     } else {
         const std::string name = KUtil::GetString(100006);
         std::string upper = name;
@@ -307,6 +310,11 @@ engine::Routine StPatrickEvent::OnContentEnableLater()
 {
     co_await engine::NextFrame();
     event_screens::ShowTokens(lbEventItem.Get(), goEventItemAlign.Get());
+    SettleTop3Rank();
+}
+
+void StPatrickEvent::SettleTop3Rank()
+{
     const KSystem* system = KSystem::instance();
     if (system && system->lazyEventTokens() >= L::numberTokenToUnlockSecretMode() &&
         system->userData.isLazyEventPaidUser && L::IsClaimRewardRank(4))

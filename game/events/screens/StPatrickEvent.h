@@ -53,6 +53,9 @@ public:
     void CheckRollToReward() override;
     void ShowTop3Rank() override;
     void HideTop3Rank();
+    // The top three shown to a paying event player whose tokens reach them and who claimed rank 4,
+    // else hidden.
+    void SettleTop3Rank();
     void OnContentEnable();
     void GotoStoreForToken() override;
     void Hide();

@@ -272,13 +272,35 @@ TEST_F(EventScreensFromMap, TheRankLadderPaysEachReachedRankOnceAndOpensTheTopTh
     screen->cells[2]->OnClaimClick();
     EXPECT_EQ(system->userData.claimRankRewardEvent2, std::vector<int32_t>{4});
 
-    // A paying player who claimed rank 4: shown again, the top three come up and rank 3 pays.
+    // The rows as the screen's first frame draws them: each shown row a cell's height (96) below
+    // the one before it, from the top, and the top three hidden unless `topThree`.
+    const auto rowsAsDrawn = [&](bool topThree) {
+        float y = 0.0f;
+        for (size_t i = 0; i < screen->cells.size(); ++i) {
+            engine::GameObject* row = screen->cells[i]->gameObject();
+            const bool shown = i >= 3 || topThree;
+            EXPECT_EQ(row->activeSelf(), shown) << "rank " << i + 1;
+            if (!shown)
+                continue;
+            EXPECT_FLOAT_EQ(row->transform()->localPosition().y, y) << "rank " << i + 1;
+            y -= 96.0f;
+        }
+    };
+    // Shown again to the free player, the rows stand in place at once.
+    PressBack();
+    map->OpenHalloweenEvent();
+    ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    rowsAsDrawn(false);
+
+    // A paying player who claimed rank 4: shown again, the top three come up, above rank 4 from
+    // the first frame on, and rank 3 pays.
     system->userData.isLazyEventPaidUser = true;
     PressBack();
     EXPECT_FALSE(screen->goContent->activeInHierarchy());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
     map->OpenHalloweenEvent();
     ASSERT_TRUE(screen->goContent->activeInHierarchy());
+    rowsAsDrawn(true);
     Step(2);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_TRUE(screen->cells[i]->gameObject()->activeSelf()) << "top rank " << i + 1;
