@@ -18,6 +18,9 @@ constexpr float kMaxAgentRadius = 3.0f;
 constexpr int kMaxPath = 256;
 // An agent this near the end of its path has arrived (the crowd only slows down towards it).
 constexpr float kArrivalDistance = 0.05f;
+// Within this many of its radii of the end of its way an agent keeps less and less of its distance
+// from the others.
+constexpr float kApproachRadii = 4.0f;
 
 struct Registration
 {
@@ -326,7 +329,16 @@ void NavigationWorld::Update(float seconds)
     for (NavMeshAgent* a : agents_) {
         if (a->crowdIndex_ < 0)
             continue;
-        const dtCrowdAgentParams wanted = ParamsOf(*a);
+        dtCrowdAgentParams wanted = ParamsOf(*a);
+        // Near the end of its way an agent stops keeping its distance from the others: agents
+        // bound for one point would otherwise push one another off it and stand in a ring round it
+        // for ever. Avoidance still keeps them from walking through one another.
+        if (a->hasDestination_ && !a->stopped_ && !a->arrived_) {
+            const float approach = wanted.radius * kApproachRadii;
+            const float left = Remaining(*a);
+            if (left < approach)
+                wanted.separationWeight *= std::max(left, 0.0f) / approach;
+        }
         const dtCrowdAgentParams& had = crowd_->getAgent(a->crowdIndex_)->params;
         if (wanted.radius != had.radius || wanted.height != had.height || wanted.maxSpeed != had.maxSpeed ||
             wanted.maxAcceleration != had.maxAcceleration || wanted.separationWeight != had.separationWeight)

@@ -111,6 +111,37 @@ TEST_F(NavTest, AnAgentWalksRoundTheWallAndStops)
     EXPECT_LT(Flat(agent->transform()->position(), at), 0.01f);
 }
 
+// Zombies bound for one way point, as a side area sends them, come to it one after another: the
+// crowd's spreading of neighbours does not hold them all in a ring round it. Each one within 0.2
+// of the point leaves it (its jump), and the next comes within 0.2 soon after.
+TEST_F(NavTest, AgentsBoundForOnePointReachItOneAfterAnother)
+{
+    const Vector3 point(-5, 0, -5);
+    std::vector<NavMeshAgent*> agents;
+    const Vector3 starts[] = {{-7, 0, -6}, {-7.5f, 0, -4.5f}, {-6.5f, 0, -7.5f}, {-8, 0, -5.5f}};
+    for (size_t i = 0; i < std::size(starts); ++i) {
+        NavMeshAgent* agent = w.AddAgent("Zombie" + std::to_string(i), starts[i]);
+        ASSERT_TRUE(agent->isOnNavMesh());
+        agent->radius = 0.3f;
+        agent->speed = 1.05f;
+        agent->acceleration = 2.1f;
+        ASSERT_TRUE(agent->SetDestination(point));
+        agents.push_back(agent);
+    }
+    int reached = 0, frame = 0, since = 0;
+    for (; frame < 30 * 40 && reached < static_cast<int>(agents.size()); ++frame, ++since) {
+        w.Step(kFrame);
+        for (NavMeshAgent* agent : agents)
+            if (agent->enabled() && Flat(agent->transform()->position(), point) < 0.2f) {
+                agent->enabled(false);
+                ++reached;
+                EXPECT_LT(since, 30 * 8) << "agent " << reached << " came " << since / 30 << " s after the one before";
+                since = 0;
+            }
+    }
+    EXPECT_EQ(reached, static_cast<int>(agents.size()));
+}
+
 TEST_F(NavTest, StopResumeWarpAndVelocity)
 {
     NavMeshAgent* agent = w.AddAgent("Walker", {-8, 0, -5});
