@@ -1,4 +1,6 @@
 #include "game/enemies/ZombieEquipment.h"
+
+#include "game/enemies/ZombieShieldStateManager.h"
 #include "game/server/downloads/BundleUtil.h"
 
 #include <algorithm>
@@ -666,8 +668,11 @@ void ZombieEquipment::DestroyShield(engine::GameObject* go)
         AddBonus(*item, -1);
     // The walker's own manager takes over from the shield's when the shield is shot off. A shield
     // taken off by Remove (the zombie's death and its death animation) leaves the manager that
-    // plays the death: replacing it there would pull it from under its own frame step.
-    if (ZombieBase* zombie = zombieRoot.Get(); zombie && !removing_ && !zombie->isDead())
+    // plays the death: replacing it there would pull it from under its own frame step. A kind that
+    // carries its shield under its own manager (the Boomer's barrel) keeps that manager: the
+    // walker's knows none of its states, and the body would stand still for good.
+    if (ZombieBase* zombie = zombieRoot.Get(); zombie && !removing_ && !zombie->isDead() &&
+                                               dynamic_cast<ZombieShieldStateManager*>(zombie->stateManager()))
         zombie->SetStateManager<ZombieWalkStateManager>();
     shieldObject_ = {};
     shieldEquip_ = {};

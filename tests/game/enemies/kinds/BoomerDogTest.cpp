@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "game/battle/fx/ObstacleBase.h"
+#include "game/enemies/ZombieEquipment.h"
 #include "game/enemies/ZombieStateManager.h"
+#include "game/enemies/anim/ZombieKindStateManagers.h"
 #include "game/enemies/kinds/ZombieBoomer.h"
 #include "game/enemies/kinds/ZombieDog.h"
 #include "tests/game/enemies/kinds/KindsBattleWorld.h"
@@ -125,6 +127,37 @@ TEST(Boomer, AStandingFenceHoldsItWaitingWithoutAnAttack)
     barrier->State = ObstacleBase::ObstacleState::Down;
     boomer->ObstacleDown();
     EXPECT_FALSE(boomer->stopbyobstacle);
+}
+
+// The Boomer carries a barrel before it. Shot off, the barrel leaves the Boomer its own manager:
+// it goes on walking to the stand, its body with its explorer, and does not stand where it was,
+// playing its walk under a walker's manager that knows none of its states.
+TEST(Boomer, ItsBarrelShotOffItWalksOnUnderItsOwnManager)
+{
+    KindsBattleWorld battle({ZombieModel::Boomer});
+    auto* boomer = SpawnReady<ZombieBoomer>(battle, ZombieModel::Boomer, kBoomerId);
+    ASSERT_NE(boomer, nullptr);
+    ZombieEquipment* equipment = boomer->zombieEquipment.Get();
+    ASSERT_NE(equipment, nullptr);
+    ASSERT_TRUE(equipment->hasShield()) << "the Boomer's record gives it its barrel";
+    ASSERT_NE(dynamic_cast<ZombieBoomerStateManager*>(boomer->stateManager()), nullptr);
+    battle.Step(30);
+    engine::Vector3 target;
+    float r = 0.0f;
+    ZombieWalkingBase::TargetPoint(target, r);
+    const auto away = [&] { return engine::Vector3::Distance(boomer->transform()->position(), target); };
+
+    equipment->BeHit(100000, EquipType::Shield);
+    battle.Step(1);
+    EXPECT_FALSE(equipment->hasShield());
+    EXPECT_NE(dynamic_cast<ZombieBoomerStateManager*>(boomer->stateManager()), nullptr);
+    const float before = away();
+    battle.Step(30 * 4);
+    EXPECT_LT(away(), before - 2.0f) << "it walks on";
+    engine::Transform* proxy = boomer->explorer.Get();
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_LT(engine::Vector3::Distance(proxy->position(), boomer->transform()->position()), 1.5f)
+        << "its body keeps up with its explorer";
 }
 
 TEST(Boomer, AMiniGrenadeHitPlaysARandomBodyPartOtherThanTheHead)
