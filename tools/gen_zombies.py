@@ -192,10 +192,17 @@ HAND_PATH = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip00
             "Bip001 {0} UpperArm/Bip001 {0} Forearm/Bip001 {0} Hand"
 
 
+# The fields a kind's component takes from its template: the Venom spits the poison of the thrown
+# objects from its head.
+KIND_FIELDS = {
+    "ZombieVenom": {"effectVenom": "Prefab/ObjectThrow/Poison", "mouth": HEAD_PATH},
+}
+
+
 def template(model, name, kind, prefix, qualities, mutilated, with_capsules):
     comps = []
     if kind:
-        comps.append({"type": kind})
+        comps.append({"type": kind, **({"fields": KIND_FIELDS[kind]} if kind in KIND_FIELDS else {})})
     comps += [
         {"type": "ZombieEquipment", "fields": {"headPoint": HEAD_PATH + "/HeadPoint",
                                                "rightHandPoint": HAND_PATH.format("R") + "/HandPoint",

@@ -40,4 +40,20 @@ TEST(VenomDeath, AVenomShotDeadLeavesTheFieryBurstAtItsBody)
     EXPECT_EQ(battle.Kills(), 1);
 }
 
+// Within its throwing distance of the player the Venom spits: its spit flies from its mouth to
+// the stand and hurts the player when it lands, by the Venom's own damage.
+TEST(VenomSpit, WithinItsDistanceItSpitsAndTheSpitHurtsThePlayer)
+{
+    KindsBattleWorld battle({ZombieModel::Venom});
+    auto* venom = battle.SpawnKind<ZombieVenom>(ZombieModel::Venom, kVenomId);
+    ASSERT_NE(venom, nullptr);
+    ASSERT_TRUE(battle.StepUntilLiving(venom));
+    ASSERT_FALSE(venom->effectVenom.empty()) << "the Venom's template names its spit";
+    // Its throw starts once it is within its distance of the player.
+    ASSERT_TRUE(battle.StepUntil([&] { return venom->CanThrow(); }, 30 * 60));
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.PlayerHits() > 0; }, 30 * 10))
+        << "ten seconds of spitting within reach hurt the player no more";
+    EXPECT_EQ(battle.PlayerDamage(), venom->damage);
+}
+
 } // namespace
