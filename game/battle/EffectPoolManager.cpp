@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/TemplateInstance.h"
+#include "game/enemies/OBThrowByZombie.h"
 #include "game/player/hud/HealthBar.h"
 #include "game/player/abilities/Arrow.h"
 #include "game/battle/fx/HoleBulletEff.h"
@@ -188,7 +189,10 @@ void EffectPoolManager::InitEff(const std::string& path, int32_t num)
             break;
         }
         preloaded.push_back(path);
-        if (effects && instance->name().find("Bullet_Sniper") != std::string::npos) {
+        // The sniper's bullet and the thrown objects (the Venom's spit) have no timer of their own
+        // to give them back: made ahead, they wait in the pool, not where they were made.
+        if (effects && (instance->name().find("Bullet_Sniper") != std::string::npos ||
+                        instance->GetComponent<OBThrowByZombie>())) {
             instance->transform()->SetParent(effects->transform(), false);
             effects->Despawn(instance);
         }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -327,6 +328,10 @@ void OBThrowByZombie::DeadImmediate()
         body->transform()->localPosition(localPos);
         body->transform()->localRotation(engine::Quaternion::identity());
     }
+    // A spit taken from the effect pool (the Venom's) goes back to it once spent; the objects the
+    // other throwers own stay theirs, for the next throw.
+    if (engine::SpawnPool* effects = EffectPoolManager::FindPool(); effects && effects->IsSpawned(gameObject()))
+        EffectPoolManager::DeSpawnEff(transform());
 }
 
 void OBThrowByZombie::DestroyByPhysic()
