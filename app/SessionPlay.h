@@ -130,7 +130,7 @@ private:
     std::map<int32_t, int32_t> bossesFought_; // the campaign's bosses, by zombie id
     int32_t leftBehindPlayed_ = 0;            // campaign battles gone back for
     int32_t battlesStarted_ = 0;              // every battle the player has set off for
-    std::map<int32_t, int32_t> leftBehindSince_; // a left-behind battle, by id: battles started when first seen so
+    std::map<int32_t, int32_t> leftBehindSince_; // battles left behind, by id: battles started when each was first seen
     bool leftBehindChosen_ = false;           // the point being started holds one
     bool bossKinds_ = false; // the map has shown enough bosses for each to count on its own
     int32_t bossChosen_ = 0, bossBattle_ = 0; // the boss of the point being started, its battle

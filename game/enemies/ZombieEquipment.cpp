@@ -1,5 +1,4 @@
 #include "game/enemies/ZombieEquipment.h"
-
 #include "game/enemies/ZombieShieldStateManager.h"
 #include "game/server/downloads/BundleUtil.h"
 
