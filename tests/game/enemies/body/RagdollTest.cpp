@@ -37,11 +37,7 @@ TEST(RagdollEffectTest, OnlyTheForceFormScalesAndExplosionsStartBelowTheGround)
 class RagdollTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        engine::Physics::gravity({0.0f, -9.81f, 0.0f});
-        printf("DBG bip %d zombie %d ignore bip-bip %d bip-0 %d\n", engine::LayerMask::NameToLayer("Bip"), engine::LayerMask::NameToLayer("Zombie"), engine::Physics::GetIgnoreLayerCollision(16, 16), engine::Physics::GetIgnoreLayerCollision(16, 0));
-    }
+    void SetUp() override { engine::Physics::gravity({0.0f, -9.81f, 0.0f}); }
 
     float BodyMass() const
     {
