@@ -107,9 +107,13 @@ void ReleaseObjectId(ObjectId id)
 
 } // namespace detail
 
-Object::Object() : id_(detail::AcquireObjectId(this)) {}
+namespace {
+uint64_t g_lastSerial = 0;
+} // namespace
 
-Object::Object(const Object&) : id_(detail::AcquireObjectId(this)) {}
+Object::Object() : id_(detail::AcquireObjectId(this)), serial_(++g_lastSerial) {}
+
+Object::Object(const Object&) : id_(detail::AcquireObjectId(this)), serial_(++g_lastSerial) {}
 
 Object::~Object()
 {

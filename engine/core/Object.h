@@ -86,6 +86,10 @@ public:
     detail::ObjectId Id() const { return id_; }
     // Unique among live objects.
     int64_t GetInstanceID() const { return (static_cast<int64_t>(id_.generation) << 32) | id_.index; }
+    // Counts up with every object made and is never handed out again: objects compare by it in the
+    // order they were made, whatever was made and destroyed before (an instance id's slot is
+    // reused after a destruction, so ids keep no such order).
+    uint64_t CreationSerial() const { return serial_; }
 
 protected:
     // A copy is a new object: it never shares the original's identity.
@@ -93,6 +97,7 @@ protected:
 
 private:
     detail::ObjectId id_;
+    uint64_t serial_;
 };
 
 } // namespace engine

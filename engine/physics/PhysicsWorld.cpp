@@ -271,7 +271,7 @@ PhysicsBody* PhysicsWorld::BodyOf(const GameObject* go) const
 {
     if (!go)
         return nullptr;
-    auto it = bodies_.find(go->GetInstanceID());
+    auto it = bodies_.find(go->CreationSerial());
     return it == bodies_.end() ? nullptr : it->second.get();
 }
 
@@ -317,7 +317,7 @@ void PhysicsWorld::Forget(const GameObject* go)
 {
     if (!go)
         return;
-    auto it = bodies_.find(go->GetInstanceID());
+    auto it = bodies_.find(go->CreationSerial());
     if (it == bodies_.end())
         return;
     it->second->rigidbody = nullptr; // it may be gone already: keep nothing from it
@@ -382,7 +382,7 @@ PhysicsWorld::BodyNode PhysicsWorld::NewBody()
 
 void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
 {
-    if (auto it = bodies_.find(go.GetInstanceID()); it != bodies_.end()) {
+    if (auto it = bodies_.find(go.CreationSerial()); it != bodies_.end()) {
         RemoveBody(*it->second);
         Retire(it);
         walkDirty_ = true;
@@ -423,7 +423,7 @@ void PhysicsWorld::Rebuild(GameObject& go, const Component* leaving)
     }
     RefreshBody(*body);
     // Listed once it is built, as a body that was never taken apart.
-    node.key() = go.GetInstanceID();
+    node.key() = go.CreationSerial();
     bodies_.insert(std::move(node));
     walkDirty_ = true;
 }
@@ -434,7 +434,7 @@ void PhysicsWorld::RebuildAttached(GameObject& go, const Component* leaving)
         GameObject& c = *child->gameObject();
         if (c.GetComponent<Rigidbody>())
             continue; // its own body takes its children
-        if (bodies_.contains(c.GetInstanceID()) || c.GetComponent<Collider>())
+        if (bodies_.contains(c.CreationSerial()) || c.GetComponent<Collider>())
             Rebuild(c, leaving);
         RebuildAttached(c, leaving);
     }
@@ -749,16 +749,6 @@ const std::vector<PhysicsBody*>& PhysicsWorld::Walk()
     return walk_;
 }
 
-namespace {
-
-uint64_t IdKey(const Transform& t)
-{
-    const detail::ObjectId id = t.Id();
-    return (static_cast<uint64_t>(id.generation) << 32) | id.index;
-}
-
-} // namespace
-
 const Transform* PhysicsWorld::BranchOf(const Transform* t, const Transform* shared)
 {
     if (t == shared)
@@ -791,7 +781,7 @@ void PhysicsWorld::GroupBodies()
 {
     rootScratch_.clear();
     for (size_t i = 0; i < walk_.size(); ++i)
-        rootScratch_.emplace_back(IdKey(*walk_[i]->go->transform()->root()), static_cast<uint32_t>(i));
+        rootScratch_.emplace_back(walk_[i]->go->transform()->root()->CreationSerial(), static_cast<uint32_t>(i));
     std::sort(rootScratch_.begin(), rootScratch_.end());
     syncRoots_.clear();
     syncGroups_.clear();
@@ -811,7 +801,7 @@ void PhysicsWorld::GroupBodies()
         syncRoots_.push_back(SyncRoot{Ref<Transform>(shared->root()), Ref<Transform>(shared)});
         branchScratch_.clear();
         for (size_t n = first; n < end; ++n)
-            branchScratch_.emplace_back(IdKey(*BranchOf(transformAt(n), shared)), rootScratch_[n].second);
+            branchScratch_.emplace_back(BranchOf(transformAt(n), shared)->CreationSerial(), rootScratch_[n].second);
         std::sort(branchScratch_.begin(), branchScratch_.end());
         for (size_t n = 0; n < branchScratch_.size(); ++n) {
             const auto [key, i] = branchScratch_[n];
@@ -1235,7 +1225,7 @@ void PhysicsWorld::FixedStep(float seconds)
                 dynamicOrder_.push_back(body.get());
         }
         std::sort(dynamicOrder_.begin(), dynamicOrder_.end(), [](const PhysicsBody* a, const PhysicsBody* b) {
-            return a->depth != b->depth ? a->depth < b->depth : a->go->GetInstanceID() < b->go->GetInstanceID();
+            return a->depth != b->depth ? a->depth < b->depth : a->go->CreationSerial() < b->go->CreationSerial();
         });
         orderDirty_ = false;
     }
@@ -1366,6 +1356,8 @@ void PhysicsWorld::DeliverContacts()
                 pair.bodyA = b0->owner();
                 pair.bodyB = b1->owner();
                 pair.trigger = c0->isTrigger() || c1->isTrigger();
+                pair.order = {std::min(c0->CreationSerial(), c1->CreationSerial()),
+                              std::max(c0->CreationSerial(), c1->CreationSerial())};
                 pair.relativeVelocity = b1->velocityBeforeStep - b0->velocityBeforeStep;
             }
             if (!pair.trigger && pair.pointCount < pair.points.size()) {
@@ -1385,11 +1377,17 @@ void PhysicsWorld::DeliverContacts()
         auto previous = pairs_.find(key);
         events.push_back({previous == pairs_.end() ? ContactKind::Enter : ContactKind::Stay, &pair});
     }
+    const size_t goingOn = events.size();
     for (auto& [key, pair] : pairs_) {
         if (!current.contains(key))
             events.push_back({ContactKind::Exit, &pair});
     }
     std::swap(pairs_, current);
+    // The maps' order follows the colliders' slots, which hold whatever was destroyed before: the
+    // handlers hear the pairs in the order their colliders were made, the ended ones last.
+    const auto byOrder = [](const ContactEvent& x, const ContactEvent& y) { return x.pair->order < y.pair->order; };
+    std::sort(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(goingOn), byOrder);
+    std::sort(events.begin() + static_cast<std::ptrdiff_t>(goingOn), events.end(), byOrder);
 
     auto touching = [](const PairState& pair) {
         return pair.a && pair.b && pair.a->isActiveAndEnabled() && pair.b->isActiveAndEnabled();

@@ -230,6 +230,8 @@ private:
         Ref<Rigidbody> bodyA;
         Ref<Rigidbody> bodyB;
         bool trigger = false;
+        // The colliders' creation serials, the lower first: the order the pair's events are heard.
+        std::pair<uint64_t, uint64_t> order;
         Vector3 relativeVelocity; // b's velocity minus a's
         // The first four touching points, as seen from a.
         std::array<ContactPoint, 4> points;
@@ -331,10 +333,11 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<Filter> filter_;
-    // By the object's instance id, not its address, in id order: the bodies are walked (and met by
-    // Bullet) in the order their objects were made, parents before the children made after them,
-    // so a seeded run repeats whatever the heap's layout.
-    std::map<int64_t, std::unique_ptr<PhysicsBody>> bodies_;
+    // By the object's creation serial, not its address or instance id: the bodies are walked (and
+    // met by Bullet) in the order their objects were made, parents before the children made after
+    // them, so a seeded run repeats whatever the heap's layout and whatever objects were made and
+    // destroyed before (instance ids reuse the slots of destroyed objects).
+    std::map<uint64_t, std::unique_ptr<PhysicsBody>> bodies_;
     // Map nodes of bodies taken apart, their Bullet objects freed and their lists emptied but
     // keeping their room: a rebuild (a ragdoll's bones as it is made and taken apart) takes one
     // back instead of a new node and body.
@@ -394,7 +397,7 @@ private:
     std::vector<SyncRoot> syncRoots_;
     std::vector<SyncGroup> syncGroups_;
     std::vector<SyncEntry> syncEntries_;
-    std::vector<std::pair<uint64_t, uint32_t>> rootScratch_; // (root's or branch's id, place in walk_)
+    std::vector<std::pair<uint64_t, uint32_t>> rootScratch_; // (root's serial or branch's, place in walk_)
     std::vector<std::pair<uint64_t, uint32_t>> branchScratch_;
     // The pose epoch the last sync started, the pose clock then, and the layer clock it saw.
     uint64_t syncEpoch_ = 0;

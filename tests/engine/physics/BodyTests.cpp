@@ -779,3 +779,68 @@ TEST(CharacterJointTest, ARagdollOfTwoBodiesStaysWithinItsTwistLimits)
 }
 
 } // namespace
+
+namespace {
+
+// A heap of balls dropped on a floor, each listening: where they end and what they heard.
+struct HeapRun
+{
+    std::vector<Vector3> rest;
+    std::vector<std::string> heard;
+};
+
+HeapRun DropAHeap()
+{
+    World world;
+    HeapRun run;
+    GameObject* floor = world.CreateObject("Floor");
+    floor->AddComponent<BoxCollider>()->size({4, 1, 4});
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "Ball" + std::to_string(i);
+        Rigidbody* ball = MakeBall(
+            world, name.c_str(),
+            {0.1f * static_cast<float>(i % 3), 1.0f + 0.9f * static_cast<float>(i), 0.05f * static_cast<float>(i % 2)},
+            0.4f);
+        ball->gameObject()->AddComponent<ContactLog>()->log = &run.heard;
+        balls.push_back(ball);
+    }
+    for (int i = 0; i < 150; ++i)
+        world.Step(kStep);
+    for (Rigidbody* ball : balls)
+        run.rest.push_back(ball->transform()->position());
+    return run;
+}
+
+} // namespace
+
+TEST(PhysicsOrderTest, ASimulationPlaysTheSameWhateverWasMadeAndDestroyedBefore)
+{
+    Physics::gravity({0.0f, -9.81f, 0.0f});
+    const HeapRun first = DropAHeap();
+    ASSERT_EQ(first.rest.size(), 8u);
+    // The balls fell onto each other and spread: the run is worth comparing.
+    EXPECT_GT(std::count_if(first.heard.begin(), first.heard.end(),
+                            [](const std::string& line) { return line.find("collide Ball") != std::string::npos; }),
+              0);
+
+    // Thousands of objects made and destroyed last first: the next ones take their slots, the
+    // later made in the lower slots.
+    {
+        World churn;
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 3000; ++i)
+            made.push_back(churn.CreateObject("Churn"));
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            churn.DestroyImmediate(*it);
+    }
+    const HeapRun second = DropAHeap();
+    ASSERT_EQ(second.rest.size(), first.rest.size());
+    for (size_t i = 0; i < first.rest.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(second.rest[i].x, first.rest[i].x);
+        EXPECT_EQ(second.rest[i].y, first.rest[i].y);
+        EXPECT_EQ(second.rest[i].z, first.rest[i].z);
+    }
+    EXPECT_EQ(second.heard, first.heard);
+}

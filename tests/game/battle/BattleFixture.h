@@ -9,6 +9,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
@@ -219,6 +220,10 @@ protected:
 
     engine::MemoryKeyValueStore store;
     engine::ScopedKeyValueStoreOverride storeOverride{store};
+    // Each test draws from a stream of its own, seeded as a fresh process's: what the tests before
+    // it drew changes nothing.
+    engine::RandomStream random{0};
+    engine::ScopedRandomOverride randomOverride{random};
     engine::World world;
     engine::SceneLoader scenes{world};
     KSystem* system = nullptr;
