@@ -153,15 +153,15 @@ def looks():
 # destroyed objects (1 fuel tank, 2 nitrogen tank, 3 event object), 4 casino gold (object: the least
 # payout), 5 multi-kills, 6 hats shot off.
 # The box event's tasks pay tokens at a rate that opens the silver crate (100 tokens) within a
-# day's play: two or three of a day's tasks.
+# day's play: any two of a day's tasks (each pays 50 or more).
 TASKS = [
     (1, 200101, -1, 30, 50, "Event: kill {0} zombies"),
-    (0, 200102, -1, 10, 40, "Event: score {0} headshots on event zombies"),
-    (1, 200103, 1, 10, 25, "Event: kill {0} walkers"),
-    (3, 200104, 1, 2, 40, "Event: blow up {0} fuel tanks"),
-    (4, 200105, 10, 1, 25, "Event: win {0} gold or more in one casino prize"),
-    (5, 200106, -1, 3, 50, "Event: get {0} multi-kills"),
-    (6, 200107, -1, 5, 40, "Event: shoot the hats off {0} zombies"),
+    (0, 200102, -1, 10, 50, "Event: score {0} headshots on event zombies"),
+    (1, 200103, 1, 10, 50, "Event: kill {0} walkers"),
+    (3, 200104, 1, 2, 50, "Event: blow up {0} fuel tanks"),
+    (4, 200105, 10, 1, 50, "Event: win {0} gold or more in one casino prize"),
+    (5, 200106, -1, 3, 60, "Event: get {0} multi-kills"),
+    (6, 200107, -1, 5, 50, "Event: shoot the hats off {0} zombies"),
     (2, 200108, -1, 3, 75, "Event: complete {0} other event quests"),
 ]
 

@@ -113,13 +113,13 @@ TEST_F(LiveEventBoot, TheServerSwitchesTheShippedEventOnAndItsTasksCountByTypeAn
     EventQuestManager::Counter(EventQuestType::KillEventZombies, 1, 5);
     EXPECT_EQ(task(1, -1).curCounter, 2);
     EXPECT_EQ(task(1, 1).curCounter, 1);
-    // Two fuel tanks complete their task; it pays its 40 tokens once.
+    // Two fuel tanks complete their task; it pays its 50 tokens once.
     EventQuestManager::Counter(EventQuestType::Destroy, 2, 1);
     ASSERT_EQ(task(3, 1).status, 1);
     const int32_t tokens = system->userData.lazyEventTokens;
     EventQuestManager::Claim(task(3, 1));
     EventQuestManager::Claim(task(3, 1));
-    EXPECT_EQ(system->userData.lazyEventTokens - tokens, 40);
+    EXPECT_EQ(system->userData.lazyEventTokens - tokens, 50);
     EXPECT_EQ(task(2, -1).curCounter, 1) << "a completion counts for the completions task";
 }
 
