@@ -610,10 +610,11 @@ void AnswerMapDialogs(const MapLook::Report& report)
         for (const engine::Ref<engine::UILabel>* line : {&offer->lblTile1, &offer->lblTile2})
             if (const engine::UILabel* label = line->Get(); label && !label->text().empty())
                 title += (title.empty() ? "" : " ") + label->text();
-        report(fmt::format("session: the popup queue offers \"{}\" ({} offer {}, pack {}), {}; the player taps later",
+        const std::string countdown = Text(offer->countDownTimeLbl);
+        report(fmt::format("session: the popup queue offers \"{}\" ({} offer {}, pack {}){}; the player taps later",
                            title, RecommendPackMng::TypeName(offer->curPackType),
                            offer->promosCof ? offer->promosCof->id : -1, offer->currDisplayPackID,
-                           Text(offer->countDownTimeLbl)));
+                           countdown.empty() ? "" : ", " + countdown));
         offer->BtnLater();
     }
 }
