@@ -6,7 +6,7 @@ dialog, the upgrade screen with the fixed pack cards, the pass-bought popup; and
 texts. Paths inside a template are from its root; "./" paths are from the component's own object."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, glove_detail, label, node, panel, slider, sprite, dimming_blocker, touch_blocker, write
+from gen_quest_ui import CAMERA, ROOT, button, glove_detail, label, node, panel, slider, sprite, dimming_blocker, text_box, touch_blocker, write
 from text_table import put_texts
 
 TEXTS = {
@@ -37,13 +37,6 @@ BP = os.path.join(ROOT, "BattlePass")
 
 def texts():
     put_texts(TEXTS)
-
-
-def text_box(size, width, height, depth):
-    """A label of several lines with room for them, so that its text keeps its size."""
-    box = label("", size, width, depth)
-    box["fields"]["height"] = height
-    return box
 
 
 def collider(w, h):

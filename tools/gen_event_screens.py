@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_quest_ui import CAMERA, ROOT, button, label, node, panel, slider, sprite, touch_blocker, tween, write  # noqa: E402
+from gen_quest_ui import CAMERA, ROOT, button, dimming_blocker, label, node, panel, slider, sprite, text_box, touch_blocker, tween, write  # noqa: E402
 from gen_store_content import load_json, write_json  # noqa: E402
 from gen_event_content import EVENTS, read_table, table  # noqa: E402
 from text_table import put_texts  # noqa: E402
@@ -33,7 +33,7 @@ TEXTS = {
     5394: "Every rank or tier you reach pays its rewards once: tap CLAIM.",
     5439: "Complete event tasks to collect event tokens.",
     5440: "Spend tokens to open the silver or the golden crate.",
-    5441: "Every crate counts its openings towards a big win.",
+    5441: "A crate with a bar counts its openings towards a big win.",
 }
 # The event's own texts (the event bundle's table).
 EVENT_TEXTS = {
@@ -175,9 +175,10 @@ def box_screen():
                     button("BtnExit", (109, 281, 0), "Hide", "BACK", 120, 56, "", back=True)]),
             ]),
             node("Info", components=[panel(220)], children=[
+                dimming_blocker(),  # the screen's buttons under the rules take no taps
                 node("Background", components=[sprite("popup_bg", 800, 500, 221)]),
                 node("Title", (0, 200, 0), [label("", 30, 600, 223)]),
-                node("Text", (0, 0, 0), [label("", 20, 700, 223)]),
+                node("Text", (0, 0, 0), [text_box(20, 700, 330, 223)]),  # the rules: several lines
                 button("BtnClose", (0, -200, 0), "HideInfo", "OK", 160, 56, "", back=True, sprite_name="btn_btnok",
                        depth=224),
             ], active=False),
@@ -292,9 +293,10 @@ def rank_screen():
             button("BtnTokens", (380, -300, 0), "GotoStoreForToken", "TOKENS", 180, 56, ""),
             button("BtnExit", (410, 300, 0), "Hide", "BACK", 120, 56, "", back=True),
             node("Info", components=[panel(220)], children=[
+                dimming_blocker(),  # the screen's buttons under the rules take no taps
                 node("Background", components=[sprite("popup_bg", 800, 500, 221)]),
                 node("Title", (0, 200, 0), [label("", 30, 600, 223)]),
-                node("Text", (0, 0, 0), [label("", 20, 700, 223)]),
+                node("Text", (0, 0, 0), [text_box(20, 700, 330, 223)]),  # the rules: several lines
                 button("BtnClose", (0, -200, 0), "HideInfo", "OK", 160, 56, "", back=True, sprite_name="btn_btnok",
                        depth=224),
             ], active=False),

@@ -28,6 +28,13 @@ def label(text, size=22, width=300, depth=32):
                                           "depth": depth}}
 
 
+def text_box(size, width, height, depth):
+    """A label of several lines with room for them, so that its text keeps its size."""
+    box = label("", size, width, depth)
+    box["fields"]["height"] = height
+    return box
+
+
 def sprite(name, w, h, depth=30, atlas=None):
     fields = {"spriteName": name, "width": w, "height": h, "depth": depth}
     if atlas:

@@ -2,7 +2,8 @@
 
 // The box event's screen: the player spends event tokens on the silver or the golden crate; each
 // opening rolls its rewards, grants them and saves at once, and then only shows them, one by one,
-// as the crate bursts open. Every crate counts its openings towards its big-win opening.
+// as the crate bursts open. A crate with a big-win cycle counts its openings towards its big-win
+// opening.
 
 #include <cstdint>
 #include <string>
