@@ -523,18 +523,21 @@ template <typename Screen> void Use(void (Screen::*button)())
         (screen->*button)();
 }
 
-// The timed event's screen: its info, then a silver crate when the event tokens the player
-// holds pay for one; a battle-pass event's screen is its pass, a rank event's its ranks.
+// The box event's rules, opened once its crate (if any) is revealed: since when they are up.
+std::optional<double> eventRulesSince;
+constexpr double kRulesReadSeconds = 1.5;
+
+// The timed event's screen: a silver crate when the event tokens the player holds pay for one; a
+// battle-pass event's screen is its pass, a rank event's its ranks.
 void OpenEventCrate(const MapLook::Report& report)
 {
     PlayBattlePass(report);
     BrowseBattlePassOffers(report);
     ClaimEventRanks(report);
-    Use(&HalloweenEvent::ShowInfo);
-    Use(&HalloweenEvent::HideInfo);
+    eventRulesSince.reset();
     KSystem* system = KSystem::instance();
-    HalloweenEvent* screen = engine::FindObjectOfType<HalloweenEvent>(false);
-    if (!system || !screen || !screen->gameObject()->activeInHierarchy())
+    HalloweenEvent* screen = app::Shown<HalloweenEvent>();
+    if (!system || !screen)
         return;
     const int32_t before = system->lazyEventTokens();
     const int32_t cost = LazyEventController::GetTokensCost(static_cast<int32_t>(LazyEventCrate::CHEAP));
@@ -549,10 +552,38 @@ void OpenEventCrate(const MapLook::Report& report)
         report(fmt::format("session: opens the timed event's silver crate for {} tokens, tokens left {}",
                            before - system->lazyEventTokens(), system->lazyEventTokens()));
 }
+
+// The crate's opening runs as any box's; then the box event's rules are read for a moment and
+// closed again.
+bool TakeRewardsThenReadRules(const MapLook::Report& report, double seconds)
+{
+    if (!TakeBoxRewards(report, seconds))
+        return false;
+    HalloweenEvent* screen = app::Shown<HalloweenEvent>();
+    const auto rulesUp = [screen] { return screen && screen->goInfo.Get() && screen->goInfo->activeInHierarchy(); };
+    if (!eventRulesSince) {
+        const bool open = screen && screen->goContent.Get() && screen->goContent->activeInHierarchy();
+        if (!open)
+            return true;
+        screen->ShowInfo();
+        if (!rulesUp())
+            return true;
+        eventRulesSince = seconds;
+        return false;
+    }
+    if (rulesUp() && seconds < *eventRulesSince + kRulesReadSeconds)
+        return false;
+    if (rulesUp())
+        screen->HideInfo();
+    eventRulesSince.reset();
+    report("session: the box event's rules read and closed");
+    return true;
+}
+
 // The day's timed event, the options and the gift wheel come first: a visit's looks meet
 // them before the screens that the claims' looks visit again.
 constexpr std::array<MapScreen, 16> kMapScreens = {{
-    {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate, &TakeBoxRewards},
+    {"timed event", [](ControlMap2D& m) { m.OpenHalloweenEvent(); }, &OpenEventCrate, &TakeRewardsThenReadRules},
     {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }, &TryOptions},
     {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
     {"quests", [](ControlMap2D& m) { m.OpenQuest(); },

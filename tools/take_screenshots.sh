@@ -17,8 +17,8 @@
 #           the bank's seven tabs (the skin tab on the P90), the weapon shop on a gun and its skins;
 #   screens the seasoned player by tools/screenshots-screens.input: the map's screens, each
 #           closed by the back key (the casino, the quests with their rank, the awards, the
-#           options, the friends, free cash, the item-collection event, the box event, the boss
-#           challenge, the recommended pack, the endless and challenge points);
+#           options, the friends, free cash, the item-collection event, the box event and its
+#           rules, the boss challenge, the recommended pack, the endless and challenge points);
 #   rank    the seasoned player on the 14th, by tools/screenshots-events.input: the rank event;
 #   pass    the seasoned player on the 24th, by tools/screenshots-events.input: the battle pass,
 #           with the info that opens over it and without;
@@ -165,6 +165,7 @@ pick screens friends "tap-name 5btnAddFriend"
 pick screens free-cash "message box: FREE GOLD"
 pick screens item-event "input 60.000 tap 127 383"
 pick screens box-event "input 66.000 tap-name EventButton/Btn"
+pick screens box-event-info "input 67.500 tap-name BtnInfo"
 pick screens boss-challenge "input 72.000 tap-name BossButton/Btn"
 pick screens recommended-pack "tap-name BtnRecommendPack"
 pick screens endless "input 93.000 tap 510 143"
