@@ -61,6 +61,8 @@ std::string Actions(const BattleActions& a)
         text += fmt::format(", revives taken {} declined {}", a.revivesTaken, a.revivesDeclined);
     if (a.videosWatched + a.videosDeclined > 0)
         text += fmt::format(", results' videos watched {} declined {}", a.videosWatched, a.videosDeclined);
+    if (a.rages > 0)
+        text += fmt::format(", rages {}", a.rages);
     if (a.scopes > 0)
         text += fmt::format(", scoped {} times", a.scopes);
     if (a.switches > 0)

@@ -1112,6 +1112,8 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     endless_ = kind == "Endless";
     paused_ = false;
     holding_ = false;
+    raging_ = false;
+    rageInHold_ = false;
     reviveAnswered_ = false;
     offerAnswered_ = false;
     leaving_ = Leaving::No;
@@ -1340,6 +1342,16 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     PlayerController* player = system->player.Get();
     if (!hud || !player || player->isDead())
         return;
+    if (player->IsPow() && !raging_) {
+        ++actions_.rages;
+        report(fmt::format("session: battle {}: the player rages at {} health", number, player->curHP()));
+    } else if (!player->IsPow() && raging_ && rageInHold_) {
+        // The rage of a last stand is over: the player stops shooting again.
+        rageInHold_ = false;
+        if (holding_)
+            HoldFire(true);
+    }
+    raging_ = player->IsPow();
     // While it holds fire the player looks around with a finger now and then.
     const int32_t drags = tools_.drags();
     if (tools_.LookAround(now, system->autoPlay()->isAutoPlayBattle)) {
@@ -1384,6 +1396,17 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         heldHealth_ = player->curHP();
         heldUnhurtSince_ = now;
         report(fmt::format("session: battle {}: the player stops shooting", number));
+    }
+    if (holding_ && !rageInHold_ && hud->ReadyForRage() && Gameplay::instance()->isPlayerLowHP) {
+        // Low on health while it holds fire, the player takes the glowing rage button as a last
+        // stand: the rage turns the view from zombie to zombie and the player shoots through it.
+        if (const ZombiePoolManager* pool = ZombiePoolManager::Current(); pool && pool->NumOfActiveZombie() > 0) {
+            rageInHold_ = true;
+            HoldFire(false);
+            hud->BtnPowOnClick();
+            report(fmt::format("session: battle {}: in danger while holding fire, the player takes the rage", number));
+            return;
+        }
     }
     if (holding_) {
         // A spell of held fire waits for the zombies to come; one that cannot reach the player

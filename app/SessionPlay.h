@@ -29,6 +29,7 @@ struct BattleActions
 {
     int32_t fire = 0, frost = 0, lightning = 0; // abilities used
     int32_t grenades = 0, aidKits = 0, gunSwaps = 0, pauses = 0;
+    int32_t rages = 0;    // rages taken (the rage button, at low health)
     int32_t scopes = 0;   // the sniper's scope raised
     int32_t switches = 0; // turns with the stand-point switch
     int32_t revivesTaken = 0, revivesDeclined = 0;
@@ -46,7 +47,8 @@ struct BattleActions
 // kind there, the gun trial, the challenges...), the one it has played least; on a map that shows
 // three bosses or more, each boss a kind of its own; ties by its seed; in a battle it uses its
 // abilities, grenades and aid kits, swaps guns, pauses and resumes once in a while, stops shooting
-// for a spell in some battles (so that it loses some), and answers the revive dialog: it takes the
+// for a spell in some battles (so that it loses some; low on health then, it takes the rage as a
+// last stand and shoots through it), and answers the revive dialog: it takes the
 // revive (for gold, or for a video when gold is short) or declines it, in turn; it leaves a battle
 // that stands still from the pause screen, and on the results watches the video offer or turns it
 // down, in turn. It acts through the same handlers the player's taps reach.
@@ -155,6 +157,7 @@ private:
     int32_t heldGun_ = 0;                  // the gun in hand
     double heldFor_ = 0, foughtAt_ = 0;    // the seconds fought with it, the last frame of fighting
     bool paused_ = false, holding_ = false, reviveAnswered_ = false;
+    bool raging_ = false, rageInHold_ = false; // the player rages; a rage taken while holding fire
     enum class Leaving
     {
         No,

@@ -26,6 +26,7 @@
 #include "game/event_modes/TargetObject.h"
 #include "game/player/hud/BattleHud.h"
 #include "game/player/BattlePlayer.h"
+#include "game/tutorial/AutoPlay.h"
 
 namespace {
 
@@ -270,6 +271,9 @@ bool Gameplay::AutoFindTarget()
             battleplayer::SetForward((info.headPoint - AimOrigin()).normalized());
         }
     }
+    // The rage turns the view; the automatic player pulls the trigger once it is on the target.
+    if (KSystem* system = KSystem::instance(); system && system->autoPlay()->isAutoPlayBattle)
+        system->autoPlay()->AutoShotWhenRage(target ? &*target : nullptr, stone.Get());
     if (target || stone)
         return true;
     for (const ZombieSpawned& z : wave->zombieList)

@@ -310,6 +310,26 @@ TEST_F(BattleFromMapTest, TheLightningButtonStrikesTheZombiesAndStartsItsCooldow
     EXPECT_EQ(player->spAbLight->status, SpAbStatus::Ready);
 }
 
+// The rage slows the zombies and turns the view from one to the next; the automatic player only
+// pulls the trigger, once the aim is on its mark, so the zombies fall while the rage lasts.
+TEST_F(BattleFromMapTest, DuringTheRageTheAutomaticPlayerShootsWhereTheRageAims)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_NO_FATAL_FAILURE(WaitForZombies(2));
+    MainUIEvent* hud = MainUIController::RunningHud();
+    ASSERT_NE(hud, nullptr);
+    AutoPlay* bot = system->autoPlay();
+    // The finger is off the trigger when the rage starts.
+    hud->SimulateFireButtonFressed(false);
+    bot->isShot = false;
+    bot->isAutoPlayBattle = true;
+    hud->BtnPowOnClick();
+    ASSERT_TRUE(PlayUntil([&] { return player->IsPow(); }, 10));
+    const int32_t killedBefore = Gameplay::Find()->currentZombieDestroyed;
+    ASSERT_TRUE(PlayUntil([&] { return !player->IsPow(); }, 60 * 10)) << "the rage never ended";
+    EXPECT_GT(Gameplay::Find()->currentZombieDestroyed, killedBefore);
+}
+
 TEST_F(BattleFromMapTest, AGrenadeFromItsButtonGoesOffOnItsFuseAndHurtsTheZombiesAroundIt)
 {
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
