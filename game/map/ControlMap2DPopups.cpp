@@ -28,7 +28,6 @@
 #include "game/quests/QuestClock.h"
 #include "game/server/ServerConfigManager.h"
 #include "game/shop/ControlShop.h"
-#include "game/shop/ControlShop.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
@@ -160,28 +159,14 @@ void ControlMap2D::CheckUpgradeGunSuggestion()
             KMessageBox* box = Box();
             if (!box)
                 return;
-            box->Show(
+            box->ShowCustom(
                 KMessageType::Question, "Tips from HQ", "Do you want to upgrade your guns?",
                 [] {
-                    KSystem* system = KSystem::instance();
-                    if (system) {
-                        // The stronger of the two equipped guns (slot 1 on a tie).
-                        const auto& equipped = system->userData.equipedItems;
-                        auto gunIn = [&](int32_t slot) {
-                            auto it = equipped.find(slot);
-                            return it == equipped.end() ? 0 : it->second;
-                        };
-                        const int32_t gun1 = gunIn(1), gun2 = gunIn(2);
-                        const UpgradeWeaponRecord* row1 = GetCurEquipedGunBattle(*system, 1);
-                        const UpgradeWeaponRecord* row2 = GetCurEquipedGunBattle(*system, 2);
-                        (void)row1;
-                        (void)row2;
-                        const int32_t gun = gun1 != 0 ? gun1 : gun2;
-                        ControlShop::Open(gun);
-                    }
+                    if (KSystem* system = KSystem::instance())
+                        ControlShop::Open(StrongerEquippedGun(*system));
                     KMessageBox::HideExisting();
                 },
-                [] { KMessageBox::HideExisting(); });
+                [] { KMessageBox::HideExisting(); }, "UPGRADE", "CANCEL");
         },
         PN::UPGRADEGUN, PT::MESSAGEBOX);
 }

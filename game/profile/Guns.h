@@ -16,6 +16,9 @@ struct Color32;
 // there is none. May create the sniper gun's spare bullets.
 const UpgradeWeaponRecord* GetCurEquipedGun(KSystem& system, int32_t indexEquip);
 const UpgradeWeaponRecord* GetCurEquipedGunBattle(const KSystem& system, int32_t indexEquip);
+// The gun of the two equipped slots that hits harder, as the battle counts its damage; the first
+// slot's on a tie, 0 when neither slot holds an owned gun.
+int32_t StrongerEquippedGun(const KSystem& system);
 const UpgradeWeaponRecord* GetCurEquipedGunTrial(const KSystem& system, int32_t indexEquip, int32_t gunId);
 const UpgradeWeaponRecord* GetOwnedGunConfigById(const KSystem& system, int32_t gunid);
 const UpgradeWeaponRecord* GetDefaultGun(const KSystem& system);

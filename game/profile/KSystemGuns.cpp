@@ -20,6 +20,7 @@
 #include "game/events/GunTrainManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/Missions.h"
+#include "game/player/GunStats.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/Guns.h"
 #include "game/profile/WalletNotice.h"
@@ -115,6 +116,15 @@ const UpgradeWeaponRecord* GetCurEquipedGunBattle(const KSystem& system, int32_t
     if (!guns || !guns->GetConfigByID(slot->second))
         return nullptr;
     return GetOwnedGunConfigById(system, slot->second);
+}
+
+int32_t StrongerEquippedGun(const KSystem& system)
+{
+    const UpgradeWeaponRecord* first = GetCurEquipedGunBattle(system, DataPlayerDefault::Default_SlotEqui1);
+    const UpgradeWeaponRecord* second = GetCurEquipedGunBattle(system, DataPlayerDefault::Default_SlotEqui2);
+    if (!first || !second)
+        return first ? first->idItem : second ? second->idItem : 0;
+    return GunStats::damage_(*second) > GunStats::damage_(*first) ? second->idItem : first->idItem;
 }
 
 const UpgradeWeaponRecord* GetCurEquipedGunTrial(const KSystem& system, int32_t indexEquip, int32_t gunId)

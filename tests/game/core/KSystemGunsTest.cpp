@@ -107,6 +107,37 @@ TEST_F(KSystemGunsTest, EquippingAndSwapping)
     EXPECT_FALSE(system->isGameResourceChanged);
 }
 
+// The upgrade suggestion after a lost battle opens the shop on the harder-hitting equipped gun.
+// The weapon table's damage: gun 1 hits 20 at level 1, 22 at level 2 and 24 at level 3; gun 4
+// hits 22 at level 1.
+TEST_F(KSystemGunsTest, TheStrongerEquippedGunIsTheOneThatHitsHarderTheFirstSlotsOnATie)
+{
+    struct Case
+    {
+        int32_t first, second, levelOfGun1, stronger;
+    };
+    const Case cases[] = {
+        {1, 4, 1, 4}, // the second slot's gun hits harder
+        {4, 1, 1, 4}, // the first slot's
+        {1, 4, 3, 1}, // the levels count, not the guns
+        {1, 4, 2, 1}, // 22 and 22: the first slot's
+        {4, 1, 2, 4},
+        {0, 4, 1, 4}, // a single gun
+        {1, 0, 1, 1},
+        {0, 0, 1, 0}, // none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " and " << c.second << ", gun 1 at " << c.levelOfGun1);
+        system->userData.inventory = {{1, c.levelOfGun1}, {4, 1}};
+        system->userData.equipedItems.clear();
+        if (c.first)
+            system->userData.equipedItems[0] = c.first;
+        if (c.second)
+            system->userData.equipedItems[1] = c.second;
+        EXPECT_EQ(StrongerEquippedGun(*system), c.stronger);
+    }
+}
+
 TEST_F(KSystemGunsTest, AnEndedGunSaleIsClearedWithOneEvent)
 {
     int saleEvents = 0;
