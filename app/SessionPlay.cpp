@@ -44,6 +44,7 @@
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/Missions.h"
+#include "game/offers/PiggyBankUI.h"
 #include "game/profile/MiniEventStoreData.h"
 #include "game/player/GunController.h"
 #include "game/player/MainUIEvent.h"
@@ -1114,6 +1115,8 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     holding_ = false;
     raging_ = false;
     rageInHold_ = false;
+    piggyLooked_ = false;
+    piggyClosesAt_ = -1.0;
     reviveAnswered_ = false;
     offerAnswered_ = false;
     leaving_ = Leaving::No;
@@ -1170,6 +1173,7 @@ void SessionPlayer::Results(int32_t number, const Report& report)
         system->autoPlay()->isAutoProcessMission = true;
         system->autoPlay()->CheckNewAction();
     }
+    LookIntoPiggyBank(number, report, now);
     if (offerAnswered_)
         return;
     ControlResult* results = engine::FindObjectOfType<ControlResult>(true);
@@ -1192,6 +1196,40 @@ void SessionPlayer::Results(int32_t number, const Report& report)
         report(fmt::format("session: battle {}: turns the results' video offer down", number));
         offer->OnCloseClick();
     }
+}
+
+void SessionPlayer::LookIntoPiggyBank(int32_t number, const Report& report, double now)
+{
+    // The piggy bank fills on the results of a won battle. Now and then the player taps the pig to
+    // see the gold it holds, reads the popup a moment and closes it (it does not buy it open).
+    PiggyBankUI* piggy = engine::FindObjectOfType<PiggyBankUI>(false);
+    if (!piggy)
+        return;
+    engine::GameObject* popup = piggy->PiggyPopup.Get();
+    if (popup && popup->activeInHierarchy()) {
+        if (piggyClosesAt_ < 0.0) {
+            piggyClosesAt_ = now + 1.5;
+        } else if (now >= piggyClosesAt_) {
+            piggyClosesAt_ = -1.0;
+            engine::Transform* close = popup->transform()->Find("Frame/BtnClose");
+            if (!close || !FingerTap(close->gameObject()))
+                piggy->PopupPiggy_CloseButton_OnClick();
+            report(fmt::format("session: battle {}: reads the piggy bank's offer ({} gold saved) and closes it", number,
+                               piggy->CurGoldNum));
+        }
+        return;
+    }
+    engine::GameObject* icon = piggy->PiggyIcon.Get();
+    if (piggyLooked_ || !icon || !icon->activeInHierarchy())
+        return;
+    piggyLooked_ = true;
+    if (!Chance(0.5))
+        return;
+    report(fmt::format("session: battle {}: taps the piggy bank on the results ({} gold saved)", number,
+                       piggy->CurGoldNum));
+    engine::Transform* pig = icon->transform()->Find("Pig");
+    if (!pig || !FingerTap(pig->gameObject()))
+        piggy->IconPiggy_OnClick();
 }
 
 void SessionPlayer::HoldFire(bool hold)

@@ -89,6 +89,7 @@ public:
     // Every frame of a battle's end: the results screen's video offer, watched in one battle,
     // turned down in the next, while the automatic player waits with its quit.
     void Results(int32_t number, const Report& report);
+    void LookIntoPiggyBank(int32_t number, const Report& report, double now);
     // The battle is over: the automatic player fights again in the next one.
     const BattleActions& BattleEnds();
 
@@ -190,6 +191,8 @@ private:
     bool stuckTold_ = false;
     bool offerAnswered_ = false;
     double offerWatchedUntil_ = -1; // the automatic player's quit waits for the video's reward
+    bool piggyLooked_ = false;      // the piggy bank's icon of these results was seen
+    double piggyClosesAt_ = -1;     // when the player closes the piggy bank's popup
     int32_t offersSeen_ = 0;
     int64_t videosPaidBefore_ = 0; // the profile's paid results' videos when the last one started
     int32_t revivesSeen_ = 0; // over the session: the first revive is taken, the next declined...
