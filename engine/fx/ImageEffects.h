@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/PixelFilter.h"
 
 namespace engine {
 
@@ -27,8 +28,9 @@ private:
     std::shared_ptr<Material> material_;
 };
 
-// The grey view of the rage mode: colours mixed toward their luminance.
-class GrayscaleEffect : public ImageEffect
+// The grey view of the rage mode: colours mixed toward their luminance; the window's renderer
+// draws it over what its camera drew.
+class GrayscaleEffect : public ImageEffect, public PixelFilter
 {
 public:
     GrayscaleEffect() { shader = "Hidden/Grayscale Effect"; }
@@ -37,6 +39,9 @@ public:
 
     // What a pixel of that colour becomes.
     Color Apply(const Color& color) const;
+
+    bool FilterOn() const override { return isActiveAndEnabled(); }
+    Color Filter(const Color& color) const override { return Apply(color); }
 };
 
 // Frames left to linger over the next ones.

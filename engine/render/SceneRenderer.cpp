@@ -7,6 +7,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelFilter.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -215,7 +216,24 @@ void SceneRenderer::DrawCameras(Rasterizer& raster)
     for (const Camera* camera : cameras) {
         raster.ClearDepth();
         RenderCamera(*camera, raster);
+        ApplyFilters(*camera, raster.target());
         ++stats_.cameras;
+    }
+}
+
+void SceneRenderer::ApplyFilters(const Camera& camera, Image& target)
+{
+    const auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (const PixelFilter* filter : camera.gameObject()->GetComponents<PixelFilter>()) {
+        if (!filter->FilterOn())
+            continue;
+        for (size_t at = 0; at + 3 < target.pixels.size(); at += 4) {
+            uint8_t* p = target.pixels.data() + at;
+            const Color out = filter->Filter(Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f));
+            p[0] = byte(out.r);
+            p[1] = byte(out.g);
+            p[2] = byte(out.b);
+        }
     }
 }
 

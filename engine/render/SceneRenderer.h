@@ -83,6 +83,8 @@ public:
     // One camera's meshes into what the rasterizer holds (depth is kept, so call ClearDepth
     // between cameras).
     void RenderCamera(const Camera& camera, Rasterizer& raster);
+    // The full-screen filters on the camera's object, over the picture as it stands.
+    static void ApplyFilters(const Camera& camera, Image& target);
     // A UI draw list over what the rasterizer holds, with the meshes that stand in the UI cameras'
     // trees (a zombie on a preview card, a model in a shop): each drawn through its UI camera's
     // view, lit as the scene is, over its panel's pictures and under its panel's text and every

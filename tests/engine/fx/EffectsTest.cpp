@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Core.h"
 #include "engine/fx/ImageEffects.h"
 #include "engine/fx/Light.h"
 #include "engine/fx/LineRenderer.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace {
 
@@ -102,6 +109,45 @@ TEST(ImageEffects, AreFlagsWithSettingsAndMakeTheirMaterialOnce)
     auto* outline = camera->AddComponent<engine::OutlineEffect>();
     outline->color = Color(0, 1, 0, 1);
     EXPECT_TRUE(outline->enabled());
+}
+
+// The rage's grey view over what the main camera drew: the lit red of a wall straight ahead
+// becomes the grey of red's luminance (0.299 of it), and red again once the effect is off.
+TEST(ImageEffects, TheGreyViewIsDrawnOverWhatItsCameraDrew)
+{
+    engine::World world;
+    auto* camera = world.CreateObject("Main Camera");
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject* wall = world.CreateObject("Wall");
+    wall->transform()->position(Vector3(0.0f, 0.0f, 5.0f));
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices({{-50, -50, 0}, {50, -50, 0}, {50, 50, 0}, {-50, 50, 0}});
+    mesh->triangles({0, 2, 1, 0, 3, 2, 0, 1, 2, 0, 2, 3});
+    wall->AddComponent<engine::MeshFilter>()->mesh = mesh;
+    auto material = std::make_shared<engine::Material>("Unlit");
+    material->color(Color(1, 0, 0, 1));
+    wall->AddComponent<engine::Renderer>()->sharedMaterial(material);
+    auto* grey = camera->AddComponent<engine::GrayscaleEffect>();
+    engine::SceneRenderer renderer;
+    engine::Image image{64, 36};
+    const auto middle = [&] {
+        const uint8_t* p = image.at(32, 18);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    grey->enabled(false);
+    renderer.RenderFrame(image);
+    const std::array<int, 3> red = middle();
+    ASSERT_GT(red[0], 100);
+    EXPECT_EQ(red[1], 0);
+    EXPECT_EQ(red[2], 0);
+    grey->enabled(true);
+    renderer.RenderFrame(image);
+    const int expected = static_cast<int>(std::lround(0.299 * red[0]));
+    for (int channel : middle())
+        EXPECT_NEAR(channel, expected, 1);
+    grey->enabled(false);
+    renderer.RenderFrame(image);
+    EXPECT_EQ(middle(), red);
 }
 
 } // namespace
