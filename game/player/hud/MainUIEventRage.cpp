@@ -104,9 +104,12 @@ void MainUIEvent::UpdatePowBar()
     Gameplay* battle = Gameplay::Find();
     if (!p)
         return;
-    // 1. The countdown of the running rage.
-    if (p->IsPow()) {
-        const float left = battle ? battle->timePow - battle->currentTimePow : 0.0f;
+    // 1. The countdown of the running rage. The battle starts the rage the frame after the button
+    // asks for it: in between the countdown already shows its whole time, so that the frame
+    // between does not take the rage for over and shrink the panel the button has just opened.
+    const bool starting = battle && battle->zombiesState == Gameplay::eZombiesState::BeginSlow;
+    if (p->IsPow() || starting) {
+        const float left = !battle ? 0.0f : starting ? battle->timePow : battle->timePow - battle->currentTimePow;
         if (engine::UILabel* l = minuteTimePow.Get())
             l->text(KSystem::ParseMinute(left));
         if (engine::UILabel* l = secondTimePow.Get())

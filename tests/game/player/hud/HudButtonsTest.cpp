@@ -144,16 +144,40 @@ TEST_F(HudButtons, TheRageButtonStartsTheRageAndHidesTheRing)
     EXPECT_FALSE(hud->goPow->activeSelf());
     EXPECT_TRUE(hud->powFireEffect->gameObject()->activeSelf());
     // The battle controller starts the player's rage on its next frame.
+    battle->zombiesState = Gameplay::eZombiesState::SlowMotion;
     player->pow = true;
     Frames(20);
     EXPECT_NEAR(hud->powBar->transform()->localScale().x, 0.0001f, 1e-5f);
     EXPECT_NEAR(hud->powPanel->transform()->localScale().x, 1.0f, 1e-5f);
     // The rage over, the countdown panel shrinks away and the fire effect ends.
+    battle->zombiesState = Gameplay::eZombiesState::None;
     player->pow = false;
     hud->BeginDisableFireEffect();
     Frames(20);
     EXPECT_NEAR(hud->powPanel->transform()->localScale().x, 0.0001f, 1e-5f);
     EXPECT_FALSE(hud->powFireEffect->gameObject()->activeSelf());
+}
+
+// The battle starts the rage the frame after the button asks for it; the countdown the button
+// opened stays open over that frame and counts the rage's time.
+TEST_F(HudButtons, TheRageCountdownOpenedByTheButtonStaysOpenWhileTheBattleStartsTheRage)
+{
+    StartBattle();
+    hud->goPow->SetActiveRecursively(true);
+    hud->OnClickObject("BtnPow");
+    ASSERT_EQ(battle->zombiesState, Gameplay::eZombiesState::BeginSlow);
+    // The HUD's frame before the battle's: the rage is asked for, not yet running.
+    Frames(1);
+    EXPECT_EQ(hud->secondTimePow->text(), "05");
+    // The battle's next frame starts it (as its step does from BeginSlow).
+    battle->zombiesState = Gameplay::eZombiesState::SlowMotion;
+    battle->currentTimePow = 0.5f;
+    player->pow = true;
+    Frames(20);
+    EXPECT_NEAR(hud->powPanel->transform()->localScale().x, 1.0f, 1e-5f);
+    EXPECT_EQ(hud->secondTimePow->text(), "04");
+    player->pow = false;
+    battle->zombiesState = Gameplay::eZombiesState::None;
 }
 
 TEST_F(HudButtons, ChangeGunPutsTheGunDownAndShowsTheRing)
