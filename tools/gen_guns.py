@@ -222,8 +222,10 @@ def player_template(name):
         "components": [{"type": "PlayerController", "fields": {"gun": "Hands", "armor": ""}},
                        {"type": "ArmorController"}, {"type": "InputManager", "fields": {"player": ""}}],
         "children": [
-            # The sniper's last shot rides the bullet with the motion blur on.
-            {"name": "Camera", "components": [{"type": "Camera"}, {"type": "Animation"},
+            # The battle's view: the scene's main camera, which the health bars, the radar, the
+            # damage numbers, the scope and the rage's grey view find by its tag. The sniper's
+            # last shot rides the bullet with the motion blur on.
+            {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "Animation"},
                                               {"type": "MotionBlurEffect", "enabled": False},
                                               {"type": "GD_IE_RadialBlurFilter", "enabled": False}]},
             rig,
