@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/fx/ImageEffects.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -310,8 +311,9 @@ TEST_F(BattleFromMapTest, TheLightningButtonStrikesTheZombiesAndStartsItsCooldow
     EXPECT_EQ(player->spAbLight->status, SpAbStatus::Ready);
 }
 
-// The rage slows the zombies and turns the view from one to the next; the automatic player only
-// pulls the trigger, once the aim is on its mark, so the zombies fall while the rage lasts.
+// The rage greys the view, slows the zombies and turns the view from one to the next; the
+// automatic player only pulls the trigger, once the aim is on its mark, so the zombies fall while
+// the rage lasts.
 TEST_F(BattleFromMapTest, DuringTheRageTheAutomaticPlayerShootsWhereTheRageAims)
 {
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
@@ -325,9 +327,17 @@ TEST_F(BattleFromMapTest, DuringTheRageTheAutomaticPlayerShootsWhereTheRageAims)
     bot->isAutoPlayBattle = true;
     hud->BtnPowOnClick();
     ASSERT_TRUE(PlayUntil([&] { return player->IsPow(); }, 10));
+    // The battle's view is the scene's main camera, and the rage turns it grey.
+    ASSERT_NE(player->mainCamera.Get(), nullptr);
+    EXPECT_EQ(player->mainCamera.Get(), engine::Camera::main());
+    const engine::GrayscaleEffect* grey = player->mainCamera->gameObject()->GetComponent<engine::GrayscaleEffect>();
+    ASSERT_NE(grey, nullptr);
+    EXPECT_TRUE(grey->FilterOn());
     const int32_t killedBefore = Gameplay::Find()->currentZombieDestroyed;
     ASSERT_TRUE(PlayUntil([&] { return !player->IsPow(); }, 60 * 10)) << "the rage never ended";
     EXPECT_GT(Gameplay::Find()->currentZombieDestroyed, killedBefore);
+    Play();
+    EXPECT_EQ(player->mainCamera->gameObject()->GetComponent<engine::GrayscaleEffect>(), nullptr);
 }
 
 TEST_F(BattleFromMapTest, AGrenadeFromItsButtonGoesOffOnItsFuseAndHurtsTheZombiesAroundIt)
