@@ -49,8 +49,7 @@ float RadaObjectController::ArrowAngle(float x, float y)
 
 void RadaObjectController::OnFirstFrame()
 {
-    if (!image)
-        image = GetComponentInChildren<engine::UISprite>(true);
+    TakeOwnImage();
     if (engine::UISprite* arrow = image.Get()) {
         lastColor = arrow->color();
         colorTaken_ = true;
@@ -62,8 +61,18 @@ void RadaObjectController::FrameUpdate()
     UpdateArrow();
 }
 
+void RadaObjectController::TakeOwnImage()
+{
+    // The pool copies the radar's own arrow, and a copy's picture field still names the original's
+    // picture: each indicator colours the picture under it.
+    const engine::UISprite* named = image.Get();
+    if (!named || !named->transform()->IsChildOf(transform()))
+        image = GetComponentInChildren<engine::UISprite>(true);
+}
+
 void RadaObjectController::Init(engine::Transform* zombieTransform)
 {
+    TakeOwnImage();
     zombie = zombieTransform;
     if (!zombieTransform)
         return;

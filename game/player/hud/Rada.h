@@ -25,6 +25,8 @@ class RadaObjectController : public engine::Component
 public:
     void OnFirstFrame() override;
     void FrameUpdate() override;
+    // The picture under this indicator, also when the field names another's.
+    void TakeOwnImage();
     void Init(engine::Transform* zombieTransform);
     void UpdateArrow();
     // The arrow's colour for a zombie `distance` away at the colour scale `minDistance`.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Core.h"
+#include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
 #include "game/player/hud/EndlessProcessUI.h"
 #include "game/player/hud/Rada.h"
@@ -56,6 +58,25 @@ TEST(RadarArrow, IsRedderAndMoreOpaqueTheNearerTheZombie)
     const engine::Color far = RadaObjectController::ArrowColor(2.5f, 250.0f);
     EXPECT_NEAR(far.g, 0.79f, 1e-5f);
     EXPECT_NEAR(far.a, 0.71f, 1e-5f);
+}
+
+// The radar's pool copies its own arrow for each zombie; a copy colours and hides its own picture,
+// not the original's, so that no copy is left showing upright at the top of the screen.
+TEST(RadarArrow, ACopyOfTheArrowTakesItsOwnPicture)
+{
+    engine::World world;
+    engine::GameObject* arrow = world.CreateObject("Arrow");
+    auto* indicator = arrow->AddComponent<RadaObjectController>();
+    engine::GameObject* picture = world.CreateObject("Image", arrow->transform());
+    indicator->image = engine::Ref<engine::UISprite>(picture->AddComponent<engine::UISprite>());
+    engine::GameObject* copy = world.Instantiate(*arrow);
+    auto* copied = copy->GetComponent<RadaObjectController>();
+    ASSERT_NE(copied, nullptr);
+    copied->Init(nullptr);
+    engine::Transform* own = copy->transform()->Find("Image");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(copied->image.Get(), own->gameObject()->GetComponent<engine::UISprite>());
+    EXPECT_EQ(indicator->image.Get(), picture->GetComponent<engine::UISprite>());
 }
 
 TEST(RadarArrow, TurnsTowardTheZombieAboutTheViewAxis)
