@@ -69,6 +69,8 @@ std::string Actions(const BattleActions& a)
         text += fmt::format(", turned with the stand switch {} times", a.switches);
     if (a.holdFire)
         text += ", held fire";
+    if (a.optionsInPause)
+        text += ", the options opened from the pause screen";
     if (a.left)
         text += ", left from the pause screen";
     return text;

@@ -16,6 +16,7 @@
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/PauseGameUI.h"
+#include "game/ui/OptionController.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/GameState.h"
 #include "game/core/MissionType.h"
@@ -1123,10 +1124,14 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     progress_ = -1;
     const double now = Now();
     movedAt_ = now;
-    // Some battles the player stops shooting for a while after a good start, and endless runs
-    // always end that way, once their first wave bonus is won (or after a long fight that never
-    // reaches it); it pauses in half of them.
+    // Some battles the player stops shooting for a while after a good start, and endless runs end
+    // that way, once their first wave bonus is won (or after a long fight that never reaches it),
+    // but every second one, which it leaves from the pause screen after that bonus; it pauses in
+    // half of them.
     endlessBonus_ = false;
+    leaveEndless_ = endless_ && ++endlessRuns_ % 2 == 0;
+    leaveAt_ = -1.0;
+    pauseOptions_ = PauseOptions::No;
     holdFireAt_ = endless_ ? now + Draw(180.0, 240.0) : Chance(0.15) ? now + Draw(15.0, 45.0) : -1.0;
     pauseAt_ = Chance(0.5) ? now + Draw(5.0, 30.0) : -1.0;
     resumeAt_ = -1.0;
@@ -1249,6 +1254,57 @@ void SessionPlayer::HoldFire(bool hold)
     }
 }
 
+bool SessionPlayer::OptionsInPause(int32_t number, const Report& report, double now)
+{
+    switch (pauseOptions_) {
+    case PauseOptions::No:
+    case PauseOptions::Done:
+        return false;
+    case PauseOptions::Due: {
+        if (now < optionsAt_)
+            return false;
+        PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
+        if (!pause || !pause->gameObject()->activeInHierarchy())
+            return false;
+        engine::Transform* button = pause->transform()->Find("BtnSetting");
+        if (!button || !FingerTap(button->gameObject()))
+            pause->OnSettingCLick();
+        // The player reads them for a moment and a half before its finger moves.
+        pauseOptions_ = PauseOptions::Open;
+        optionsAt_ = now + 1.5;
+        return true;
+    }
+    case PauseOptions::Open: {
+        OptionController* options = Shown<OptionController>();
+        if (!options || now < optionsAt_) {
+            // Options that never come up leave the pause to end as usual.
+            if (!options && now >= optionsAt_ + 5.0) {
+                pauseOptions_ = PauseOptions::Done;
+                report(fmt::format("session: battle {}: the pause screen's options never came up", number));
+            }
+            return true;
+        }
+        const KSystem* system = KSystem::instance();
+        const bool before = system && system->userData.isEnableSoundBG;
+        engine::Transform* music = options->transform()->Find("Rows/0Music/Btn");
+        engine::Transform* accept = options->transform()->Find("BtnAccept");
+        if (!music || !FingerTap(music->gameObject()))
+            options->MusicClick(music ? music->gameObject() : nullptr);
+        const bool after = system && system->userData.isEnableSoundBG;
+        if (!accept || !FingerTap(accept->gameObject()))
+            options->OnAcceptClick();
+        pauseOptions_ = PauseOptions::Done;
+        actions_.optionsInPause = true;
+        resumeAt_ = std::max(resumeAt_, now + 1.0);
+        report(fmt::format("session: battle {}: from the pause screen the player opens the options, turns the music "
+                           "{} and accepts{}",
+                           number, after ? "on" : "off", before == after ? " (the switch did not turn)" : ""));
+        return true;
+    }
+    }
+    return false;
+}
+
 void SessionPlayer::AimAtTarget(KSystem& system)
 {
     // The crossbow event's targets are no zombies, so the automatic player does not look for them:
@@ -1334,6 +1390,8 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     // The player's pause comes off after its moment, also when the battle ended under it (the boss
     // fell in the frame the pause was tapped): the results wait under the pause screen.
     if (paused_) {
+        if (OptionsInPause(number, report, now))
+            return;
         if (now >= resumeAt_) {
             if (PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true))
                 pause->OnResumeClick();
@@ -1414,6 +1472,9 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         hud->IGMBtnOnClick();
         // The state follows on the next frame; the pause screen is up from here.
         paused_ = true;
+        const bool options = pausesTaken_++ % 3 == 0;
+        pauseOptions_ = options ? PauseOptions::Due : PauseOptions::No;
+        optionsAt_ = now + 0.5;
         resumeAt_ = now + 2.0;
         ++actions_.pauses;
         report(fmt::format("session: battle {}: paused", number));
@@ -1423,7 +1484,24 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         return;
     if (endless_ && !endlessBonus_ && Gameplay::instance()->isLoadingEndlessWave) {
         endlessBonus_ = true;
-        holdFireAt_ = now + Draw(20.0, 45.0);
+        const double later = now + Draw(20.0, 45.0);
+        if (leaveEndless_)
+            leaveAt_ = later;
+        else
+            holdFireAt_ = later;
+    }
+    if (leaveAt_ >= 0.0 && now >= leaveAt_ && !system->isPauseGameBoxShowing) {
+        leaveAt_ = -1.0;
+        report(fmt::format("session: battle {}: the endless run's wave bonus is won; the player pauses to end the run",
+                           number));
+        if (holding_) {
+            HoldFire(false);
+            holding_ = false;
+        }
+        holdFireAt_ = -1.0;
+        hud->IGMBtnOnClick();
+        leaving_ = Leaving::Paused;
+        return;
     }
     // The spell comes after a few kills, so that every battle is fought for a while.
     if (holdFireAt_ >= 0.0 && now >= holdFireAt_ && !holding_ && Gameplay::instance()->currentZombieDestroyed >= 3) {

@@ -35,7 +35,9 @@ struct BattleActions
     int32_t revivesTaken = 0, revivesDeclined = 0;
     int32_t videosWatched = 0, videosDeclined = 0; // the results' video offer
     bool holdFire = false; // the player stopped shooting for a while
-    bool left = false;     // the battle stood still and the player left it from the pause screen
+    bool left = false;     // the player left the battle from the pause screen (it stood still, or an
+                           // endless run whose wave bonus was won)
+    bool optionsInPause = false; // the player opened the options from the pause screen
 };
 
 // The session's own player on top of the automatic one: on the world map it chooses the next
@@ -50,8 +52,9 @@ struct BattleActions
 // for a spell in some battles (so that it loses some; low on health then, it takes the rage as a
 // last stand and shoots through it), and answers the revive dialog: it takes the
 // revive (for gold, or for a video when gold is short) or declines it, in turn; it leaves a battle
-// that stands still from the pause screen, and on the results watches the video offer or turns it
-// down, in turn. It acts through the same handlers the player's taps reach.
+// that stands still from the pause screen, as every second endless run once its wave bonus is won,
+// opens the options from the pause screen now and then, and on the results watches the video offer
+// or turns it down, in turn. It acts through the same handlers the player's taps reach.
 class SessionPlayer
 {
 public:
@@ -99,6 +102,8 @@ private:
     double Draw(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
     void HoldFire(bool hold);
+    // The options opened from the pause screen; true while they keep the pause up.
+    bool OptionsInPause(int32_t number, const Report& report, double now);
     // A boss that calls its servants in waves (the Troll, the Queen): the player holds fire at the
     // start of the fight so that the later waves come and act. True while it waits.
     bool WaitForServants(int32_t number, const Report& report, double now);
@@ -167,6 +172,22 @@ private:
         Left,
     };
     Leaving leaving_ = Leaving::No;
+    // Over the session every third pause the player opens the options from the pause screen and
+    // turns the music over; every other endless run it ends from the pause screen once the run's
+    // first wave bonus is won, where the others end by holding fire.
+    enum class PauseOptions
+    {
+        No,
+        Due,  // its button next
+        Open, // the options are coming up: the music's switch and the accept next
+        Done,
+    };
+    PauseOptions pauseOptions_ = PauseOptions::No;
+    double optionsAt_ = -1;
+    int32_t pausesTaken_ = 0;
+    int32_t endlessRuns_ = 0;
+    bool leaveEndless_ = false; // this endless run is ended from the pause screen
+    double leaveAt_ = -1;       // when
     int64_t progress_ = -1;   // kills and health when the battle last moved
     double movedAt_ = 0;      // and when
     int32_t heldHealth_ = 0;      // the player's health when it was last hurt while holding fire

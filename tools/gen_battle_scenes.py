@@ -478,7 +478,9 @@ def battle_templates():
         button("BtnResume", "OnResumeClick", (0.0, -60.0, 0.0)),
         button("BtnSetting", "OnSettingCLick", (0.0, -130.0, 0.0)),
         with_back(button("BtnExit", "OnExitClick", (0.0, -200.0, 0.0))),
-    ], 220)
+        # Under the options (200), which its settings button opens over it, and the results a
+        # battle that ends under the pause brings up; over the battle's HUD.
+    ], 198)
     yield "Prefab/Battle/Combo", screen("Combo", [{"type": "Combo", "fields": {
         "kills": "Kills", "plusGold": "BonusLane/Bonus/PlusGold", "textPlusGold": "BonusLane/Bonus/TextPlusGold",
         "backPlusGold": "BonusLane/Bonus", "target": "BonusLane/Target", "timeMove": 0.5, "timeCombo": 1.0}}], [

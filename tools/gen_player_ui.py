@@ -68,8 +68,12 @@ def revive_dialog():
             "aid": "Gives/Aid", "grenade": "Gives/Grenade", "grenadeIcon": "Gives/Grenade/Icon",
             "grenadeLb": "Gives/Grenade/Label", "timeAlive": 10.0, "maxWid": 649.0}},
     ], children=[
-        # The battle behind the question is dimmed.
-        sprite("Dim", "black_overlay", 4000, 4000),
+        # The battle behind the question is dimmed, and its buttons take no tap while it is asked:
+        # the dim catches the taps, under the dialog's own buttons (its depth below theirs).
+        node("Dim", components=[
+            {"type": "UISprite", "fields": {"spriteName": "black_overlay", "width": 4000, "height": 4000,
+                                            "depth": -1}},
+            {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
         sprite("Background", "popup_bg", 760, 460),
         label("Title", "REVIVE?", (0.0, 170.0, 0.0), 40, 600),
         node("Countdown", (0.0, 90.0, 0.0), children=[

@@ -484,7 +484,9 @@ void KMessageBox::Show(KMessageType type, std::string title, std::string caption
     // The rating's caption sits beside the common one, outside the rating's group: a box shown
     // after a rating must not keep it.
     SetText(txtChildCaption, "");
-    // The price layouts move the caption to their own label and leave the common one empty.
+    // The price layouts move the caption to their own label and leave the common one empty; the
+    // report line says what the player reads either way.
+    const std::string asked = caption;
     const bool setCaption = LayoutFor(type, caption, request);
     YesAction = std::move(yesAction);
     NoAction = std::move(noAction);
@@ -502,7 +504,7 @@ void KMessageBox::Show(KMessageType type, std::string title, std::string caption
     shownType = type;
     shownTitle = Upper(std::move(title));
     shownCaption = std::move(caption);
-    GuiManager::ReportLine("message box: " + shownTitle + ": " + shownCaption);
+    GuiManager::ReportLine("message box: " + shownTitle + ": " + (shownCaption.empty() ? asked : shownCaption));
 }
 
 void KMessageBox::ShowItemPanel(const ItemInfoShow& info, std::string& caption)

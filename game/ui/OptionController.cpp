@@ -84,10 +84,13 @@ bool OnMap()
     return !system || system->curSceneID == SceneID::Map;
 }
 
-void EdgeOn(const engine::Ref<engine::GameObject>& go)
+// A row hidden where the dialog opens is turned edge-on; one shown there faces the player. The
+// dialog built on the map is the one a battle started from there opens, so each opening turns
+// every row for its own place (a row left edge-on from the map hid the battle's damage numbers).
+void Face(const engine::Ref<engine::GameObject>& go, bool shown)
 {
     if (engine::GameObject* g = go.Get())
-        g->transform()->localEulerAngles(engine::Vector3(0.0f, 90.0f, 0.0f));
+        g->transform()->localEulerAngles(engine::Vector3(0.0f, shown ? 0.0f : 90.0f, 0.0f));
 }
 
 } // namespace
@@ -256,20 +259,14 @@ void OptionController::ShowMe()
         ShowSyncButtons(true);
     }
 
-    if (system->curSceneID != SceneID::Map) {
-        EdgeOn(goSyn);
-        EdgeOn(goGiftcode);
-        EdgeOn(goNotification);
-        EdgeOn(goCustomerSupport);
-        EdgeOn(goGameService);
-        if (system->missiontype == MissionType::AR)
-            EdgeOn(goSensitive);
-        if (engine::GameObject* dmg = goShowDamage.Get())
-            dmg->SetActive(true);
-    } else if (engine::GameObject* dmg = goShowDamage.Get()) {
-        EdgeOn(goShowDamage);
-        dmg->SetActive(false);
-    }
+    const bool onMap = system->curSceneID == SceneID::Map;
+    for (const engine::Ref<engine::GameObject>* row : {&goSyn, &goGiftcode, &goNotification, &goCustomerSupport,
+                                                        &goGameService})
+        Face(*row, onMap);
+    Face(goSensitive, onMap || system->missiontype != MissionType::AR);
+    Face(goShowDamage, !onMap);
+    if (engine::GameObject* dmg = goShowDamage.Get())
+        dmg->SetActive(!onMap);
     if (engine::UIGrid* g = grid.Get())
         g->Reposition();
     ControlMap2D::ShowFreeCashEffect(false);

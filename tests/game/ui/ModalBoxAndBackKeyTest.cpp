@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
@@ -124,6 +126,37 @@ TEST_F(ScreenTest, TapsUnderAnOpenMessageBoxReachNothingBehindIt)
     // Closed, the box lets taps through again.
     EXPECT_TRUE(engine::UICamera::Tap(behind));
     EXPECT_EQ(screen->clicks, 1);
+}
+
+// The revive question dims the battle and takes every tap off it: a HUD button behind its dim
+// (the ammunition's, whose tap bought a clip under the question) takes none while it is asked.
+TEST_F(ScreenTest, TheReviveQuestionTakesTheTapsOffTheBattleBehindIt)
+{
+    ButtonScreenController* hud = Screen("MainUIController");
+    ui.gui->Show(hud);
+    hud->button->transform()->localPosition(engine::Vector3(-500.0f, 300.0f, 0.0f)); // clear of the dialog
+    auto source = engine::Template::Load("Prefab/UI/ReviveUI");
+    ASSERT_TRUE(source);
+    engine::GameObject* revive = engine::Instantiate(source, ui.camera->transform());
+    ASSERT_NE(revive, nullptr);
+    ui.Frame();
+    engine::GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*hud->button));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform()->IsChildOf(revive->transform())) << hit->name();
+    EXPECT_FALSE(engine::UICamera::Tap(hud->button));
+    EXPECT_EQ(hud->clicks, 0);
+    // The dialog's own buttons, over its dim, take theirs.
+    for (const char* name : {"BtnOk", "BtnCancel", "BtnVideo"}) {
+        engine::Transform* button = revive->transform()->Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*button->gameObject())),
+                  button->gameObject())
+            << name;
+    }
+    // Answered, the battle takes its taps again.
+    revive->SetActive(false);
+    EXPECT_TRUE(engine::UICamera::Tap(hud->button));
+    EXPECT_EQ(hud->clicks, 1);
 }
 
 // The back key over every layout of the box: the box on top answers it with its own action, and

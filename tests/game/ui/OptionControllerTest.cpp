@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/analytics/TrackingManager.h"
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
@@ -190,12 +192,22 @@ TEST_F(OptionsDialog, OpenedInAnARBattleHidesTheSensitivityRowToo)
     EXPECT_TRUE(options->goShowDamage->activeSelf());
 }
 
-// Every button the dialog shows takes its own taps: none lies under another row, on the map (the
-// damage row switched off) or in a battle (five rows turned away). The map's rows covered the
-// accept button, whose tap opened the customer support.
+// Every button the dialog shows takes its own taps and lies clear of the others: none lies under
+// another row, on the map (the damage row switched off) or in a battle (five rows turned away,
+// the damage row shown). The map's rows covered the accept button, whose tap opened the customer
+// support; in a battle the accept button covered the lower half of the account deletion's.
+// The dialog is the one the map opened, then the battle started from there: the damage row the
+// map turned away faces the player again in the battle, and the rows the battle turned away on
+// the map after it.
 TEST_F(OptionsDialog, EveryButtonShownTakesItsOwnTap)
 {
-    for (const bool onMap : {true, false}) {
+    auto box = [](const engine::GameObject& button) {
+        const engine::UIWidget* widget = button.GetComponent<engine::UIWidget>();
+        EXPECT_NE(widget, nullptr) << button.name();
+        const engine::UICorners c = widget->worldCorners();
+        return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    for (const bool onMap : {true, false, true}) {
         SCOPED_TRACE(onMap ? "on the map" : "in a battle");
         system->curSceneID = onMap ? SceneID::Map : static_cast<SceneID>(5);
         OptionController* options = Open();
@@ -209,11 +221,23 @@ TEST_F(OptionsDialog, EveryButtonShownTakesItsOwnTap)
                 buttons.push_back(button->gameObject());
         }
         ASSERT_GE(buttons.size(), onMap ? 8u : 5u); // the loop below meets the buttons at all
+        const bool damageFaces = std::abs(options->goShowDamage->transform()->localEulerAngles().y) < 1.0f;
+        EXPECT_EQ(damageFaces && options->goShowDamage->activeInHierarchy(), !onMap);
+        EXPECT_EQ(std::abs(options->goGiftcode->transform()->localEulerAngles().y) < 1.0f, onMap);
         // What a finger at the button's centre meets, without running the click.
         for (engine::GameObject* button : buttons) {
             SCOPED_TRACE(button->transform()->parent()->gameObject()->name() + "/" + button->name());
             EXPECT_EQ(engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*button)), button);
         }
+        for (size_t a = 0; a < buttons.size(); ++a)
+            for (size_t b = a + 1; b < buttons.size(); ++b) {
+                const auto p = box(*buttons[a]), q = box(*buttons[b]);
+                const bool apart = p[2] <= q[0] || q[2] <= p[0] || p[3] <= q[1] || q[3] <= p[1];
+                EXPECT_TRUE(apart) << buttons[a]->transform()->parent()->gameObject()->name() << "/"
+                                   << buttons[a]->name() << " and "
+                                   << buttons[b]->transform()->parent()->gameObject()->name() << "/"
+                                   << buttons[b]->name() << " overlap";
+            }
         options->OnCloseClick();
         ui.Frame();
     }
