@@ -1388,7 +1388,8 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         return;
     const double now = Now();
     // The player's pause comes off after its moment, also when the battle ended under it (the boss
-    // fell in the frame the pause was tapped): the results wait under the pause screen.
+    // fell in the frame the pause was tapped): the results come up over the pause screen, which the
+    // player still closes.
     if (paused_) {
         if (OptionsInPause(number, report, now))
             return;
@@ -1472,7 +1473,7 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         hud->IGMBtnOnClick();
         // The state follows on the next frame; the pause screen is up from here.
         paused_ = true;
-        const bool options = pausesTaken_++ % 3 == 0;
+        const bool options = pausesTaken_++ % 3 == 1;
         pauseOptions_ = options ? PauseOptions::Due : PauseOptions::No;
         optionsAt_ = now + 0.5;
         resumeAt_ = now + 2.0;

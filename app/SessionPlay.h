@@ -172,9 +172,9 @@ private:
         Left,
     };
     Leaving leaving_ = Leaving::No;
-    // Over the session every third pause the player opens the options from the pause screen and
-    // turns the music over; every other endless run it ends from the pause screen once the run's
-    // first wave bonus is won, where the others end by holding fire.
+    // Over the session every third pause (the second, the fifth...) the player opens the options
+    // from the pause screen and turns the music over; every other endless run it ends from the pause
+    // screen once the run's first wave bonus is won, where the others end by holding fire.
     enum class PauseOptions
     {
         No,
