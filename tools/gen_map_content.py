@@ -179,9 +179,9 @@ def event_icon(sprite_name):
     return obj("Icon", [sprite(sprite_name, EVENT_ICON_SIZE, EVENT_ICON_SIZE, 6)], position=EVENT_ICON_AT)
 
 
-def outlined(fields):
+def outlined(fields, distance=2):
     """A label drawn with a dark outline, wide enough to read over the map's roads and fields."""
-    fields["fields"].update({"effectStyle": 2, "effectColor": [0, 0, 0, 1], "effectDistance": [2, 2]})
+    fields["fields"].update({"effectStyle": 2, "effectColor": [0, 0, 0, 1], "effectDistance": [distance, distance]})
     return fields
 
 
@@ -203,8 +203,9 @@ def event_button(holder, sprite_name, kind, extra=None):
         obj("EventName", [label("", 16, 120, 24, 7)], position=[0, -36, 0]),
         # The event's time in a row of its own under the button, below the row of the download's
         # caption (or the event's name once the event is in), so that neither covers the other.
-        # Outlined, as the event's name is, so that it reads over the map's roads.
-        obj("EventTime", [outlined(label("", 18, 120, 24, 7))], position=[0, -60, 0]),
+        # Outlined, as the event's name is, so that it reads over the map's roads; a thin outline
+        # and room for "6d 23:59:59" at its full size, so that the small digits stay apart.
+        obj("EventTime", [outlined(label("", 18, 150, 24, 7), 1)], position=[0, -60, 0]),
         # The download's caption and arrow stand on the button's bottom edge, clear of the icon
         # and name on it and of the event's time under them; the percentage of a download takes
         # the time's row, empty until the event is in.
