@@ -307,8 +307,12 @@ void HalloweenEvent::ShowEvent()
                            Crate{kGolden, progressGolden.Get(), lbprogressGolden.Get()}}) {
         const int32_t count = OpenedCounter(c.crate);
         const int32_t loop = CrateLoop(c.crate);
+        // A crate without a big-win loop has no bar, and its bare count of openings under it would
+        // read as nothing a player can place: both stay hidden.
         if (c.bar)
             c.bar->gameObject()->SetActive(loop > 0);
+        if (c.label)
+            c.label->gameObject()->SetActive(loop > 0);
         ShowBar(c.bar, BarValue(count, loop));
         SetText(c.label, BarText(count, loop, false));
     }

@@ -69,11 +69,13 @@ TEST_F(EventScreensFromMap, ABoxOpeningIsPaidGrantedAndSavedInItsTapAndTheReveal
     EXPECT_EQ(TapsPast(*box->gameObject()), std::vector<std::string>{}) << "the map under it takes none";
 
     // The shipped crates: silver 100 tokens, a big win every 5th opening; golden 500 tokens and no
-    // big-win loop (-1), so no bar and a plain count.
+    // big-win loop (-1), so neither a bar nor a count under it.
     EXPECT_EQ(box->lbprogressSilver->text(), "0/5");
     EXPECT_TRUE(box->progressSilver->gameObject()->activeSelf());
+    EXPECT_TRUE(box->lbprogressSilver->gameObject()->activeInHierarchy());
     EXPECT_EQ(box->lbprogressGolden->text(), "0");
     EXPECT_FALSE(box->progressGolden->gameObject()->activeSelf());
+    EXPECT_FALSE(box->lbprogressGolden->gameObject()->activeInHierarchy());
     EXPECT_EQ(box->lbSilverPrice->text(), "100");
 
     system->userData.lazyEventTokens = 700;
