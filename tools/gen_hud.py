@@ -204,6 +204,7 @@ def hud_template():
     f["UIPanelStatic_BTRightPanel_BtnReloadGun"] = "UIPanelStatic/BTRightPanel/ReloadBtn"
     f["UIPanelStatic_BTRightPanel_FireBtnPanel"] = "UIPanelStatic/BTRightPanel/FireBtnPanel"
     f["btnChangeGun"] = "UIPanelStatic/BTRightPanel/BtnChangeGun"
+    f["btnZoom"] = "UIPanelStatic/BTRightPanel/BtnZoom"
     f["btnFireBG"] = "UIPanelStatic/BTRightPanel/FireBtnPanel/FireBtnBG"
     f["powFireEffect"] = "UIPanelStatic/BTRightPanel/FireBtnPanel/PowFireEffect"
 

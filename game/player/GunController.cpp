@@ -284,6 +284,9 @@ void GunController::Init(int32_t indexEquip, bool first)
             hud->UpdateGunType();
             hud->UpdateTaget();
             hud->UpdatePicGun(gunID);
+            // A gun without a scope would take the zoom's tap into a zoom that never ends, its
+            // grenade and swap refused until it fired again.
+            hud->ShowZoomButton(IsSniperGun());
         }
         maxRadius = GunStats::radius_(*record);
         clipSize = GunStats::clipSize(*record);

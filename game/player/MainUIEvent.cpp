@@ -1043,6 +1043,7 @@ SP_REGISTER_COMPONENT(
     engine::Field("anchorRoot1", &MainUIEvent::anchorRoot1), engine::Field("anchorRoot2", &MainUIEvent::anchorRoot2),
     engine::Field("btnChangeGun", &MainUIEvent::btnChangeGun), engine::Field("btnAidKit", &MainUIEvent::btnAidKit),
     engine::Field("btnGrenades", &MainUIEvent::btnGrenades), engine::Field("btnFireAR", &MainUIEvent::btnFireAR),
+    engine::Field("btnZoom", &MainUIEvent::btnZoom),
     engine::Field("btnResetAR", &MainUIEvent::btnResetAR), engine::Field("obSwitchDir", &MainUIEvent::obSwitchDir),
     engine::Field("btnAidEffect", &MainUIEvent::btnAidEffect),
     engine::Field("btnGrenadeEffect", &MainUIEvent::btnGrenadeEffect),

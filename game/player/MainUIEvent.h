@@ -258,6 +258,7 @@ public:
 
     // --- HUD parts the gun calls
     void UpdateGunType();
+    void ShowZoomButton(bool scoped);
     void UpdateTaget();
     void UpdatePicGun(int32_t gunID);
     void ShowTargetPanel(float delay);
@@ -350,6 +351,8 @@ public:
     engine::Ref<engine::GameObject> btnGrenades;
     engine::Ref<engine::GameObject> btnFireAR;
     engine::Ref<engine::GameObject> btnResetAR;
+    // The scope's button: only a gun with a scope (the sniper's) has anything for it to do.
+    engine::Ref<engine::GameObject> btnZoom;
     engine::Ref<engine::GameObject> obSwitchDir;
     engine::Ref<engine::ParticleSystem> btnAidEffect;
     engine::Ref<engine::ParticleSystem> btnGrenadeEffect;

@@ -193,6 +193,8 @@ void GunController::SniperZoomOut()
 
 void GunController::SniperZoom()
 {
+    if (!IsSniperGun())
+        return; // no scope to raise
     MainUIEvent* hud = mainUIEvent.Get();
     if (isZoomIn) {
         SniperZoomOut();

@@ -526,6 +526,11 @@ void MainUIEvent::UpdateGunType()
     }
 }
 
+void MainUIEvent::ShowZoomButton(bool scoped)
+{
+    SetActive(btnZoom, scoped);
+}
+
 void MainUIEvent::UpdateTaget()
 {
     KSystem* system = System();

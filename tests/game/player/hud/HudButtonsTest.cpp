@@ -303,17 +303,43 @@ TEST_F(HudButtons, ATapOnAButtonReachesTheRouterThroughTheToolkit)
     EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_IGM);
 }
 
-TEST_F(HudButtons, ATapOnTheZoomButtonScopesTheSniperGun)
+TEST_F(HudButtons, AGunWithoutAScopeShowsNoZoomButtonAndTakesNoZoom)
 {
+    system->userData.equipedItems = {{0, 1}, {1, 17}};
+    system->userData.inventory = {{1, 1}, {17, 1}};
+    system->userData.ammoInventory = {{1, 100}, {17, 100}};
     StartBattle();
     ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->gunID, 1);
     ASSERT_EQ(gun->handStatus, TwoHandStatus::Idle);
-    gun->gunID = 17; // the sniper gun
     engine::GameObject* button = Find("UIPanelStatic/BTRightPanel/BtnZoom");
     ASSERT_NE(button, nullptr);
+    // The MP5 has no scope: the button is not shown, and a tap that reached it anyway would have
+    // left the gun in a zoom that never ends, refusing grenades and swaps until it fired.
+    EXPECT_FALSE(button->activeInHierarchy());
+    hud->BtnZoom();
+    Frames(30);
+    EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
+    EXPECT_FLOAT_EQ(hud->zoomValue, 0.0f);
+
+}
+
+TEST_F(HudButtons, WithTheSniperGunTheZoomButtonShowsAndItsTapRaisesTheScope)
+{
+    system->userData.equipedItems = {{0, 17}, {1, 1}};
+    system->userData.inventory = {{1, 1}, {17, 1}};
+    system->userData.ammoInventory = {{1, 100}, {17, 100}};
+    StartBattle();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->gunID, 17);
+    ASSERT_EQ(gun->handStatus, TwoHandStatus::Idle);
+    engine::GameObject* button = Find("UIPanelStatic/BTRightPanel/BtnZoom");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeInHierarchy());
     button->SendMessage("OnClick", {}, false);
     EXPECT_FLOAT_EQ(hud->zoomValue, 0.8f);
     EXPECT_EQ(gun->handStatus, TwoHandStatus::SniperZoomIn);
 }
 
 } // namespace
+
