@@ -115,6 +115,78 @@ void ClaimDailyTasks(const MapLook::Report& report)
 
 namespace {
 
+// What a task's go button brought up in the quests' place, and the battle screens it brought up
+// closed again with nothing fought.
+std::string WhereTheGoLed()
+{
+    GuiManager* gui = GuiManager::Existing();
+    ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+    ControlMission* panel = map ? map->controlMission() : nullptr;
+    const bool panelUp = panel && panel->gameObject()->activeInHierarchy();
+    const std::string title = panelUp ? Text(panel->title) : std::string();
+    if (BattleEquip* equip = Shown<BattleEquip>()) {
+        equip->OnCloseClick();
+        if (panel && panel->gameObject()->activeInHierarchy())
+            panel->OnCloseClick();
+        if (KSystem* system = KSystem::instance())
+            system->missiontype = MissionType::Normal;
+        return fmt::format("the equip screen of the mission \"{}\", which the player closes with nothing fought",
+                           title);
+    }
+    if (panelUp) {
+        panel->OnCloseClick();
+        if (KSystem* system = KSystem::instance())
+            system->missiontype = MissionType::Normal;
+        return fmt::format("the panel of the mission \"{}\", which the player closes with nothing fought", title);
+    }
+    if (Shown<ControlShop>())
+        return "the weapon shop";
+    if (Shown<GuiPayment>())
+        return "the bank";
+    if (Shown<ControlTimingGift>())
+        return "the gift wheel";
+    if (Shown<GuiQuestEvent>())
+        return "the quests again";
+    return "another screen";
+}
+
+// Once a session, after its claims, the player follows the go button of a task still to do to
+// where the task is done (a mission's panel or its equip screen, the weapon shop, the bank, the
+// gift wheel...); the quests close for it. A battle screen it closes at once; another screen is
+// left to the player's usual way out of a look.
+void FollowATasksGo(const MapLook::Report& report)
+{
+    static SessionOnce followed;
+    KSystem* system = KSystem::instance();
+    if (followed || !system || !Shown<GuiQuestEvent>())
+        return;
+    const std::vector<DailyQuestData>& tasks = system->userData.dailyQuestData;
+    for (GuiDailyTaskItem* row : engine::FindObjectsOfType<GuiDailyTaskItem>(false)) {
+        const engine::GameObject* go = row->btnGo.Get();
+        if (!row->gameObject()->activeInHierarchy() || !go || !go->activeInHierarchy() || row->dataIndex < 0 ||
+            row->dataIndex >= static_cast<int32_t>(tasks.size()))
+            continue;
+        const DailyQuestData task = tasks[static_cast<size_t>(row->dataIndex)];
+        // The friends' invitation leaves the game for the social network: not a look of this kind.
+        if (DailyQuestManager::GetQuestAction(static_cast<DailyQuestType>(task.questType)).first ==
+            DailyQuestAction::INVITE_FRIEND)
+            continue;
+        followed = true;
+        const std::string description = Text(row->lbDesc);
+        if (!FingerTap(row->btnGo.Get()))
+            row->GoClick();
+        report(fmt::format("session: the daily tasks: the player follows the go button of \"{}\" to {}", description,
+                           WhereTheGoLed()));
+        return;
+    }
+}
+
+void ClaimDailyTasksAndFollowAGo(const MapLook::Report& report)
+{
+    ClaimDailyTasks(report);
+    FollowATasksGo(report);
+}
+
 // ---- The gift wheel's paid spins
 
 // The wheel's spin milestones read and claimed where reached, then a spin of the first wheel
@@ -562,7 +634,7 @@ void BrowseBankSkins(const MapLook::Report& report)
 }
 
 constexpr std::array<MapLook, 5> kOfferLooks = {{
-    {"daily tasks", [](ControlMap2D& m) { m.OpenQuest(); }, &ClaimDailyTasks},
+    {"daily tasks", [](ControlMap2D& m) { m.OpenQuest(); }, &ClaimDailyTasksAndFollowAGo},
     {"gift wheel's paid spins", [](ControlMap2D& m) { m.OpenCasino(); }, &SpinForGoldAndVideo},
     {"weapon shop's locked guns", [](ControlMap2D& m) { m.OpenShop(); }, &TryLockedGuns},
     {"equip screen", &OpenEquipScreen, &TryEquipScreen},
