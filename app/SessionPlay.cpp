@@ -83,6 +83,8 @@ namespace app {
 namespace {
 
 // The map actions that start a battle (the map's own points name them).
+// The most battles (endless runs aside) the player fights in a row without a spell of held fire.
+constexpr int32_t kMostBattlesWithoutSpell = 7;
 // How long a player holding fire waits unhurt before it fights again.
 constexpr double kUnhurtHoldSeconds = 60.0;
 // How long a battle may stand still (no zombie falls, nothing hurts the player) before the
@@ -1132,7 +1134,14 @@ void SessionPlayer::BattleStarts(bool tutorial, const std::string& kind)
     leaveEndless_ = endless_ && ++endlessRuns_ % 2 == 0;
     leaveAt_ = -1.0;
     pauseOptions_ = PauseOptions::No;
-    holdFireAt_ = endless_ ? now + Draw(180.0, 240.0) : Chance(0.15) ? now + Draw(15.0, 45.0) : -1.0;
+    // About one battle in seven has its spell, and never more than seven in a row go without one:
+    // a longer life meets lost battles as a player's does.
+    bool spell = false;
+    if (!endless_) {
+        spell = Chance(0.15) || battlesWithoutSpell_ >= kMostBattlesWithoutSpell;
+        battlesWithoutSpell_ = spell ? 0 : battlesWithoutSpell_ + 1;
+    }
+    holdFireAt_ = endless_ ? now + Draw(180.0, 240.0) : spell ? now + Draw(15.0, 45.0) : -1.0;
     pauseAt_ = Chance(0.5) ? now + Draw(5.0, 30.0) : -1.0;
     resumeAt_ = -1.0;
     for (double& next : nextAbility_)

@@ -186,6 +186,7 @@ private:
     double optionsAt_ = -1;
     int32_t pausesTaken_ = 0;
     int32_t endlessRuns_ = 0;
+    int32_t battlesWithoutSpell_ = 0; // battles other than endless runs since the last spell of held fire
     bool leaveEndless_ = false; // this endless run is ended from the pause screen
     double leaveAt_ = -1;       // when
     int64_t progress_ = -1;   // kills and health when the battle last moved
