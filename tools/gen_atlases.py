@@ -427,6 +427,26 @@ def sym_switch(ctx, x, y, s):
     sym_arrow("left")(ctx, x + s * 0.05, y + s * 0.26, s * 0.9)
 
 
+def sym_turn(ctx, x, y, s):
+    """The stand point's turn: a flat arc round the view, from its left over to its right, with
+    the arrow's head at its end (the gun swap's two arrows are another thing)."""
+    cx, cy = x + s / 2, y + s * 0.56
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(1.0, 0.55)
+    ctx.arc(0, 0, s * 0.34, math.radians(150), math.radians(390))
+    ctx.restore()
+    _stroke_symbol(ctx, s * 0.09)
+    # The head at the arc's end (390 degrees, just past the right), pointing down and back.
+    tx, ty = cx + s * 0.34 * math.cos(math.radians(30)), cy + s * 0.34 * 0.55 * math.sin(math.radians(30))
+    ctx.move_to(tx - s * 0.16, ty - s * 0.02); ctx.line_to(tx + s * 0.1, ty - s * 0.1); ctx.line_to(tx + s * 0.02, ty + s * 0.16)
+    ctx.close_path()
+    _fill_symbol(ctx)
+    # The player's eye at the middle, whose view the arc turns.
+    ctx.arc(cx, cy - s * 0.02, s * 0.08, 0, 2 * math.pi)
+    _fill_symbol(ctx)
+
+
 def sym_x2(ctx, x, y, s):
     text(ctx, "x2", x + s / 2, y + s / 2, s * 0.5, GOLD)
 
@@ -1005,7 +1025,7 @@ SPRITES = {
     "star_gray": S(80, 80, icon(lambda c, x, y, s: sym_star(c, x, y, s, GREY))),
     # the battle's HUD
     "Crosshair_0": S(14, 14, crosshair_mark(WHITE)), "ReloadBtn": S(90, 90, icon(sym_reload, GREY)),
-    "BtnChangeGun": S(90, 90, icon(sym_switch, BLUE)), "SwitchBtn": S(70, 70, icon(sym_switch, BLUE)),
+    "BtnChangeGun": S(90, 90, icon(sym_switch, BLUE)), "SwitchBtn": S(70, 70, icon(sym_turn, rgb("1f8a7a"))),
     "BtnGrenades": S(90, 90, icon(sym_grenade, rgb("55606e"))), "BtnAidKit": S(90, 90, icon(sym_aidkit, rgb("55606e"))),
     "ItemGra": S(60, 60, icon(sym_grenade)), "ItemAID": S(60, 60, icon(sym_aidkit)), "Grenade": S(64, 64, icon(sym_grenade)),
     "BtnZoom": S(90, 90, icon(sym_magnifier, rgb("55606e"))), "BtnFireAR": S(90, 90, icon(sym_crosshair, RED)),
