@@ -158,6 +158,10 @@ def tab(name, pos, method, badge, extra=None):
     return node(name + "Tab", pos, children=children)
 
 
+# What the event tab's goal line says while its tasks are not all done.
+EVENT_TASKS_PAY = "Each task done pays tokens for the event's crates."
+
+
 def task_tab(kind, component, item_template, x=0, refresh=(70, 260, 0), extra_fields=None, extra_children=None):
     """A task tab: its list of rows in a window four rows high, the footer under it with the big
     reward, and the developer's refresh button on the tabs' row. The list and the footer stand at
@@ -174,6 +178,8 @@ def task_tab(kind, component, item_template, x=0, refresh=(70, 260, 0), extra_fi
     # The caption above the gold it pays, both inside the button.
     claim_all["children"][0]["transform"]["position"] = [0, 8, 0]
     claim_all["children"].append(node("Count", (0, -14, 0), [label("15", 16, 60, 34)]))
+    if kind != "Daily":
+        claim_all["active"] = False
     # Rows stand 117 apart from the grid's top row down; the window shows four of them, the rows
     # scrolled past are clipped. Scrolling moves the window's object from the tab's origin, so the
     # grid stands in it where the list begins.
@@ -183,10 +189,12 @@ def task_tab(kind, component, item_template, x=0, refresh=(70, 260, 0), extra_fi
                                    {"type": "UIScrollView", "fields": {}}],
              [node("Grid", (x, 100, 0))]),
         # The goal's line, and under it the line of the big reward taken: the daily tab shows both.
+        # The event tab has no big reward of its own: its goal's line says what its tasks pay, and
+        # the claim button and its gold, which nothing there drives, stay away.
         node("Footer", (x, -340, 0), children=[
-            node("AllReward", (-200, 12, 0), [label("", 18, 420)]),
+            node("AllReward", (-200, 12, 0), [label("" if kind == "Daily" else EVENT_TASKS_PAY, 18, 420)]),
             node("Complete", (-200, -14, 0), [label("", 18, 420)], active=False),
-            node("InProcess", (120, 0, 0), [sprite("progress_mark", 40, 40, 31)]),
+            node("InProcess", (120, 0, 0), [sprite("progress_mark", 40, 40, 31)], active=kind == "Daily"),
             claim_all,
         ]),
         button("BtnRefresh", refresh, "RefreshClick", "REFRESH", 140, 40, kind + "Panel/" + kind + "Tab"),

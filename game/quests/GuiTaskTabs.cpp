@@ -514,6 +514,11 @@ void GuiEventTaskEvent::Show()
     }
     if (engine::UILabel* all = lbAllReward.Get())
         all->gameObject()->SetActive(!reached);
+    // The event's tasks have no big reward of their own: the footer's claim button and its gold,
+    // which the screen's opening switches on with the rest, would take a tap and do nothing.
+    if (engine::UIButton* all = btnClaimAll.Get())
+        all->gameObject()->SetActive(false);
+    SetActive(InProcess, false);
     SetActive(btnRefresh, system->isUseCheat);
     GuiManager* gui = GuiManager::Existing();
     if (gui && !gui->uiAtlasEventCDN.empty()) {

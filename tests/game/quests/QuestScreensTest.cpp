@@ -530,6 +530,15 @@ TEST_F(QuestScreens, TheEventTabShowsASortedViewAndLeavesTheSavedOrder)
     screen->EventClickDetail(false);
     GuiEventTaskEvent* tab = screen->eventtask.Get();
     ASSERT_NE(tab, nullptr);
+    // The tab's footer says what its tasks pay; it has no big reward, so no claim button (whose tap
+    // would do nothing) and no gold beside it, although the screen's opening switched them on.
+    ASSERT_NE(tab->lbAllReward.Get(), nullptr);
+    EXPECT_TRUE(tab->lbAllReward->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tab->lbAllReward->text(), "Each task done pays tokens for the event's crates.");
+    ASSERT_NE(tab->btnClaimAll.Get(), nullptr);
+    EXPECT_FALSE(tab->btnClaimAll->gameObject()->activeInHierarchy());
+    ASSERT_NE(tab->InProcess.Get(), nullptr);
+    EXPECT_FALSE(tab->InProcess->activeInHierarchy());
     EXPECT_EQ(GuiEventTaskEvent::SortedView(), (std::vector<int32_t>{1, 2, 0}));
     const auto& saved = system->userData.eventQuestData;
     EXPECT_EQ(saved[0].questType, 1);
