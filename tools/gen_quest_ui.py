@@ -179,7 +179,11 @@ def task_tab(kind, component, item_template, x=0, refresh=(70, 260, 0), extra_fi
     claim_all["children"][0]["transform"]["position"] = [0, 8, 0]
     claim_all["children"].append(node("Count", (0, -14, 0), [label("15", 16, 60, 34)]))
     if kind != "Daily":
+        # Nothing on the event tab answers a claim of all: the button stays away and sends nothing.
         claim_all["active"] = False
+        for c in claim_all["components"]:
+            if c["type"] == "UIButton":
+                c.get("fields", {}).pop("onClick", None)
     # Rows stand 117 apart from the grid's top row down; the window shows four of them, the rows
     # scrolled past are clipped. Scrolling moves the window's object from the tab's origin, so the
     # grid stands in it where the list begins.

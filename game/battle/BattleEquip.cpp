@@ -277,14 +277,6 @@ void BattleEquip::Init()
     for (int32_t i = 0; i < countIBoost && static_cast<size_t>(i) < arrIBoostCtrl.size(); ++i)
         if (InventoryBoostControl* cell = arrIBoostCtrl[static_cast<size_t>(i)].Get()) {
             cell->battleEquip = this;
-            // The cell's button reaches it by name.
-            if (!cell->AnswersMessage("InventoryClick")) {
-                engine::Ref<InventoryBoostControl> ref(cell);
-                cell->RegisterMessage("InventoryClick", [ref](const engine::MessageArg&) {
-                    if (InventoryBoostControl* c = ref.Get())
-                        c->InventoryClick();
-                });
-            }
             cell->Init();
         }
     for (int32_t i = 0; i < countEBoost && static_cast<size_t>(i) < arrEBoostCtrl.size(); ++i)

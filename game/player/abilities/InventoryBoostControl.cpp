@@ -47,6 +47,12 @@ int32_t Key(BoostItems boost)
 
 } // namespace
 
+InventoryBoostControl::InventoryBoostControl()
+{
+    // The cell's own button reaches it by name.
+    RegisterMessage<InventoryBoostControl>("InventoryClick", &InventoryBoostControl::InventoryClick);
+}
+
 bool InventoryBoostControl::IsPermanent(BoostItems boost)
 {
     return boost == BoostItems::NoLimitBullet || boost == BoostItems::NeverReload || boost == BoostItems::DoubleGold ||

@@ -17,6 +17,9 @@ class BattleEquip;
 class InventoryBoostControl : public engine::Component
 {
 public:
+    InventoryBoostControl();
+    InventoryBoostControl(const InventoryBoostControl&) = default;
+
     static bool IsPermanent(BoostItems boost);
     // The time left of a trial as the label shows it: "2d:3:4:5" with a day or more, else
     // "0:15:9" (seconds, floored).
