@@ -54,10 +54,10 @@ void Walk(const nlohmann::json& node, const std::string& path, const std::string
             const nlohmann::json& fields = c["fields"];
             if (type == "UIButtonMessage") {
                 const std::string method = fields.value("functionName", "");
-                // An empty target is set by the screen's code when it is placed (the map's and the
-                // mission panel's buttons name their controller that way): not for this check.
+                // An empty target is the template's root (the map's and the mission panel's
+                // buttons name their controller that way).
                 const std::string target = fields.value("target", std::string());
-                if (!method.empty() && !target.empty())
+                if (!method.empty())
                     bindings.push_back({where, target, method, fields.value("includeChildren", false)});
                 continue;
             }
@@ -144,8 +144,8 @@ std::vector<std::string> Unanswered(const std::string& file, const nlohmann::jso
 
 TEST(ButtonMessagesContent, TheScanFindsATapThatNothingAnswers)
 {
-    // A boost cell answers its own click; a label answers nothing, and a button bound by the code
-    // that places it (an empty target) is not the scan's.
+    // A boost cell answers its own click; a label answers nothing, and neither does the root, which
+    // an empty target names.
     const nlohmann::json dialog = nlohmann::json::parse(R"({"name": "Dialog", "children": [
         {"name": "Cell", "components": [{"type": "InventoryBoostControl"},
             {"type": "UIButtonMessage", "fields": {"target": "Cell", "functionName": "InventoryClick"}}]},
@@ -157,8 +157,8 @@ TEST(ButtonMessagesContent, TheScanFindsATapThatNothingAnswers)
     Answers answers;
     size_t checked = 0;
     EXPECT_EQ(Unanswered("Dialog.json", dialog, answers, checked),
-              std::vector<std::string>{"Dialog.json:BtnOk: OnOk -> Caption"});
-    EXPECT_EQ(checked, 3u);
+              (std::vector<std::string>{"Dialog.json:BtnOk: OnOk -> Caption", "Dialog.json:BtnLater: Later -> "}));
+    EXPECT_EQ(checked, 4u);
 }
 
 TEST(ButtonMessagesContent, EveryTapOfEveryTemplateReachesAComponentThatAnswersIt)
