@@ -61,8 +61,9 @@ void Walk(const nlohmann::json& node, const std::string& path, const std::string
                     bindings.push_back({where, target, method, fields.value("includeChildren", false)});
                 continue;
             }
-            for (const char* list : {"onClick", "onChange"}) {
-                const nlohmann::json handlers = fields.value(list, nlohmann::json::array());
+            // Every list of bound handlers: a button's clicks, a toggle's or slider's changes, a
+            // tween's end.
+            for (const auto& [list, handlers] : fields.items()) {
                 if (!handlers.is_array())
                     continue;
                 for (const nlohmann::json& h : handlers)
