@@ -99,6 +99,9 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // The sniper tutorial's zoom hint lights the scope slider's whole travel, a strip taller
         // than the screen.
         {ScreenFault::Kind::OffScreen, "tutorialNodeOB 211/All/Over", "the zoom hint lights the slider's travel"},
+        // A zombie's floating health bar stands over its head wherever that is in view, at the
+        // screen's edge too, where the zombie itself is partly out of view.
+        {ScreenFault::Kind::OffScreen, "*HPBarZB/ZombieHP/", "a zombie's bar follows its head to the screen's edge"},
         // A combo's bonus flies in from past the screen's left edge and back out there.
         {ScreenFault::Kind::OffScreen, "*Combo/BonusLane/Bonus/", "a combo's bonus flies in from past the screen"},
     };

@@ -164,6 +164,8 @@ public:
     // The back and exit action: from a week to the tiles, from the tiles closed.
     void Hide();
     void UpdateMiniEvent();
+    // The open weeks' tiles, when they would run past the screen's edges, shrunk and centred.
+    void FitTiles();
     void UpdateCurEventInfo();
     void UpdateTicketButton();
     void UpdateProcessPiece();

@@ -1,10 +1,12 @@
 // The crossbow mini-event screen: opening and closing, the week tiles, the selected week's view by
 // its form, its ticket buttons and start, the daily countdown and the crossbow piece progress.
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/core/Transform.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/kvstore/KeyValueStore.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -369,6 +371,7 @@ void EventGunTrial::UpdateMiniEvent()
         if (EventGunTrialMiniItem* tile = miniEventItem[i].Get())
             tile->SetUp(static_cast<MiniEventWeek>(week));
     }
+    FitTiles();
     // The last week ended while the weeks' panel shows: the player is told and taken back to the
     // map instead of being left before an empty panel.
     engine::GameObject* content = goContent.Get();
@@ -382,6 +385,46 @@ void EventGunTrial::UpdateMiniEvent()
                                               screen->Hide();
                                       });
     }
+}
+
+void EventGunTrial::FitTiles()
+{
+    engine::GameObject* group = miniGameGroup.Get();
+    if (!group)
+        return;
+    // The tiles stand from the left, one per open week. Two fit any screen; more (the weeks of a
+    // period that has ended still open beside the next period's) would run past the right edge,
+    // out of a finger's reach: the group then shrinks about the tiles' middle, so that every open
+    // week shows whole.
+    constexpr float kHalfTile = 145.0f; // the tile's half width with its highlight
+    constexpr float kMargin = 20.0f;
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const engine::Ref<EventGunTrialMiniItem>& ref : miniEventItem)
+        if (const EventGunTrialMiniItem* tile = ref.Get(); tile && tile->gameObject()->activeSelf()) {
+            const float x = tile->transform()->localPosition().x;
+            left = std::min(left, x - kHalfTile);
+            right = std::max(right, x + kHalfTile);
+        }
+    GuiManager* gui = GuiManager::Existing();
+    const ManualScale* manual = gui ? gui->manualScale.Get() : nullptr;
+    const bool narrow = manual ? manual->isScale : gui && gui->isScale;
+    const float laidX = narrow ? 40.0f : 0.0f; // where the 4:3 layout puts the group
+    const engine::DeviceSettings& device = engine::Device::Current();
+    const float aspect = device.screenHeight > 0
+                             ? static_cast<float>(device.screenWidth) / static_cast<float>(device.screenHeight)
+                             : 16.0f / 9.0f;
+    const float half = 360.0f * aspect - kMargin;
+    engine::Transform* t = group->transform();
+    const engine::Vector3 at = t->localPosition();
+    if (left > right || (left + laidX >= -half && right + laidX <= half)) {
+        t->localPosition(engine::Vector3{laidX, at.y, at.z});
+        t->localScale(engine::Vector3::one());
+        return;
+    }
+    const float scale = std::min(1.0f, 2.0f * half / (right - left));
+    t->localScale(engine::Vector3{scale, scale, 1.0f});
+    t->localPosition(engine::Vector3{-0.5f * (left + right) * scale, at.y, at.z});
 }
 
 void EventGunTrial::CorrectInforForm3()

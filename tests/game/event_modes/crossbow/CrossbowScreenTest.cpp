@@ -2,7 +2,10 @@
 // ticket buttons, the milestone rows and their grants, and the gacha box cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Atlas.h"
 #include "engine/scene/Template.h"
@@ -469,4 +472,40 @@ TEST_F(CrossbowScreenTest, WhenTheLastWeekEndsThePlayerIsToldAndTheEventLeavesTh
         t.Box().OnBtnOK();
         EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::None);
     }
+}
+
+TEST_F(CrossbowScreenTest, EveryOpenWeeksTileStaysOnTheScreenHoweverManyWeeksAreOpen)
+{
+    const engine::DeviceSettings kept = engine::Device::Current();
+    struct Case
+    {
+        int32_t width, height;
+        std::initializer_list<int32_t> open;
+        float scale; // the group's, when the tiles have to shrink to fit
+    };
+    // Two tiles fit as they are laid out; four run from -433 to 745 and must fit 640 (16:9) or
+    // 480 (4:3) either side of the middle, less a margin of 20.
+    for (const Case& c : {Case{1280, 720, {1, 2}, 1.0f}, Case{1280, 720, {1, 2, 3, 4}, 1240.0f / 1178.0f},
+                          Case{1024, 768, {1, 2, 3, 4}, 920.0f / 1178.0f}, Case{2436, 1125, {1, 2, 3, 4}, 1.0f}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << ", " << c.open.size() << " weeks");
+        engine::Device::Current().screenWidth = c.width;
+        engine::Device::Current().screenHeight = c.height;
+        Visible(c.open);
+        screen->UpdateMiniEvent();
+        const engine::Transform* group = screen->miniGameGroup->transform();
+        const float scale = group->localScale().x;
+        EXPECT_NEAR(scale, std::min(c.scale, 1.0f), 1e-4f);
+        const float half = 360.0f * static_cast<float>(c.width) / static_cast<float>(c.height);
+        int32_t shown = 0;
+        for (const auto& tile : screen->miniEventItem) {
+            if (!tile->gameObject()->activeSelf())
+                continue;
+            ++shown;
+            const float x = group->localPosition().x + tile->transform()->localPosition().x * scale;
+            EXPECT_GE(x - 140.0f * scale, -half) << static_cast<int32_t>(tile->eventWeek);
+            EXPECT_LE(x + 140.0f * scale, half) << static_cast<int32_t>(tile->eventWeek);
+        }
+        EXPECT_EQ(shown, static_cast<int32_t>(c.open.size()));
+    }
+    engine::Device::Current() = kept;
 }
