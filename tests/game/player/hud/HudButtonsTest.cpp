@@ -303,17 +303,28 @@ TEST_F(HudButtons, ATapOnAButtonReachesTheRouterThroughTheToolkit)
     EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_IGM);
 }
 
-TEST_F(HudButtons, AGunWithoutAScopeShowsNoZoomButtonAndTakesNoZoom)
+// The MP5 and the sniper gun carried, the given one in hand; the battle started, the gun idle.
+class ZoomButton : public HudButtons
 {
-    system->userData.equipedItems = {{0, 1}, {1, 17}};
-    system->userData.inventory = {{1, 1}, {17, 1}};
-    system->userData.ammoInventory = {{1, 100}, {17, 100}};
-    StartBattle();
-    ASSERT_NE(gun, nullptr);
-    ASSERT_EQ(gun->gunID, 1);
-    ASSERT_EQ(gun->handStatus, TwoHandStatus::Idle);
-    engine::GameObject* button = Find("UIPanelStatic/BTRightPanel/BtnZoom");
+protected:
+    engine::GameObject* StartWith(int32_t inHand)
+    {
+        system->userData.equipedItems = {{0, inHand}, {1, inHand == 1 ? 17 : 1}};
+        system->userData.inventory = {{1, 1}, {17, 1}};
+        system->userData.ammoInventory = {{1, 100}, {17, 100}};
+        StartBattle();
+        EXPECT_NE(gun, nullptr);
+        EXPECT_EQ(gun ? gun->gunID : 0, inHand);
+        EXPECT_EQ(gun ? gun->handStatus : TwoHandStatus::None, TwoHandStatus::Idle);
+        return Find("UIPanelStatic/BTRightPanel/BtnZoom");
+    }
+};
+
+TEST_F(ZoomButton, AGunWithoutAScopeShowsNoZoomButtonAndTakesNoZoom)
+{
+    engine::GameObject* button = StartWith(1);
     ASSERT_NE(button, nullptr);
+    ASSERT_NE(gun, nullptr);
     // The MP5 has no scope: the button is not shown, and a tap that reached it anyway would have
     // left the gun in a zoom that never ends, refusing grenades and swaps until it fired.
     EXPECT_FALSE(button->activeInHierarchy());
@@ -321,20 +332,13 @@ TEST_F(HudButtons, AGunWithoutAScopeShowsNoZoomButtonAndTakesNoZoom)
     Frames(30);
     EXPECT_EQ(gun->handStatus, TwoHandStatus::Idle);
     EXPECT_FLOAT_EQ(hud->zoomValue, 0.0f);
-
 }
 
-TEST_F(HudButtons, WithTheSniperGunTheZoomButtonShowsAndItsTapRaisesTheScope)
+TEST_F(ZoomButton, WithTheSniperGunTheZoomButtonShowsAndItsTapRaisesTheScope)
 {
-    system->userData.equipedItems = {{0, 17}, {1, 1}};
-    system->userData.inventory = {{1, 1}, {17, 1}};
-    system->userData.ammoInventory = {{1, 100}, {17, 100}};
-    StartBattle();
-    ASSERT_NE(gun, nullptr);
-    ASSERT_EQ(gun->gunID, 17);
-    ASSERT_EQ(gun->handStatus, TwoHandStatus::Idle);
-    engine::GameObject* button = Find("UIPanelStatic/BTRightPanel/BtnZoom");
+    engine::GameObject* button = StartWith(17);
     ASSERT_NE(button, nullptr);
+    ASSERT_NE(gun, nullptr);
     EXPECT_TRUE(button->activeInHierarchy());
     button->SendMessage("OnClick", {}, false);
     EXPECT_FLOAT_EQ(hud->zoomValue, 0.8f);
