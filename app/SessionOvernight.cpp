@@ -10,6 +10,7 @@
 #include "game/quests/QuestClock.h"
 #include "game/server/downloads/BundleUtil.h"
 #include "game/server/downloads/DownloadManager.h"
+#include "game/server/ServerConfigManager.h"
 #include "game/services/GuiWatchVideo2.h"
 #include "game/tutorial/AutoPlay.h"
 
@@ -39,13 +40,16 @@ constexpr int32_t kDaysAwayLater = 10;
 constexpr int32_t kQuietFramesBeforeNight = 5;
 
 // What a process holds in memory only and a new one starts without: the content bundles taken
-// into use (their tables and the event read from them) and the download manager's index and
-// finished downloads. The start-up fetches them again, from the download cache or the server,
-// for the day it starts on; the game's own restart keeps them, as the running app does.
+// into use (their tables and the event read from them), the download manager's index and
+// finished downloads, and the live settings the server's last answer gave (the crossbow weeks
+// open, the offers, the timed event's window). The start-up fetches them again, from the
+// download cache or the server, for the day it starts on; the game's own restart keeps them, as
+// the running app does.
 void EndTheProcess()
 {
     BundleUtil::Clear();
     DownloadManager::Instance().Reset();
+    ServerConfigManager::ResetSettings();
 }
 
 enum class Night
