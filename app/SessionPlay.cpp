@@ -16,7 +16,6 @@
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/PauseGameUI.h"
-#include "game/ui/OptionController.h"
 #include "game/battle/cutscene/CutSceneManager.h"
 #include "game/core/GameState.h"
 #include "game/core/MissionType.h"
@@ -61,6 +60,7 @@
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/KMessageBox.h"
+#include "game/ui/OptionController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -82,7 +82,6 @@ namespace app {
 
 namespace {
 
-// The map actions that start a battle (the map's own points name them).
 // The most battles (endless runs aside) the player fights in a row without a spell of held fire.
 constexpr int32_t kMostBattlesWithoutSpell = 7;
 // How long a player holding fire waits unhurt before it fights again.

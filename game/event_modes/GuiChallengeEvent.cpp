@@ -216,9 +216,7 @@ void GuiChallengeEvent::ShowOnly(engine::Ref<engine::GameObject>& screen)
 
 void GuiChallengeEvent::AutoScale34()
 {
-    GuiManager* gui = GuiManager::Existing();
-    const ManualScale* manual = gui ? gui->manualScale.Get() : nullptr;
-    if (!gui || !(manual ? manual->isScale : gui->isScale))
+    if (!GuiManager::ScaledLayout())
         return;
     auto place = [](engine::Ref<engine::Transform>& ref, std::optional<engine::Vector3> at, engine::Vector3 scale) {
         if (engine::Transform* t = ref.Get()) {

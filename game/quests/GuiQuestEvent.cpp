@@ -206,9 +206,7 @@ void GuiQuestEvent::Init()
 
 void GuiQuestEvent::AutoScale34()
 {
-    GuiManager* gui = GuiManager::Existing();
-    const ManualScale* manual = gui ? gui->manualScale.Get() : nullptr;
-    if (!gui || !(manual ? manual->isScale : gui->isScale))
+    if (!GuiManager::ScaledLayout())
         return;
     // The screen is laid out 1150 units across, wider than a 4:3 screen's 960: everything over
     // the backdrop shrinks towards the middle as one, and the backdrop stays as it is, covering

@@ -141,6 +141,13 @@ GuiManager* GuiManager::Existing()
     return nullptr;
 }
 
+bool GuiManager::ScaledLayout()
+{
+    const GuiManager* gui = Existing();
+    const ManualScale* manual = gui ? gui->manualScale.Get() : nullptr;
+    return manual ? manual->isScale : gui && gui->isScale;
+}
+
 engine::Component* GuiManager::FindRegisteredComponent(engine::GameObject& root, std::string_view typeName)
 {
     const engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();

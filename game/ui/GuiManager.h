@@ -135,6 +135,9 @@ public:
 
     // The manager when one exists; never makes one.
     static GuiManager* Existing();
+    // The running screens are laid out for 4:3 (the map's ManualScale's measure, else the flag it
+    // left on the manager); false without a manager.
+    static bool ScaledLayout();
 
     // --- Controller screens
     template <typename T> void Show(T* controller, const GuiParams& params = {}) { ShowController(controller, params); }

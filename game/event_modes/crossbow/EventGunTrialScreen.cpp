@@ -300,9 +300,7 @@ void EventGunTrial::Init()
 
 void EventGunTrial::AutoScale34()
 {
-    GuiManager* gui = GuiManager::Existing();
-    const ManualScale* scale = gui ? gui->manualScale.Get() : nullptr;
-    if (scale ? scale->isScale : gui && gui->isScale) {
+    if (GuiManager::ScaledLayout()) {
         if (engine::GameObject* group = miniGameGroup.Get())
             group->transform()->localPosition(engine::Vector3{40.0f, 0.0f, 0.0f});
         if (engine::GameObject* info = eventInfo.Get())
@@ -406,10 +404,7 @@ void EventGunTrial::FitTiles()
             left = std::min(left, x - kHalfTile);
             right = std::max(right, x + kHalfTile);
         }
-    GuiManager* gui = GuiManager::Existing();
-    const ManualScale* manual = gui ? gui->manualScale.Get() : nullptr;
-    const bool narrow = manual ? manual->isScale : gui && gui->isScale;
-    const float laidX = narrow ? 40.0f : 0.0f; // where the 4:3 layout puts the group
+    const float laidX = GuiManager::ScaledLayout() ? 40.0f : 0.0f; // where the 4:3 layout puts the group
     const engine::DeviceSettings& device = engine::Device::Current();
     const float aspect = device.screenHeight > 0
                              ? static_cast<float>(device.screenWidth) / static_cast<float>(device.screenHeight)
