@@ -268,6 +268,14 @@ void HandTheBotWhatIsOpen(KSystem& system)
         system.autoPlay()->CheckNewAction();
 }
 
+// The pause as the player's finger makes it: a tap on the HUD's pause button. A tutorial's guide
+// covers the button while it talks, and the tap then lands on the guide: false, with nothing done.
+bool TapPause(MainUIEvent& hud)
+{
+    engine::Transform* button = hud.transform()->Find("TopRight/IGMBtn");
+    return button && FingerTap(button->gameObject());
+}
+
 bool IsCrossbow(MissionType type)
 {
     return type == MissionType::CrossbowEventTrialTarget || type == MissionType::CrossbowEventTrialZombie ||
@@ -1470,15 +1478,15 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         progress_ = progress;
         movedAt_ = now;
     } else if (now >= movedAt_ + kStandStillSeconds) {
+        if (!TapPause(*hud))
+            return;
         report(fmt::format("session: battle {}: nothing has moved for {:.0f} s; the player pauses to leave", number,
                            now - movedAt_));
-        hud->IGMBtnOnClick();
         leaving_ = Leaving::Paused;
         return;
     }
-    if (pauseAt_ >= 0.0 && now >= pauseAt_) {
+    if (pauseAt_ >= 0.0 && now >= pauseAt_ && TapPause(*hud)) {
         pauseAt_ = -1.0;
-        hud->IGMBtnOnClick();
         // The state follows on the next frame; the pause screen is up from here.
         paused_ = true;
         const bool options = pausesTaken_++ % 3 == 1;
@@ -1499,7 +1507,7 @@ void SessionPlayer::Look(int32_t number, const Report& report)
         else
             holdFireAt_ = later;
     }
-    if (leaveAt_ >= 0.0 && now >= leaveAt_ && !system->isPauseGameBoxShowing) {
+    if (leaveAt_ >= 0.0 && now >= leaveAt_ && !system->isPauseGameBoxShowing && TapPause(*hud)) {
         leaveAt_ = -1.0;
         report(fmt::format("session: battle {}: the endless run's wave bonus is won; the player pauses to end the run",
                            number));
@@ -1508,7 +1516,6 @@ void SessionPlayer::Look(int32_t number, const Report& report)
             holding_ = false;
         }
         holdFireAt_ = -1.0;
-        hud->IGMBtnOnClick();
         leaving_ = Leaving::Paused;
         return;
     }
