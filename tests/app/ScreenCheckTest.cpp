@@ -17,6 +17,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UICamera.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/time/Clock.h"
 #include "game/store/bank/GuiPayment.h"
 #include "tests/engine/device/ScreenSettings.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -476,6 +477,40 @@ TEST_P(BankScreenCheck, TheTabBarOfThe43LayoutReachesPastBothSides)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BankScreenCheck,
                          ::testing::Values(std::pair{1024, 768}, std::pair{960, 640}, std::pair{2048, 1536}));
+
+// The bank's cash tab while a strong gun's cash offer runs: its two cards, each with a struck-out
+// price under the amount, stand before the tab's own, and the tab passes the check on a phone and
+// on a wide phone (the struck-out price once stood on the amount).
+class CashOfferScreenCheck : public MapBoot, public ::testing::WithParamInterface<std::pair<int, int>>
+{
+};
+
+TEST_P(CashOfferScreenCheck, TheCashTabWithAGunsCashOfferPasses)
+{
+    const auto [width, height] = GetParam();
+    engine::ScopedDeviceOverride device(engine::testing::Screen(width, height));
+    BootToMap();
+    PutOffTheOffer();
+    system->userData.curIdSpecialCashPackByGun = 6;
+    system->userData.lastTimeOpenSpecialCashPack = engine::Clock::Now().Ticks();
+    GuiPayment* bank = GuiPayment::Find();
+    ASSERT_NE(bank, nullptr);
+    bank->ShowPayment(BankShopTab::GameMoney);
+    Step(30);
+    int32_t struck = 0;
+    for (const UILabel* label : bank->gameObject()->GetComponentsInChildren<UILabel>(false))
+        if (label->gameObject()->name() == "FakePrice" && !label->text().empty())
+            ++struck;
+    EXPECT_EQ(struck, 2) << "the offer's two cards";
+    std::string faults;
+    for (const app::ScreenFault& f : app::CheckScreen())
+        if (f.screen == "90BigBank")
+            faults += f.ToString() + "\n";
+    EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CashOfferScreenCheck,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}));
 
 // Shipped screens as their templates build them, with the texts the game puts in them: the pause
 // screen's three quests of the longest descriptions, and the save and load dialog opened over a
