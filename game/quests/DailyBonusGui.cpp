@@ -217,15 +217,15 @@ void ItemDailyBonus::SizeIcon()
     if (!sprite || !config)
         return;
     sprite->MakePixelPerfect();
-    float scale = 1.0f;
-    if (config->type >= 30000)
-        scale = 0.3f;
-    else if (config->type >= 20000 && config->type <= 29999)
-        scale = 0.15f;
-    if (scale != 1.0f) {
-        sprite->width(static_cast<int>(sprite->width() * scale));
-        sprite->height(static_cast<int>(sprite->height() * scale));
-    }
+    // A gun, a skin or a glove is drawn in the shop's size; in the day's cell it is fitted, its
+    // shape kept, to the room between the cell's edges and its two labels. The other gifts are
+    // drawn at their own size.
+    if (config->type < 20000 || sprite->width() <= 0 || sprite->height() <= 0)
+        return;
+    const float scale = std::min(kBigGiftWidth / static_cast<float>(sprite->width()),
+                                 kBigGiftHeight / static_cast<float>(sprite->height()));
+    sprite->width(static_cast<int>(static_cast<float>(sprite->width()) * scale));
+    sprite->height(static_cast<int>(static_cast<float>(sprite->height()) * scale));
 }
 
 bool ItemDailyBonus::CanSkipNonComsumableReward(int32_t& type, int32_t& value) const

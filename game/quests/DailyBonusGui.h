@@ -34,6 +34,10 @@ public:
     };
     // The crossbow, whose skin pieces a day may give.
     static constexpr int32_t GUNID_CROSSBOW_HARDCODE = 18;
+    // The room of a gun's, a skin's or a glove's picture in the cell (110 x 160): inside its edges
+    // and between the day above it and the amount below.
+    static constexpr float kBigGiftWidth = 96.0f;
+    static constexpr float kBigGiftHeight = 64.0f;
 
     ItemDailyBonus() = default;
     ItemDailyBonus(const ItemDailyBonus&) = default;

@@ -806,6 +806,38 @@ TEST_F(LoginBonus, TasksTheMapDrewOnAServerDayKeepTheirProgressWhenThatDaysGiftO
     EXPECT_EQ(tasks[at].curCounter, 1);
 }
 
+// A gun, a skin or a glove among the days is drawn to fill the cell's room for a picture (96 x 64),
+// its shape kept, as large as the cash and gold beside it; those keep their own size.
+TEST_F(LoginBonus, AGunASkinOrAGloveFillsItsDaysCellAsTheOtherGiftsDo)
+{
+    BootToMap();
+    system->userData.dayFirstGetGift = 0;
+    system->userData.countLastDayGift = 0;
+    ASSERT_TRUE(OpenOn(Ticks(2027, 1, 30)));
+    struct Day
+    {
+        int32_t day;
+        const char* picture;
+        int width, height;
+    };
+    // The shop's pictures: guns and skins 128 x 64, gloves 80 x 80, the cash 48 x 48.
+    const Day days[] = {{1, "icon_cash", 48, 48}, {7, "P90_1", 96, 48}, {10, "AK47", 96, 48},
+                        {11, "Glove_Tactical", 64, 64}};
+    for (const Day& expected : days) {
+        SCOPED_TRACE(expected.day);
+        const ItemDailyBonus* cell = nullptr;
+        for (const engine::Ref<ItemDailyBonus>& item : Screen()->listItem)
+            if (item && item->config && item->config->day == expected.day)
+                cell = item.Get();
+        ASSERT_NE(cell, nullptr);
+        const engine::UISprite* icon = cell->icon.Get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->spriteName(), expected.picture);
+        EXPECT_EQ(icon->width(), expected.width);
+        EXPECT_EQ(icon->height(), expected.height);
+    }
+}
+
 TEST_F(LoginBonus, WithoutAServerDateNothingIsPaidAndThePopupCloses)
 {
     BootToMap();
