@@ -8,17 +8,24 @@ and the description go, their colours, the texts' ids and how often a day it sho
 
 import json
 import os
+import sys
 
 import cairo
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from text_table import put_texts  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 FOLDER = os.path.join(ROOT, "Bundles", "PopupImage")
 WIDTH, HEIGHT = 450, 250
+# The popup's title among the built-in texts.
+POPUP_TITLE = 5254
 
 
 def street_sale(path):
     """A night street under a red sale banner: the houses' outline with lit windows, and across the
-    middle (the part the popup's title and description leave free) "AUGUST SALE" and the discount."""
+    middle (the part the popup's title and description leave free) "BIG SALE" and the discount: the
+    popup comes every month, so nothing on it names one."""
     surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, HEIGHT)
     ctx = cairo.Context(surface)
     sky = cairo.LinearGradient(0, 0, 0, HEIGHT)
@@ -54,7 +61,7 @@ def street_sale(path):
     ctx.set_line_width(3)
     ctx.stroke()
     ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    for words, size, y, colour in (("AUGUST SALE", 40, 119, (1.0, 0.85, 0.30)),
+    for words, size, y, colour in (("BIG SALE", 40, 119, (1.0, 0.85, 0.30)),
                                    ("UP TO 50% OFF", 18, 146, (1.0, 1.0, 1.0))):
         ctx.set_font_size(size)
         extents = ctx.text_extents(words)
@@ -76,9 +83,10 @@ def main():
     atlas = {"name": "dynamicPopup", "texture": "dynamicPopupTexture", "width": WIDTH, "height": HEIGHT,
              "sprites": [{"name": "contentImg", "x": 0, "y": 0, "width": WIDTH, "height": HEIGHT}]}
     write("dynamicPopup.json", (json.dumps(atlas, indent=1) + "\n").encode())
-    # The layout's boxes are "x;y;width;height" in the popup's units; 5250 "August sale-off event!",
-    # 5251 "Quick, quick, buy now!", 9712 "OK".
-    layout = {"BANNER_XYWH": "0;27;900;500", "TITLE_STRING_ID": "5250", "TITLE_STRING_XYWH": "0;240;800;60",
+    # The layout's boxes are "x;y;width;height" in the popup's units; its title is its own text (the
+    # sale-off event's title names August), 5251 "Quick, quick, buy now!", 9712 "OK".
+    put_texts({POPUP_TITLE: "The sale is on!"})
+    layout = {"BANNER_XYWH": "0;27;900;500", "TITLE_STRING_ID": str(POPUP_TITLE), "TITLE_STRING_XYWH": "0;240;800;60",
               "TITLE_STRING_COLOR": "#ffd040", "DES_STRING_ID": 5251, "DES_STRING_XYWH": "0;-180;800;48",
               "DES_STRING_COLOR": "#ffffffe0", "BUTTON_STRING_ID": 9712, "MAX_TIME_DISPLAY_PER_DAY": 2}
     write("staticconfigs.json", (json.dumps(layout, indent=1) + "\n").encode())
