@@ -242,27 +242,27 @@ void KTutorialManager::FrameUpdate()
             NextStep3(Counter(TUTORIALDATA::SNIPER));
     }
     UpdateNPCTalk();
-    KeepGuideClearOfZombieCard();
+    KeepGuideClearOfCardAndPause();
 }
 
-void KTutorialManager::KeepGuideClearOfZombieCard()
+void KTutorialManager::KeepGuideClearOfCardAndPause()
 {
     engine::GameObject* guide = Guide();
     if (!guide)
         return;
     const KSystem* system = System();
-    if (system && system->isOpenIntroNewZombie) {
+    if (system && (system->isOpenIntroNewZombie || system->gameCurState() == GameState::GAME_STATE_IGM)) {
         // Put aside in the frame it would show, so the two are never drawn together.
         if (guide->activeSelf()) {
             guide->SetActiveRecursively(false);
-            guideAsideForZombieCard_ = true;
+            guideAside_ = true;
             asideTalkStep_ = curNpcStep;
         }
         return;
     }
-    if (!guideAsideForZombieCard_)
+    if (!guideAside_)
         return;
-    guideAsideForZombieCard_ = false;
+    guideAside_ = false;
     // Only the talk it stood aside from, while its tutorial still runs: one tapped or ended
     // meanwhile is not brought back.
     if (curNpcStep != asideTalkStep_ || !PlayingFlag(curTDATA) || IsFinished(curTDATA))
@@ -358,8 +358,8 @@ void KTutorialManager::ReplayTalk(bool forTutorial)
 
 void KTutorialManager::UpdateNPCTalk()
 {
-    // A guide put aside for the new-zombie card comes back from there.
-    if (!isWaitSinalNPC || guideAsideForZombieCard_)
+    // A guide put aside for the new-zombie card or the pause comes back from there.
+    if (!isWaitSinalNPC || guideAside_)
         return;
     engine::GameObject* guide = Guide();
     if (!guide)

@@ -128,17 +128,17 @@ private:
     void ShowNPCTalk(const TutorialConfig& row, int32_t step);
     void SetNpcButtons();
     void ReplayTalk(bool forTutorial);
-    // The new-zombie card comes before the guide: while the card is open the guide stands aside,
-    // and it comes back with its talk once the card has closed.
-    void KeepGuideClearOfZombieCard();
+    // The new-zombie card and the pause screen come before the guide: while the card is open or the
+    // battle is paused the guide stands aside, and it comes back with its talk once they are gone.
+    void KeepGuideClearOfCardAndPause();
     static void SetGuideActive(bool active);
     static void SlowAllZombies();
     static void ResumeAllZombies();
 
     engine::Subscription loadStart_;
     engine::Subscription loadEnd_;
-    // The guide was put aside for the new-zombie card and is owed its return.
-    bool guideAsideForZombieCard_ = false;
+    // The guide was put aside for the new-zombie card or the pause and is owed its return.
+    bool guideAside_ = false;
     int32_t asideTalkStep_ = 0;
 };
 

@@ -166,6 +166,23 @@ TEST_F(TutorialManager, TheGuideWaitsForTheNewZombieCardToClose)
     EXPECT_TRUE(npc->activeSelf());
 }
 
+TEST_F(TutorialManager, TheGuideStandsAsideWhileTheBattleIsPaused)
+{
+    // A talk up when the battle pauses would stand over the pause screen and its options: it goes
+    // with the pause and comes back on the resume, its step where it was.
+    system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
+    Step();
+    ASSERT_TRUE(npc->activeSelf());
+    system->gameCurState(GameState::GAME_STATE_IGM);
+    Step(10);
+    EXPECT_FALSE(npc->activeSelf());
+    system->gameCurState(GameState::GAME_STATE_ACTION_PHRASE);
+    Step();
+    EXPECT_TRUE(npc->activeSelf());
+    EXPECT_EQ(manager->curNpcStep, 1);
+    EXPECT_EQ(system->userData.tutorialStep, 1);
+}
+
 TEST_F(TutorialManager, ANodeStepShowsItsNodeAndTheTalkThatEndsPhaseOneCompletesTheTutorial)
 {
     TapTalk();
