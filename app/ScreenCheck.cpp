@@ -14,6 +14,7 @@
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 
@@ -89,6 +90,8 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // gains they bring rise from where they were picked up: for a moment they cross.
         {ScreenFault::Kind::TextOverText, "Gift/GiftText", "picked-up gifts fly off the crosshair one after another"},
         {ScreenFault::Kind::TextOverText, "Gift/GiftText3D/Label", "gains of gifts picked up together rise from one place"},
+        // A picked-up gift's word shrinks as it flies from the crosshair to where the gift goes.
+        {ScreenFault::Kind::TextTooWide, "Gift/GiftText", "a picked-up gift's word shrinks on its way"},
         // Head-shot bonuses all set off from the one place of their popup and fly from there: one
         // let out before the last has flown clear crosses it for a moment.
         {ScreenFault::Kind::TextOverText, "ShotPopup/Bonus/HeadShot/Amount",
@@ -287,6 +290,19 @@ bool BreaksAWord(const engine::UILabel& label)
 // Letters smaller than this (in the UI's pixels) cannot be read on a phone.
 constexpr int kSmallestReadable = 10;
 
+// How high a label's letters show, in the UI's pixels (so that a small screen's letters count as
+// large as a big one's): its letters' size shrunk or grown with whatever holds it. The game's
+// screens stand in a world whose unit is the UI's pixel; a UI root, where there is one, scales its
+// pixels into the world.
+float ShownLetterSize(const engine::UILabel& label)
+{
+    const engine::UIRoot* root = label.gameObject()->GetComponentInParent<engine::UIRoot>(true);
+    const float rootScale = root ? std::abs(root->transform()->lossyScale().y) : 1.0f;
+    if (rootScale <= 0.0f)
+        return 0.0f;
+    return static_cast<float>(label.finalFontSize()) * std::abs(label.transform()->lossyScale().y) / rootScale;
+}
+
 class Checker
 {
 public:
@@ -395,6 +411,12 @@ private:
                 Add(ScreenFault::Kind::TextTooWide, t, boxes_[i],
                     fmt::format("\"{}\" shrinks from {} to {} pixels to fit a box of {:.0f} x {:.0f}",
                                 label->printedText(), label->fontSize(), label->finalFontSize(), w, h));
+            // Or fits at its size, but what holds it is shrunk so far that its letters cannot be read.
+            else if (const float shown = ShownLetterSize(*label);
+                     label->fontSize() >= kSmallestReadable && shown > 0.0f && shown < kSmallestReadable)
+                Add(ScreenFault::Kind::TextTooWide, t, boxes_[i],
+                    fmt::format("\"{}\" shows its letters {:.0f} pixels high (its size {}, shrunk with what holds it)",
+                                label->printedText(), shown, label->fontSize()));
             if (ShowsAMissingText(label->printedText()))
                 Add(ScreenFault::Kind::MissingText, t, boxes_[i],
                     fmt::format("\"{}\" names a text the texts table does not hold", label->printedText()));

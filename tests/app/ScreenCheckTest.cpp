@@ -169,6 +169,14 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
              s.title->text("A NOTICE FAR TOO LONG FOR A BOX THIS SMALL, HOWEVER SMALL ITS LETTERS GET");
          },
          Kind::TextTooWide, "UI Root/Notice/Title", "Notice"},
+        {"text that fits its box but stands in a card shrunk so far that its letters cannot be read",
+         [](DialogScene& s) {
+             GameObject* card = s.ui.Plain("Card", s.dialog);
+             card->transform()->localPosition(Vector3(0.0f, 40.0f, 0.0f));
+             card->transform()->localScale(Vector3(0.3f, 0.3f, 1.0f));
+             s.Label(card, "Detail", "Faster reload", 0, 0, 300, 40, 3);
+         },
+         Kind::TextTooWide, "UI Root/Notice/Card/Detail", "Notice"},
         {"lines dropped", [](DialogScene& s) { s.title->text("NOTICE WITH A SECOND LINE THAT HAS NO ROOM"); },
          Kind::TextCut, "UI Root/Notice/Title", "Notice"},
         {"a word broken across lines",
