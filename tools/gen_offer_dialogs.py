@@ -366,8 +366,10 @@ def piggy_tables():
 # panel (tools/gen_quest_ui.py).
 EVENT_SKIN_TITLE_Y = 20
 # Where a skin pack's card lays out its skin (card pixels from its centre): the gun atlas's
-# 128 x 64 picture scaled across the 300-wide card, and the name under it.
-EVENT_SKIN_ITEM = {"scale": 1.8, "posY": 50, "posY1": -100, "size1": 26}
+# 128 x 64 picture scaled across the 300-wide card under the card's name, the gun's name just under
+# the picture, and under that the room the skin's gains are fitted into.
+EVENT_SKIN_ITEM = {"scale": 1.8, "posY": 55, "posY1": -72, "size1": 26}
+EVENT_SKIN_FAKE_PRICE_Y = -125
 
 
 def event_skin_tables():
@@ -389,6 +391,8 @@ def event_skin_tables():
         # The title line stands at the top of the dialog's panel, above the card.
         set_column(offers, "posY1", {0: EVENT_SKIN_TITLE_Y, 1: EVENT_SKIN_TITLE_Y})
         set_column(packs, "promoType", {1: 0, 2: 1})
+        # A sale's struck-out price stands over the card's bottom strip, under the skin's gains.
+        set_column(packs, "fPosY", {1: EVENT_SKIN_FAKE_PRICE_Y, 2: EVENT_SKIN_FAKE_PRICE_Y})
         # Each pack's one skin: its picture across the card, the gun's name under it.
         items = packs.replace("Packs.txt", "PacksItems.txt")
         for column, value in EVENT_SKIN_ITEM.items():

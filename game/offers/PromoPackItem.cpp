@@ -1,5 +1,6 @@
 #include "game/offers/PromoPackItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/offers/OfferViews.h"
+#include "game/offers/PromoPackObject.h"
 #include "game/offers/SpecialCondition.h"
 #include "game/profile/EventStatics.h"
 #include "game/profile/Unlocks.h"
@@ -285,14 +287,54 @@ void PromoPackItem::InitInfo(const RecommendPackItemRecord& cof, bool isStarterP
     if (label2 && cof.label2FontStyle >= 0)
         label2->fontStyle(static_cast<engine::UILabel::FontStyle>(cof.label2FontStyle));
     if (cof.type == "SKIN" && label2) {
-        offerviews::PlaceY(label2, -125.0f);
-        if (label1)
-            offerviews::PlaceY(label1, 220.0f);
         label2->fontSize(35);
+        if (!FitGainsInASmallCard()) {
+            offerviews::PlaceY(label2, -125.0f);
+            if (label1)
+                offerviews::PlaceY(label1, 220.0f);
+        }
         if (isStarterPack)
             label2->text("");
         label2->gameObject()->SetActive(true);
     }
+}
+
+bool PromoPackItem::FitGainsInASmallCard()
+{
+    engine::UILabel* gains = promoItemLablel2.Get();
+    const PromoPackObject* card = gameObject()->GetComponentInParent<PromoPackObject>(true);
+    const engine::UIWidget* cardBox = card ? card->bgSprite.Get() : nullptr;
+    if (!gains || !cardBox || static_cast<float>(cardBox->height()) >= kEventCardHeight)
+        return false;
+    engine::Transform* here = transform();
+    // Where a widget's edge lies in this item's space.
+    const auto edge = [here](const engine::UIWidget& widget, float side) {
+        const engine::Vector3 at = widget.transform()->TransformPoint(
+            engine::Vector3(0.0f, side * static_cast<float>(widget.height()) * 0.5f, 0.0f));
+        return here->InverseTransformPoint(at).y;
+    };
+    // Under the picture, and under the name where it shows.
+    float top = 0.0f;
+    if (const engine::UISprite* picture = promoItemImg.Get())
+        top = edge(*picture, -1.0f);
+    if (const engine::UILabel* name = promoItemLablel1.Get(); name && name->gameObject()->activeSelf())
+        top = std::min(top, edge(*name, -1.0f));
+    float bottom = edge(*cardBox, -1.0f);
+    if (const engine::UISprite* strip = card->bgBotSprite.Get(); strip && strip->gameObject()->activeInHierarchy())
+        bottom = std::max(bottom, edge(*strip, 1.0f));
+    if (const engine::GameObject* buy = card->btnBuy.Get())
+        if (const auto* button = buy->GetComponent<engine::UIWidget>())
+            bottom = std::max(bottom, edge(*button, 1.0f));
+    if (const engine::UILabel* struck = card->promoPackFakePrice.Get(); struck && struck->gameObject()->activeSelf())
+        bottom = std::max(bottom, edge(*struck, 1.0f));
+    const float margin = 6.0f;
+    const float height = top - bottom - 2.0f * margin;
+    if (height < 20.0f)
+        return false;
+    gains->overflowMethod(engine::UILabel::Overflow::ShrinkContent);
+    gains->SetDimensions(cardBox->width() - 20, static_cast<int>(height));
+    offerviews::PlaceY(gains, (top + bottom) * 0.5f);
+    return true;
 }
 
 float PromoPackItem::UpdateTweenDelay(float currentdelay, float delayoffet)

@@ -42,6 +42,14 @@ public:
     // Gun and skin descriptions in Brazilian Portuguese, Italian and Spanish.
     static bool IsScaleFontSize(const RecommendPackItemRecord& cof, const std::string& itemName);
 
+    // The height of the event's big card, whose room a skin's name over its picture and its
+    // gains under it are laid out for.
+    static constexpr float kEventCardHeight = 560.0f;
+
 private:
     void Fit(float scale);
+    // On a card lower than the event's the skin's gains go under the name, in the room left over
+    // the card's bottom strip, the struck-out price and the buy button, shrunk to fit it; false
+    // (nothing moved) on the event's card or outside a card.
+    bool FitGainsInASmallCard();
 };

@@ -15,6 +15,7 @@
 #include "game/map/MapScreens.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSkinPack.h"
+#include "game/offers/PromoPackItem.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/profile/EventStatics.h"
 #include "game/quests/DialogLoginReward.h"
@@ -217,3 +218,52 @@ TEST_F(EventSkinPack, TheEventGloveDialogLivesUnderTheScreenManagerAndTellsWheth
     ASSERT_TRUE(engine::UICamera::Tap(ok->gameObject()));
     EXPECT_FALSE(info->_BaseDialog->activeSelf());
 }
+
+// The earned skin's card shows the skin's gains under its name, in letters a player can read (at
+// least 12 of the UI's pixels high), inside the card, over its bottom strip and clear of the name and,
+// in the sale window, of the struck-out price (they once stood 6 pixels high, and the name over the
+// dialog's title).
+class EventSkinPackGains : public EventSkinPack, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(EventSkinPackGains, TheSkinsGainsOnItsCardReadInsideTheCard)
+{
+    {
+        const bool sale = GetParam();
+        if (sale) {
+            ServerConfigManager::beginSpecEventSkinPackSaleOffTimer = engine::Clock::Now();
+            ServerConfigManager::specEventSkinPackSaleOffRemainTimeInMilliseconds = 3'600'000;
+        }
+        ASSERT_NO_FATAL_FAILURE(OwnSkin(EventStatics::eventPayGun, EventStatics::eventPaySkinId));
+        DialogSkinPack* packs = ClaimLoginReward();
+        ASSERT_NE(packs, nullptr);
+        Step(70);
+        std::vector<PromoPackObject*> cards = Cards(*packs);
+        ASSERT_EQ(cards.size(), 1u);
+        const PromoPackObject& card = *cards[0];
+        const PromoPackItem* skin = card.gameObject()->GetComponentInChildren<PromoPackItem>(false);
+        ASSERT_NE(skin, nullptr);
+        const engine::UILabel* gains = skin->promoItemLablel2.Get();
+        const engine::UILabel* name = skin->promoItemLablel1.Get();
+        ASSERT_TRUE(gains && name);
+        ASSERT_TRUE(gains->gameObject()->activeInHierarchy());
+        EXPECT_NE(gains->text().find("Stronger star power"), std::string::npos) << gains->text();
+        // The screens' world unit is the UI's pixel.
+        EXPECT_GE(static_cast<float>(gains->finalFontSize()) * gains->transform()->lossyScale().y, 12.0f)
+            << "in a box of " << gains->width() << " x " << gains->height();
+        EXPECT_TRUE(gains->fits()) << gains->printedText();
+        const auto top = [](const engine::UIWidget& w) { return w.worldCorners()[1].y; };
+        const auto bottom = [](const engine::UIWidget& w) { return w.worldCorners()[0].y; };
+        EXPECT_LE(top(*gains), bottom(*name)) << "under the gun's name";
+        EXPECT_GE(bottom(*gains), top(*card.bgBotSprite)) << "over the card's bottom strip";
+        EXPECT_LE(top(*name), top(*card.bgSprite)) << "the name inside the card";
+        const engine::UILabel* struck = card.promoPackFakePrice.Get();
+        ASSERT_NE(struck, nullptr);
+        EXPECT_EQ(struck->gameObject()->activeInHierarchy(), sale);
+        if (sale) {
+            EXPECT_GE(bottom(*gains), top(*struck)) << "over the struck-out price";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleWindow, EventSkinPackGains, ::testing::Bool());
