@@ -821,8 +821,8 @@ TEST_F(LoginBonus, AGunASkinOrAGloveFillsItsDaysCellAsTheOtherGiftsDo)
         int width, height;
     };
     // The shop's pictures: guns and skins 128 x 64, gloves 80 x 80, the cash 48 x 48.
-    const Day days[] = {{1, "icon_cash", 48, 48}, {7, "P90_1", 96, 48}, {10, "AK47", 96, 48},
-                        {11, "Glove_Tactical", 64, 64}};
+    const Day days[] = {
+        {1, "icon_cash", 48, 48}, {7, "P90_1", 96, 48}, {10, "AK47", 96, 48}, {11, "Glove_Tactical", 64, 64}};
     for (const Day& expected : days) {
         SCOPED_TRACE(expected.day);
         const ItemDailyBonus* cell = nullptr;
