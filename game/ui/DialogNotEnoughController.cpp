@@ -19,6 +19,13 @@ void DialogNotEnoughController::OnCreated()
     CurrentRef() = engine::Ref<DialogNotEnoughController>(this);
 }
 
+void DialogNotEnoughController::OnDestroyed()
+{
+    if (CurrentRef().Get() == this || !CurrentRef())
+        isShowing = false;
+    GuiController::OnDestroyed();
+}
+
 DialogNotEnoughController* DialogNotEnoughController::Current()
 {
     return CurrentRef().Get();

@@ -46,4 +46,6 @@ public:
     void Hide(const GuiParams& params) override;
 
     void OnCreated() override;
+    // The dialog goes with its controller (a new game's screens come without it): nothing shows.
+    void OnDestroyed() override;
 };
