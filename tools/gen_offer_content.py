@@ -54,12 +54,15 @@ def offer(offer_id, name):
 # The struck-out price stands between the amount (at -40 in the card: the items' row at 20, its
 # label 60 under it) and the buy button.
 FAKE_PRICE_Y = -95
+# The offer's count-down stands in the card, between its name's strip (down to 140) and the cash
+# picture (up to 44): over the card it would cross the title of the dialog the cards come in.
+TIMER_Y = 100
 
 
 def pack(index, offer_id, product, name, price, fake):
     return [index, offer_id, 0, 0, 420, 560, product, name, 0, price, fake, 0, FAKE_PRICE_Y, "C0C0C0", 26, "false", 0, 0, 1,
             "", "0:0", 0, 0, "FFFFFF", 24, "", "0:0", 0, 0, "FFFFFF", 24, "false", "", 1, "bg1", "false", "false",
-            0, 0, "false", "", "false", 0, 0, "FFE000", 0, -220, "FFFFFF", 34, "FF4040", 0, 240, 26]
+            0, 0, "false", "", "false", 0, 0, "FFE000", 0, -220, "FFFFFF", 34, "FF4040", 0, TIMER_Y, 26]
 
 
 # The amount stands under the cash picture in its card, as on the bank's other cards.

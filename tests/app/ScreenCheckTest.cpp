@@ -18,7 +18,11 @@
 #include "engine/ui/UICamera.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/player/GunInfos.h"
+#include "game/profile/Currencies.h"
 #include "game/store/bank/GuiPayment.h"
+#include "game/ui/DialogNotEnough.h"
 #include "tests/engine/device/ScreenSettings.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiTaskTabs.h"
@@ -514,6 +518,30 @@ TEST_P(CashOfferScreenCheck, TheCashTabWithAGunsCashOfferPasses)
     for (const app::ScreenFault& f : app::CheckScreen())
         if (f.screen == "90BigBank")
             faults += f.ToString() + "\n";
+    EXPECT_EQ(faults, "");
+}
+
+// The same offer as the not-enough dialog of an upgrade brings it: its cards, their count-downs in
+// them, stand under the dialog's title (the count-downs once stood over it).
+TEST_P(CashOfferScreenCheck, TheNotEnoughDialogOfAnUpgradeWithTheOfferPasses)
+{
+    const auto [width, height] = GetParam();
+    engine::ScopedDeviceOverride device(engine::testing::Screen(width, height));
+    BootToMap();
+    PutOffTheOffer();
+    system->userData.inventory[GunInfos::mapGunIds()[13]] = 1; // a gun strong enough for an offer
+    AddGameMoney(*system, -(system->gameMoney() + 1),
+                 static_cast<int32_t>(DialogNotEnough::ePopupNotEnoughResourceOpenFrom::UpgradeWeapon));
+    Step(60);
+    ASSERT_GT(system->userData.curIdSpecialCashPackByGun, 0) << "the offer is on";
+    std::string faults;
+    int checked = 0;
+    for (const app::ScreenFault& f : app::CheckScreen())
+        if (f.screen.find("NotEnough") != std::string::npos)
+            faults += f.ToString() + "\n";
+    for (const PromoPackObject* card : engine::FindObjectsOfType<PromoPackObject>())
+        checked += card->gameObject()->activeInHierarchy() && card->lifeTimeText->gameObject()->activeInHierarchy();
+    EXPECT_EQ(checked, 2) << "two cards, each with its count-down";
     EXPECT_EQ(faults, "");
 }
 
