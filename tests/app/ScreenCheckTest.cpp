@@ -139,6 +139,31 @@ std::string Listed(const std::vector<app::ScreenFault>& faults)
     return text;
 }
 
+// The faults the check finds now on the screens whose name holds `screen`, one a line.
+std::string FaultsOn(std::string_view screen)
+{
+    std::string text;
+    for (const app::ScreenFault& f : app::CheckScreen())
+        if (f.screen.find(screen) != std::string::npos)
+            text += f.ToString() + "\n";
+    return text;
+}
+
+// The real map booted on a screen of the test's shape.
+class ShapedMap : public MapBoot, public ::testing::WithParamInterface<std::pair<int, int>>
+{
+protected:
+    void BootOnTheShape()
+    {
+        device_.emplace(engine::testing::Screen(GetParam().first, GetParam().second));
+        BootToMap();
+        PutOffTheOffer();
+    }
+
+private:
+    std::optional<engine::ScopedDeviceOverride> device_;
+};
+
 } // namespace
 
 TEST(ScreenCheck, ASoundDialogOverAScreenPasses)
@@ -404,11 +429,7 @@ protected:
     std::string QuestFaults()
     {
         Step(30); // the opening's tweens and the rows' fades
-        std::string text;
-        for (const app::ScreenFault& f : app::CheckScreen())
-            if (f.screen == "0GuiQuest")
-                text += f.ToString() + "\n";
-        return text;
+        return FaultsOn("0GuiQuest");
     }
 };
 
@@ -453,25 +474,16 @@ TEST_F(QuestScreenCheck, EachTabWithFullListsPassesTheCheck)
 // right of the middle: on a 4:3 tablet and on a 3:2 phone (a view 1080 units wide, where the bar's
 // background used to end inside the left of the screen and past its right) it passes the check, and
 // its bar reaches past both sides of the screen.
-class BankScreenCheck : public MapBoot, public ::testing::WithParamInterface<std::pair<int, int>>
-{
-};
+using BankScreenCheck = ShapedMap;
 
 TEST_P(BankScreenCheck, TheTabBarOfThe43LayoutReachesPastBothSides)
 {
-    const auto [width, height] = GetParam();
-    engine::ScopedDeviceOverride device(engine::testing::Screen(width, height));
-    BootToMap();
-    PutOffTheOffer();
+    BootOnTheShape();
     GuiPayment* bank = GuiPayment::Find();
     ASSERT_NE(bank, nullptr);
     bank->ShowPayment(BankShopTab::PayMoney);
     Step(30);
-    std::string faults;
-    for (const app::ScreenFault& f : app::CheckScreen())
-        if (f.screen == "90BigBank")
-            faults += f.ToString() + "\n";
-    EXPECT_EQ(faults, "");
+    EXPECT_EQ(FaultsOn("90BigBank"), "");
 
     engine::GameObject* back = bank->BigBank_TagGroup_BG.Get();
     ASSERT_NE(back, nullptr);
@@ -493,16 +505,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BankScreenCheck,
 // The bank's cash tab while a strong gun's cash offer runs: its two cards, each with a struck-out
 // price under the amount, stand before the tab's own, and the tab passes the check on a phone and
 // on a wide phone (the struck-out price once stood on the amount).
-class CashOfferScreenCheck : public MapBoot, public ::testing::WithParamInterface<std::pair<int, int>>
-{
-};
+using CashOfferScreenCheck = ShapedMap;
 
 TEST_P(CashOfferScreenCheck, TheCashTabWithAGunsCashOfferPasses)
 {
-    const auto [width, height] = GetParam();
-    engine::ScopedDeviceOverride device(engine::testing::Screen(width, height));
-    BootToMap();
-    PutOffTheOffer();
+    BootOnTheShape();
     system->userData.curIdSpecialCashPackByGun = 6;
     system->userData.lastTimeOpenSpecialCashPack = engine::Clock::Now().Ticks();
     GuiPayment* bank = GuiPayment::Find();
@@ -514,35 +521,24 @@ TEST_P(CashOfferScreenCheck, TheCashTabWithAGunsCashOfferPasses)
         if (label->gameObject()->name() == "FakePrice" && !label->text().empty())
             ++struck;
     EXPECT_EQ(struck, 2) << "the offer's two cards";
-    std::string faults;
-    for (const app::ScreenFault& f : app::CheckScreen())
-        if (f.screen == "90BigBank")
-            faults += f.ToString() + "\n";
-    EXPECT_EQ(faults, "");
+    EXPECT_EQ(FaultsOn("90BigBank"), "");
 }
 
 // The same offer as the not-enough dialog of an upgrade brings it: its cards, their count-downs in
 // them, stand under the dialog's title (the count-downs once stood over it).
 TEST_P(CashOfferScreenCheck, TheNotEnoughDialogOfAnUpgradeWithTheOfferPasses)
 {
-    const auto [width, height] = GetParam();
-    engine::ScopedDeviceOverride device(engine::testing::Screen(width, height));
-    BootToMap();
-    PutOffTheOffer();
+    BootOnTheShape();
     system->userData.inventory[GunInfos::mapGunIds()[13]] = 1; // a gun strong enough for an offer
     AddGameMoney(*system, -(system->gameMoney() + 1),
                  static_cast<int32_t>(DialogNotEnough::ePopupNotEnoughResourceOpenFrom::UpgradeWeapon));
     Step(60);
     ASSERT_GT(system->userData.curIdSpecialCashPackByGun, 0) << "the offer is on";
-    std::string faults;
     int checked = 0;
-    for (const app::ScreenFault& f : app::CheckScreen())
-        if (f.screen.find("NotEnough") != std::string::npos)
-            faults += f.ToString() + "\n";
     for (const PromoPackObject* card : engine::FindObjectsOfType<PromoPackObject>())
         checked += card->gameObject()->activeInHierarchy() && card->lifeTimeText->gameObject()->activeInHierarchy();
     EXPECT_EQ(checked, 2) << "two cards, each with its count-down";
-    EXPECT_EQ(faults, "");
+    EXPECT_EQ(FaultsOn("NotEnough"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CashOfferScreenCheck,
