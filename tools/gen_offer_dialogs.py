@@ -370,6 +370,7 @@ EVENT_SKIN_TITLE_Y = 20
 # the picture, and under that the room the skin's gains are fitted into.
 EVENT_SKIN_ITEM = {"scale": 1.8, "posY": 55, "posY1": -72, "size1": 26}
 EVENT_SKIN_FAKE_PRICE_Y = -125
+EVENT_SKIN_BUY_Y = -170
 
 
 def event_skin_tables():
@@ -391,8 +392,10 @@ def event_skin_tables():
         # The title line stands at the top of the dialog's panel, above the card.
         set_column(offers, "posY1", {0: EVENT_SKIN_TITLE_Y, 1: EVENT_SKIN_TITLE_Y})
         set_column(packs, "promoType", {1: 0, 2: 1})
-        # A sale's struck-out price stands over the card's bottom strip, under the skin's gains.
+        # A sale's struck-out price stands over the card's bottom strip, under the skin's gains, and
+        # the buy button on the strip, inside the card: under it the offer dialog shows its end.
         set_column(packs, "fPosY", {1: EVENT_SKIN_FAKE_PRICE_Y, 2: EVENT_SKIN_FAKE_PRICE_Y})
+        set_column(packs, "priceY", {1: EVENT_SKIN_BUY_Y, 2: EVENT_SKIN_BUY_Y})
         # Each pack's one skin: its picture across the card, the gun's name under it.
         items = packs.replace("Packs.txt", "PacksItems.txt")
         for column, value in EVENT_SKIN_ITEM.items():

@@ -222,7 +222,8 @@ TEST_F(EventSkinPack, TheEventGloveDialogLivesUnderTheScreenManagerAndTellsWheth
 // The earned skin's card shows the skin's gains under its name, in letters a player can read (at
 // least 12 of the UI's pixels high), inside the card, over its bottom strip and clear of the name and,
 // in the sale window, of the struck-out price (they once stood 6 pixels high, and the name over the
-// dialog's title).
+// dialog's title); its buy button stays on the card (it once hung under it, over the offer
+// dialog's end time).
 class EventSkinPackGains : public EventSkinPack, public ::testing::WithParamInterface<bool>
 {};
 
@@ -257,6 +258,10 @@ TEST_P(EventSkinPackGains, TheSkinsGainsOnItsCardReadInsideTheCard)
         EXPECT_LE(top(*gains), bottom(*name)) << "under the gun's name";
         EXPECT_GE(bottom(*gains), top(*card.bgBotSprite)) << "over the card's bottom strip";
         EXPECT_LE(top(*name), top(*card.bgSprite)) << "the name inside the card";
+        // The buy button on the card's bottom strip: under the card the offer dialog shows its end.
+        const auto* buy = card.btnBuy->GetComponent<engine::UIWidget>();
+        ASSERT_NE(buy, nullptr);
+        EXPECT_GE(bottom(*buy), bottom(*card.bgSprite) - 4.0f) << "the buy button inside the card";
         const engine::UILabel* struck = card.promoPackFakePrice.Get();
         ASSERT_NE(struck, nullptr);
         EXPECT_EQ(struck->gameObject()->activeInHierarchy(), sale);
