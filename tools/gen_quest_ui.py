@@ -567,13 +567,16 @@ def login_reward():
             node("OnTime", (0, 30, 0), children=[
                 node("CashIcon", (-150, 40, 0), [sprite("Icon_Money1", 40, 40, 22)]),
                 node("Cash", (-80, 40, 0), [label("0", 24, 120, 22)]),
-                node("Gold", (80, 40, 0), [label("x10", 24, 120, 22)]),
+                # The ten gold the reward pays, with its picture as the cash has its own.
+                node("GoldIcon", (50, 40, 0), [sprite("Icon_Gold1", 40, 40, 22)]),
+                node("Gold", (100, 40, 0), [label("x10", 24, 80, 22)]),
                 node("Boosts", (0, -30, 0), [label("2 x DAMAGE  2 x FIRE RATE  2 x CRITICAL", 18, 560, 22)]),
             ]),
             node("Daily", (0, 30, 0), active=False, children=[
                 node("CashIcon", (-80, 0, 0), [sprite("Icon_Money1", 40, 40, 22)]),
                 node("Cash", (0, 0, 0), [label("0", 24, 120, 22)]),
-                node("Gold", (120, 0, 0), [label("x1", 24, 80, 22)]),
+                node("GoldIcon", (90, 0, 0), [sprite("Icon_Gold1", 40, 40, 22)]),
+                node("Gold", (135, 0, 0), [label("x1", 24, 60, 22)]),
             ]),
             # The gift is the dialog's only way out: the back key takes it as OK does.
             button("BtnOK", (0, -150, 0), "BtnOKClick", "OK", 180, 60, "", back=True),

@@ -875,6 +875,16 @@ TEST_F(QuestScreens, TheEventLoginRewardPaysByTheEventsFormOnOK)
         ASSERT_TRUE(dialog && dialog->gameObject()->activeSelf()) << c.form;
         EXPECT_EQ(c.form == 4 ? dialog->moneyAmount_Daily->text() : dialog->moneyAmount->text(), c.shown);
         EXPECT_EQ(dialog->Reward_Daily->activeSelf(), c.form == 4);
+        // The gold it pays stands beside the gold's picture, as the cash beside the cash's.
+        engine::Transform* shown = dialog->transform()->Find(c.form == 4 ? "Reward/Daily" : "Reward/OnTime");
+        ASSERT_NE(shown, nullptr);
+        engine::Transform* goldIcon = shown->Find("GoldIcon");
+        ASSERT_NE(goldIcon, nullptr) << c.form;
+        const auto* picture = goldIcon->gameObject()->GetComponent<engine::UISprite>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->spriteName(), "Icon_Gold1");
+        EXPECT_EQ(shown->Find("Gold")->gameObject()->GetComponent<engine::UILabel>()->text(),
+                  "x" + std::to_string(c.gold));
         Tap(dialog->gameObject(), "Reward/BtnOK");
         EXPECT_EQ(system->gameMoney(), cash + c.cash) << c.form;
         EXPECT_EQ(system->payMoney(), gold + c.gold) << c.form;
