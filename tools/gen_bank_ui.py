@@ -247,11 +247,12 @@ def big_bank():
     # The cards (420 high with their ribbons and buy buttons, and a timed card's count-down 30 over
     # its top) and the pack tab's rows (two rows of 150 at 170 apart) stand between the title
     # (under 230) and the side panels' line (over -260): the window shows 228 down to -248, and the
-    # containers stand 55 under its middle, so that a count-down stays inside it. The window is as wide as the screen (the bank sets it so)
-    # and a tab's cards start half a card right of its left edge: the containers but the skin
-    # tab's draw their cards and rows at 0.9, so that four (4 x 270 after 135) stand whole on a
-    # wide screen.
-    containers = [obj(name, position=[CONTAINER_X.get(name, -450), SKIN_CONTAINER_Y if name == "Skin" else CONTAINER_Y, 0],
+    # containers stand 55 under its middle, so that a count-down stays inside it. The window is as
+    # wide as the screen (the bank sets it so) and a tab's cards start half a card right of its left
+    # edge: the containers but the skin tab's draw their cards and rows at 0.9, so that four
+    # (4 x 270 after 135) stand whole on a wide screen.
+    containers = [obj(name, position=[CONTAINER_X.get(name, -450),
+                                      SKIN_CONTAINER_Y if name == "Skin" else CONTAINER_Y, 0],
                       scale=None if name == "Skin" else [CARD_SCALE, CARD_SCALE, 1])
                   for name, _, _ in TABS]
     scroll = obj("Cards", [

@@ -60,8 +60,8 @@ TIMER_Y = 100
 
 
 def pack(index, offer_id, product, name, price, fake):
-    return [index, offer_id, 0, 0, 420, 560, product, name, 0, price, fake, 0, FAKE_PRICE_Y, "C0C0C0", 26, "false", 0, 0, 1,
-            "", "0:0", 0, 0, "FFFFFF", 24, "", "0:0", 0, 0, "FFFFFF", 24, "false", "", 1, "bg1", "false", "false",
+    return [index, offer_id, 0, 0, 420, 560, product, name, 0, price, fake, 0, FAKE_PRICE_Y, "C0C0C0", 26, "false",
+            0, 0, 1, "", "0:0", 0, 0, "FFFFFF", 24, "", "0:0", 0, 0, "FFFFFF", 24, "false", "", 1, "bg1", "false", "false",
             0, 0, "false", "", "false", 0, 0, "FFE000", 0, -220, "FFFFFF", 34, "FF4040", 0, TIMER_Y, 26]
 
 
