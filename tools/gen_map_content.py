@@ -564,20 +564,29 @@ def gun_badge(name, x):
         "Star2": at + "Star2", "Star3": at + "Star3"}}], [obj("Image", [sprite("", 120, 50, 5)]), obj("Name", [label("", 16, 140, 20)],
                                                                           position=[0, 35, 0]),
                              obj("NumOfStar", [label("", 16, 40, 20)], position=[30, -40, 0])] + stars,
-        position=[x, -60, 0])
+        position=[x, -95, 0])
 
 
 def start_battle_ui():
     target = ""
     stars = [obj("Star%d" % i, [sprite("star", 24, 24, 6)], position=[-60 + 24 * i, -150, 0]) for i in range(6)]
+    # The endless page's wave rewards, three to a row on the panel's left: a cell names its wave
+    # over what the wave pays the first time (gold, cash or both, each beside its picture), or the
+    # box once it is taken.
     reward_cells = []
     for i in range(9):
         reward_cells.append(obj("Reward%d" % i, children=[
-            obj("Label", [label("", 16, 100, 20)]),
-            obj("Gold", children=[obj("Number", [label("", 16, 60, 20)])]),
-            obj("Cash", children=[obj("Number", [label("", 16, 60, 20)])]),
-            obj("Gold&Cash", children=[obj("GNumber", [label("", 16, 60, 20)]), obj("CNumber", [label("", 16, 60, 20)])]),
-            obj("Box", [sprite("box", 30, 30, 6)]),
+            obj("Label", [label("", 16, 140, 20)], position=[0, 14, 0]),
+            obj("Gold", children=[obj("Icon", [sprite("icon_gold", 24, 24, 6)], position=[-22, 0, 0]),
+                                  obj("Number", [label("", 16, 50, 20)], position=[18, 0, 0])], position=[0, -12, 0]),
+            obj("Cash", children=[obj("Icon", [sprite("icon_cash", 24, 24, 6)], position=[-30, 0, 0]),
+                                  obj("Number", [label("", 16, 60, 20)], position=[14, 0, 0])], position=[0, -12, 0]),
+            obj("Gold&Cash", children=[
+                obj("GoldIcon", [sprite("icon_gold", 24, 24, 6)], position=[-60, 0, 0]),
+                obj("GNumber", [label("", 16, 28, 20)], position=[-34, 0, 0]),
+                obj("CashIcon", [sprite("icon_cash", 24, 24, 6)], position=[-2, 0, 0]),
+                obj("CNumber", [label("", 16, 60, 20)], position=[38, 0, 0])], position=[0, -12, 0]),
+            obj("Box", [sprite("icon_check", 28, 28, 6)], position=[0, -12, 0]),
         ]))
     content = obj("Content", children=[
         obj("Title", [label("", 30, 500, 40)], position=[0, 230, 0]),
@@ -607,15 +616,18 @@ def start_battle_ui():
             # High enough that the recommended level's stars under the button keep clear of the
             # start button below them.
         ], position=[250, -30, 0]),
-        obj("RewardEndless", children=[obj("Grid", [{"type": "UIGrid", "fields": {"cellWidth": 140}}],
-                                              children=reward_cells)], position=[0, -126, 0]),
+        # The rewards on the separator's left, the best run (its wave, its kills and the guns it was
+        # played with) on its right, the rewards' weekly reset line over both.
+        obj("RewardEndless", children=[obj("Grid", [{"type": "UIGrid", "fields": {
+            "cellWidth": 150, "cellHeight": 60, "maxPerLine": 3, "pivot": 4}}], children=reward_cells)],
+            position=[-245, -95, 0]),
         obj("EndlessHighScore", children=[
-            obj("LbWave", [label("WAVE", 18, 160, 24)]), obj("LbZombieKilled", [label("", 18, 200, 24)], position=[0, -30, 0]),
-            gun_badge("GunUsed1", -120), gun_badge("GunUsed2", 120)], position=[0, -105, 0]),
+            obj("LbWave", [label("WAVE", 18, 300, 24)]), obj("LbZombieKilled", [label("", 18, 300, 24)], position=[0, -30, 0]),
+            gun_badge("GunUsed1", -95), gun_badge("GunUsed2", 95)], position=[245, -25, 0]),
         obj("EndlessStatus", children=[obj("LbRemainTimesOfPlay", [label("", 18, 200, 24)]),
-                                       obj("LbTimeResetReward", [label("", 18, 300, 24)], position=[0, -30, 0]),
+                                       obj("LbTimeResetReward", [label("", 18, 400, 24)], position=[0, -30, 0]),
                                        button("BtnFreshTimeOfPlay", "btn_small", target, "RefreshTimesOfPlay",
-                                              [150, 0, 0], 60, 40)]),
+                                              [260, -30, 0], 60, 40)], position=[0, 75, 0]),
         obj("UnlockEndless", children=[obj("LockTxt1", [label("", 20, 400, 28)]),
                                        obj("LockTxt2", [label("", 20, 400, 28)], position=[0, -30, 0])],
             position=[0, -60, 0]),
@@ -675,9 +687,9 @@ def start_battle_ui():
     # (or the back key), so a tap beside it cannot open another of the map's screens beneath it.
     shade = obj("0TouchBlocker", [sprite("black_overlay", 4000, 4000, -1),
                                   {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}])
-    return obj(target, comps, [shade, obj("Background", [sprite("popup_bg", 1000, 640, 0),
-                                                  {"type": "UIBoxCollider", "fields": {"size": [1000, 640, 0]}}]),
-                               content, start_group])
+    background = obj("Background", [sprite("popup_bg", 1000, 640, 0),
+                                     {"type": "UIBoxCollider", "fields": {"size": [1000, 640, 0]}}])
+    return obj("0StartBattleUI", comps, [shade, background, content, start_group])
 
 
 # Battles that bring in the zombie kinds: battle id, its waves (wave, alert, zombie id, number,

@@ -18,7 +18,10 @@
 #include "engine/ui/UICamera.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/ui/GuiManager.h"
 #include "game/player/GunInfos.h"
 #include "game/profile/Currencies.h"
 #include "game/store/bank/GuiPayment.h"
@@ -543,6 +546,59 @@ TEST_P(CashOfferScreenCheck, TheNotEnoughDialogOfAnUpgradeWithTheOfferPasses)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CashOfferScreenCheck,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}));
+
+// The endless page of the mission panel once its arena is in hand, after a best run of wave 12
+// with two guns and the first wave's reward taken: the nine wave rewards, the best run and its
+// guns read apart inside the panel (the rewards once stood on one another, on the best run's
+// lines and past the panel's right edge).
+using EndlessPageScreenCheck = ShapedMap;
+
+TEST_P(EndlessPageScreenCheck, TheWaveRewardsAndTheBestRunReadApartInsideThePanel)
+{
+    BootOnTheShape();
+    UserData& data = system->userData;
+    data.FirstTimeShowUnlockEndless = false;
+    data.FirstTimeEndlessMission = false;
+    data.CurrentEndlessWave = 11;
+    data.CurrentEndlessZombieKilled = 87;
+    data.CurrentBonusEndlessWave = 10;
+    data.EndlessGunUsed_v2 = {{GunInfos::mapGunIds()[1], {3, 0}}, {GunInfos::mapGunIds()[2], {2, 0}}};
+    ControlMap2D* map = GuiManager::Existing()->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    ControlMission* panel = map->controlMission();
+    ASSERT_NE(panel, nullptr);
+    const auto savedScenes = ControlMission::cdnSceneInRam;
+    ControlMission::cdnSceneInRam["Railroad"] = true;
+    system->missiontype = MissionType::Endless;
+    panel->ShowEndlessMissionInfo();
+    panel->BattleEndlessCDNMode(true);
+    Step(60);
+    ControlMission::cdnSceneInRam = savedScenes;
+    ASSERT_TRUE(panel->btnStart.Get() && panel->btnStart.Get()->gameObject()->activeInHierarchy());
+
+    const engine::Transform* background = panel->transform()->Find("Background");
+    ASSERT_NE(background, nullptr);
+    const engine::UICorners frame = background->gameObject()->GetComponent<UISprite>()->worldCorners();
+    const engine::Transform* grid = panel->goRewardEndlessGrid.Get()->transform();
+    ASSERT_EQ(grid->childCount(), 9);
+    int shownRewards = 0;
+    for (const UILabel* label : grid->gameObject()->GetComponentsInChildren<UILabel>(false)) {
+        const engine::UICorners box = label->worldCorners();
+        EXPECT_TRUE(box[0].x >= frame[0].x && box[2].x <= frame[2].x && box[0].y >= frame[0].y &&
+                    box[2].y <= frame[2].y)
+            << label->transform()->parent()->name() << " \"" << label->text() << "\" lies past the panel";
+        shownRewards += label->gameObject()->name() == "GNumber";
+    }
+    EXPECT_EQ(shownRewards, 8) << "every wave's gold and cash but the first's, which is taken";
+    int guns = 0;
+    for (const engine::Ref<GameObject>& badge : {panel->gunUsed1, panel->gunUsed2})
+        guns += badge.Get() && badge.Get()->activeInHierarchy();
+    EXPECT_EQ(guns, 2);
+    EXPECT_EQ(FaultsOn("0StartBattleUI"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EndlessPageScreenCheck,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2340, 1080}));
 
 // Shipped screens as their templates build them, with the texts the game puts in them: the pause
 // screen's three quests of the longest descriptions, and the save and load dialog opened over a
