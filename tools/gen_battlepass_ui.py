@@ -52,8 +52,18 @@ def above(n, depth):
     return n
 
 
+def claim_button(name, pos, method, target):
+    """A slot's claim button. The screen pulses the claim buttons between 0.54 and 0.66 of their
+    size, so the button is drawn wide and its word large enough to be read at that scale."""
+    n = button(name, pos, method, "CLAIM", 120, 36, target)
+    n["children"][0]["components"][0]["fields"].update(fontSize=28, width=108, height=36)
+    return n
+
+
 def reward_slot(name, pos, path):
     """One reward slot; `path` is its own path in the column (its detail button's target)."""
+    two_lines = label("", 16, 96, 48)
+    two_lines["fields"]["height"] = 30
     return node(name, pos, [{"type": "BattlePassRewardSlot", "fields": {
         "goWaiting": "./Waiting", "goDownloadFailed": "./Failed", "rewardIcon": "./Icon", "rewardNum": "./Num",
         "btnItem": "./Icon", "goLock": "./Lock", "goClaimed": "./Claimed", "effect": "./Effect",
@@ -65,7 +75,9 @@ def reward_slot(name, pos, path):
         node("Effect", (0, 0, 0), [sprite("eff_glow", 100, 100, 46)], active=False),
         node("Icon", (0, 0, 0), [sprite("", 64, 64, 47), collider(80, 80),
                                  {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OnItemClick"}]}}]),
-        node("Num", (0, -30, 0), [label("", 16, 80, 48)]),
+        # Room for a two-word name on two lines (a boost's, such as "Infinite Bullets") at a size
+        # still read on a tablet, where the board is shown smaller.
+        node("Num", (0, -30, 0), [two_lines]),
         node("DisableBG", (0, 0, 0), [sprite("bp_item_disable", 100, 80, 49)], active=False),
         node("Lock", (39, -20, 0), [sprite("icon_lock", 24, 24, 50)], active=False),
         node("Claimed", (41, -20, 0), [sprite("icon_check", 28, 28, 50)], active=False),
@@ -104,8 +116,8 @@ def column(name="BattlePassEventItem", prefix=""):
             reward_slot("Free", (0, 95, 0), prefix + "Content/Free"),
             reward_slot("Pass1", (0, -15, 0), prefix + "Content/Pass1"),
             reward_slot("Pass2", (0, -95, 0), prefix + "Content/Pass2"),
-            above(button("BtnClaimFree", (0, 45, 0), "OnClaimFreePass", "CLAIM", 90, 36, me), 55),
-            above(button("BtnClaimPass", (0, -145, 0), "OnClaimBattlePass", "CLAIM", 90, 36, me), 55),
+            above(claim_button("BtnClaimFree", (0, 45, 0), "OnClaimFreePass", me), 55),
+            above(claim_button("BtnClaimPass", (0, -145, 0), "OnClaimBattlePass", me), 55),
             node("Select", (0, 0, 0), [sprite("bp_select", 104, 354, 40)], active=False),
         ]),
     ])

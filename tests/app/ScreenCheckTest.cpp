@@ -31,6 +31,7 @@
 #include "game/quests/GuiTaskTabs.h"
 #include "game/quests/progress/DailyQuestManager.h"
 #include "tests/engine/ui/UITestScene.h"
+#include "tests/game/event_modes/battlepass/BattlePassMap.h"
 #include "tests/game/map/MapBoot.h"
 
 #include <functional>
@@ -599,6 +600,38 @@ TEST_P(EndlessPageScreenCheck, TheWaveRewardsAndTheBestRunReadApartInsideThePane
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EndlessPageScreenCheck,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2340, 1080}));
+
+// The battle pass on tier 3 of the shipped board, on a phone and on a tablet, where the board is
+// shown at three quarters: the claim buttons, which pulse at about six tenths of their size, and a
+// boost's two-word name ("Infinite Bullets") read (their letters were 9 pixels high on the tablet).
+class BattlePassScreenCheck : public BattlePassMap, public ::testing::WithParamInterface<std::pair<int, int>>
+{
+protected:
+    void BeforeBoot() override
+    {
+        device_.emplace(engine::testing::Screen(GetParam().first, GetParam().second));
+        StartPeer();
+    }
+
+private:
+    std::optional<engine::ScopedDeviceOverride> device_;
+};
+
+TEST_P(BattlePassScreenCheck, TheBoardsClaimButtonsAndNamesReadOnEachShape)
+{
+    system->userData.lazyEventTokens = 400;
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    Step(60);
+    int claims = 0;
+    for (const UILabel* label : screen->gameObject()->GetComponentsInChildren<UILabel>(false))
+        claims += label->text() == "CLAIM";
+    EXPECT_EQ(claims, 6) << "tiers 1 to 3, their free and pass rows";
+    EXPECT_EQ(FaultsOn("BattlePassEvent"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BattlePassScreenCheck,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2048, 1536}));
 
 // Shipped screens as their templates build them, with the texts the game puts in them: the pause
 // screen's three quests of the longest descriptions, and the save and load dialog opened over a
