@@ -1832,7 +1832,7 @@ EVENT_SPRITES = {
     "GoldTrunkPanel": (96, 96, trunk_panel(GOLD, rgb("33280f")), 32),
     "Boss_Challenge_Icon": (64, 64, boss_head, 0),
     "EventIcon": (64, 64, event_icon, 0),
-    "event_bg_pass": (420, 560, pass_card, 0),
+    "event_bg_pass": (300, 420, pass_card, 0),
 }
 
 

@@ -310,8 +310,9 @@ def buy_more_tier():
         "goContent": "Content", "lbTierReach": c + "Reach", "lbTierBuy": c + "Buy", "lbPrice": c + "BtnBuy/Price",
         "gridRewards": c + "List/Grid", "scrollView": c + "List",
         "rewardTemplate": "Prefab/UI/BattlePass/BattlePassRewardCell", "btnBack": c + "BtnBack"}}], children=[
+        # The dialog stack hides the battle pass under it: the map behind is dimmed.
         node("Content", children=[
-            touch_blocker(),
+            dimming_blocker(),
             node("Background", (0, 0, 0), [sprite("popup_bg", 860, 460, 61)]),
             node("Reach", (0, 180, 0), [label("", 28, 600, 63)]),
             node("Buy", (0, 120, 0), [label("", 22, 300, 63)]),
@@ -320,7 +321,7 @@ def buy_more_tier():
             reward_list("List", (0, -10, 0), 700, 62),
             button("BtnPre", (-400, -10, 0), "OnPreReward", "<", 48, 48, "", depth=64),
             button("BtnNext", (400, -10, 0), "OnNextReward", ">", 48, 48, "", depth=64),
-            node("BtnBuy", (0, -170, 0), [sprite("btn_buy", 220, 60, 63), collider(220, 60),
+            node("BtnBuy", (0, -170, 0), [sprite("btn_green", 220, 60, 63), collider(220, 60),
                                           {"type": "UIButton", "fields": {"onClick": [
                                               {"target": "", "method": "OnPurchaseMoreTier"}]}}], [
                 node("Diamond", (-60, 0, 0), [sprite("icon_diamond", 32, 32, 64)]),
@@ -335,11 +336,14 @@ def pack_card(name, pack_id, pos):
     return node(name, pos, [sprite("bp_pack_bg", 300, 200, 62), {"type": "BattlePassPackObject", "fields": {
         "PackId": pack_id, "lbName": "./Name", "lbDes": "./Des", "Price": "./BtnBuy/Price",
         "PriceSaleOff": "./SaleOff/Price", "BestValue": "./BestValue"}}], [
-        node("Name", (0, 70, 0), [label("", 22, 280, 63)]),
+        node("Name", (0, 62, 0), [label("", 22, 280, 63)]),
         node("Des", (0, 20, 0), [label("", 16, 280, 63)]),
-        node("SaleOff", (0, -20, 0), children=[node("Price", (0, 0, 0), [label("", 16, 120, 63)])]),
-        node("BestValue", (110, 80, 0), [sprite("bp_best_value", 80, 40, 64)], active=False),
-        node("BtnBuy", (0, -70, 0), [sprite("btn_buy", 160, 48, 63), collider(160, 48),
+        # The price before the sale, struck out over the button's own.
+        node("SaleOff", (0, -20, 0), children=[node("Price", (0, 0, 0), [label("", 16, 120, 63)], [
+            node("Line", (0, 0, 0), [sprite("line_strike", 60, 3, 64)])])]),
+        # On the card's top right corner, clear of its name.
+        node("BestValue", (118, 102, 0), [sprite("bp_best_value", 80, 40, 64)], active=False),
+        node("BtnBuy", (0, -70, 0), [sprite("btn_green", 160, 48, 63), collider(160, 48),
                                      {"type": "UIButton", "fields": {"onClick": [
                                          {"target": "Fixed/" + name, "method": "OnBuyPack"}]}}], [
             node("Price", (0, 0, 0), [label("", 20, 140, 64)]),
@@ -349,18 +353,24 @@ def pack_card(name, pack_id, pos):
 
 def upgrade():
     return node("BattlePassUpgrade", components=[panel(55), {"type": "BattlePassUpgrade", "fields": {
-        "Container": "Container", "PromoPackTemplate": "Prefab/UI/Offers/PromoPackCard", "btnBack": "BtnBack"}}],
+        "Container": "Container", "PromoPackTemplate": "Prefab/UI/Offers/PromoPackCard", "btnBack": "BackHolder/BtnBack"}}],
         children=[
-        touch_blocker(),
-        node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 50)]),
+        # The offer cards draw above the screen's background, whatever their own depths.
+        dimming_blocker(),
+        node("Background", (0, 0, 0), [sprite("popup_bg_big", 1200, 680, 1)]),
         node("Title", (0, 290, 0), [label("UPGRADE TO THE BATTLE PASS", 30, 700, 56)]),
-        node("Container", (-260, 53, 0)),
-        node("Fixed", (0, -230, 0), [{"type": "BattlePassPack", "fields": {
+        # The pass's offers (cards of 300 x 420, side by side) on the left, the event's own packs in
+        # a column kept at the screen's right side, which the 4:3 layout's narrower screen brings in
+        # as it moves and shrinks the offers.
+        node("Container", (-330, 0, 0)),
+        anchored(node("Fixed", (440, 0, 0), [{"type": "BattlePassPack", "fields": {
             "packs": ["Fixed/Pack1", "Fixed/Pack2"]}}], [
-            pack_card("Pack1", 1, (-170, 0, 0)),
-            pack_card("Pack2", 2, (170, 0, 0)),
-        ]),
-        button("BtnBack", (-560, 300, 0), "Hide", "BACK", 110, 52, "", back=True, depth=53),
+            pack_card("Pack1", 1, (0, 112, 0)),
+            pack_card("Pack2", 2, (0, -112, 0)),
+        ]), 5, (-200, 0)),
+        # As on the battle pass: the 4:3 layout puts the back button at (28, 281) in its holder.
+        node("BackHolder", (-458, 19, 0), children=[
+            button("BtnBack", (-102, 281, 0), "Hide", "BACK", 110, 52, "", back=True, depth=53)]),
     ], active=False)
 
 

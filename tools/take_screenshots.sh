@@ -21,7 +21,7 @@
 #           rules, the boss challenge, the recommended pack, the endless and challenge points);
 #   rank    the seasoned player on the 14th, by tools/screenshots-events.input: the rank event;
 #   pass    the seasoned player on the 24th, by tools/screenshots-events.input: the battle pass,
-#           with the info that opens over it and without;
+#           with the info that opens over it and without, its upgrade and its more tiers;
 #   loss    the seasoned player by tools/screenshots-loss.input: a battle it loses, with the revive
 #           dialog, the rewarded video's count-down (an ad covers the game in the pictures as in
 #           the window) and the lost battle's results;
@@ -173,6 +173,8 @@ pick screens challenge "screen opened: GuiChallengeEventController"
 pick rank rank-event "tap-name EventButton/Btn"
 pick pass battle-pass-info "screen opened: BattlePassEvent"
 pick pass battle-pass "input 31.000 key Escape"
+pick pass battle-pass-upgrade "input 32.500 tap-name 1BtnUpgrade"
+pick pass battle-pass-tiers "input 36.500 tap-name 2BtnMoreTier"
 pick quests quests "screen opened: Quest"
 pick quests quests-daily "input 25.000 tap 345 495"
 pick quests quests-event "input 28.000 tap 510 495"

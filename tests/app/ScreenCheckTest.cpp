@@ -18,6 +18,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
+#include "game/event_modes/battlepass/BattlePassDialogs.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/offers/PromoPackObject.h"
@@ -628,6 +629,26 @@ TEST_P(BattlePassScreenCheck, TheBoardsClaimButtonsAndNamesReadOnEachShape)
         claims += label->text() == "CLAIM";
     EXPECT_EQ(claims, 6) << "tiers 1 to 3, their free and pass rows";
     EXPECT_EQ(FaultsOn("BattlePassEvent"), "");
+}
+
+// The pass's upgrade screen: the pass's two offer cards (once drawn under the screen's background,
+// so that the screen showed only the event's own packs) and those packs apart from them; and the
+// dialog that buys tiers, whose buy button shows its diamond price alone.
+TEST_P(BattlePassScreenCheck, TheUpgradeScreenAndTheTiersDialogPass)
+{
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    screen->ShowBattlePassPacks();
+    Step(60);
+    BattlePassUpgrade* upgrade = BattlePassUpgrade::Find();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->Container.Get()->childCount(), 2) << "the pass and the pass plus";
+    EXPECT_EQ(FaultsOn("BattlePassUpgrade"), "");
+    upgrade->Hide();
+    Step(10);
+    screen->ShowPurchaseTier();
+    Step(60);
+    EXPECT_EQ(FaultsOn("BattlePassBuyMoreTier"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattlePassScreenCheck,

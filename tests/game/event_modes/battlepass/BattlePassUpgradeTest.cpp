@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/time/Time.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigRecommendPack.h"
 #include "game/event_modes/battlepass/BattlePassDialogs.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/server/KXCmd.h"
@@ -100,9 +102,9 @@ TEST_F(BattlePassUpgradeTest, ThePassBoughtThroughTheStoreAndTheServerUnlocksThe
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[0]->purchaseIdOfBtn, kPassProduct);
     EXPECT_EQ(cards[1]->purchaseIdOfBtn, kPassPlusProduct);
-    // Both rows are "event_bg" cards 420 wide: centres at 420 / 2 - 150 and 420 + 60.
-    EXPECT_FLOAT_EQ(cards[0]->transform()->localPosition().x, 60.0f);
-    EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, 480.0f);
+    // Both rows are "event_bg" cards 300 wide: centres at 300 / 2 - 150 and 300 + 0.
+    EXPECT_FLOAT_EQ(cards[0]->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(cards[1]->transform()->localPosition().x, 300.0f);
 
     // The Plus pass: bought, verified by the server once, and granted with five tiers.
     const int32_t gold = u.payMoney;
@@ -138,4 +140,36 @@ TEST_F(BattlePassUpgradeTest, ThePassBoughtThroughTheStoreAndTheServerUnlocksThe
     first->OnClaimBattlePass();
     EXPECT_GE(u.payMoney, gold + 5);
     EXPECT_EQ(u.claimBattlePass, std::vector<int32_t>{1});
+}
+
+// An event card's centre is half its width less 150 on from where the cards before it end: cards
+// 420 wide stand at 60 and 480 (the shipped cards, 300 wide, at 0 and 300).
+TEST_F(BattlePassUpgradeTest, EventCardsWiderThanTheDefaultStandHalfTheirWidthLess150OnFromTheLast)
+{
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    ConfigRecommendPack* packs = ConfigManager::instance().configRecommendPack_Event_BattlePass();
+    ASSERT_NE(packs, nullptr);
+    const std::vector<const RecommendPackRecord*> rows = packs->GetListConfigByType(0);
+    ASSERT_EQ(rows.size(), 2u);
+    // The shared table gets its widths back however the test ends.
+    struct Widths
+    {
+        const std::vector<const RecommendPackRecord*>& rows;
+        void Set(int32_t width) const
+        {
+            for (const RecommendPackRecord* row : rows)
+                const_cast<RecommendPackRecord*>(row)->sizeX = width;
+        }
+        ~Widths() { Set(300); }
+    } widths{rows};
+    widths.Set(420);
+    screen->ShowBattlePassPacks();
+    Step(2);
+    BattlePassUpgrade* upgrade = BattlePassUpgrade::Find();
+    ASSERT_NE(upgrade, nullptr);
+    std::vector<float> centres;
+    for (engine::Transform* child : upgrade->Container->children())
+        centres.push_back(child->localPosition().x);
+    EXPECT_EQ(centres, (std::vector<float>{60.0f, 480.0f}));
 }
