@@ -179,7 +179,8 @@ def big_reward(name, pos):
 def box_button(name, pos, method, icon_name, sprite_name, count=None):
     children = [node(icon_name, (0, 0, 0), [sprite(sprite_name, 90, 90, 26)])]
     if count:
-        children.append(node(count, (30, -30, 0), [label("0", 20, 50, 28)]))
+        # The screen pulses the count with the claim buttons, at about six tenths of its size.
+        children.append(node(count, (30, -30, 0), [label("0", 32, 60, 28)]))
     return node(name, pos, [collider(100, 100),
                             {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": method}]}}], children)
 

@@ -603,8 +603,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EndlessPageScreenCheck,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2340, 1080}));
 
 // The battle pass on tier 3 of the shipped board, on a phone and on a tablet, where the board is
-// shown at three quarters: the claim buttons, which pulse at about six tenths of their size, and a
-// boost's two-word name ("Infinite Bullets") read (their letters were 9 pixels high on the tablet).
+// shown at three quarters: the claim buttons and the boxes' counts, which pulse at about six tenths
+// of their size, and a boost's two-word name ("Infinite Bullets") read (their letters were 9 pixels
+// high on the tablet).
 class BattlePassScreenCheck : public BattlePassMap, public ::testing::WithParamInterface<std::pair<int, int>>
 {
 protected:
@@ -621,6 +622,8 @@ private:
 TEST_P(BattlePassScreenCheck, TheBoardsClaimButtonsAndNamesReadOnEachShape)
 {
     system->userData.lazyEventTokens = 400;
+    system->userData.SilverBoxOpened = 2; // the boxes' counts pulse with the claim buttons
+    system->userData.GoldenBoxOpened = 1;
     BattlePassEvent* screen = OpenFromMap();
     ASSERT_NE(screen, nullptr);
     Step(60);
