@@ -177,6 +177,8 @@ void BootGame(EngineContext& context)
         watch.session = std::make_unique<UnattendedSession>(
             context.options.battles, context.options.seed.value_or(0), context.options.playerKind,
             context.options.battlesAsked ? context.options.battles : ProgramOptions::kFirstDayMostBattles);
+        if (context.screensUnread)
+            watch.session->ReadScreensFirst(context.screensUnread);
         PlanSettingsLooks(context.options.serverScenario, context.options.services);
         PlanSocialLooks(context.options.serverScenario, context.options.services);
         watch.progressShown = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 #include "app/CountryLookUp.h"
 #include "app/DataFolder.h"
 #include "app/Presentation.h"
+#include "app/ScreenCheck.h"
 #include "app/WindowFrontEnd.h"
 
 #include "engine/core/World.h"
@@ -430,6 +431,8 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     context.out = out_;
     context.started = started;
     context.serverCertificateAuthority = serverAuthority;
+    if (const ScreenWatch* watch = presentation.screenWatch())
+        context.screensUnread = [watch] { return watch->Unread(); };
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));
     context.Report(fmt::format("standpoint: {} run, seed {}, data folder {}", frontEnd->name(), seed,

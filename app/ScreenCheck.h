@@ -88,6 +88,8 @@ public:
     }
 
     int screensChecked() const { return checked_; }
+    // A set of screens shows that has not been checked yet (it may still be settling).
+    bool Unread() const { return !shown_.empty() && !done_.contains(shown_); }
     int faultsFound() const { return faults_; }
 
     // The time a set of screens must stand unchanged before it is checked (tweens settle).

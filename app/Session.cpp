@@ -105,6 +105,15 @@ std::string KindName(const KSystem& system, bool boss)
     }
 }
 
+double Now()
+{
+    const engine::World* world = engine::World::Current();
+    return world ? world->clock().UnscaledTime() : 0.0;
+}
+
+// The longest the player waits for the screen check to read a set of screens.
+constexpr double kReadSeconds = 2.0;
+
 bool Settled()
 {
     LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
@@ -369,6 +378,23 @@ bool UnattendedSession::ReportUnfinished(const Report& report) const
     return true;
 }
 
+bool UnattendedSession::Reading(bool onMap)
+{
+    const double now = Now();
+    const bool unread = onMap && unread_ && unread_();
+    if (!unread)
+        readingSince_.reset();
+    else if (!readingSince_)
+        readingSince_ = now;
+    const bool reading = unread && now - *readingSince_ < kReadSeconds;
+    // The game's automatic player waits with it: what it answers on the map would otherwise be
+    // answered before it is read.
+    if (unread_)
+        if (KSystem* system = KSystem::instance())
+            system->autoPlay()->isAutoProcessMission = !reading;
+    return reading;
+}
+
 bool UnattendedSession::Look(const Report& report)
 {
     if (done_)
@@ -422,6 +448,8 @@ bool UnattendedSession::Look(const Report& report)
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
     ComeBackFromACall(report);
+    if (Reading(state == GameState::GAME_STATE_MAP))
+        return done_;
     if (closing_) {
         if (state == GameState::GAME_STATE_MAP && Settled() && player_.DeveloperPanelAside()) {
             AnswerMapDialogs(report);

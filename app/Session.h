@@ -91,6 +91,11 @@ public:
     // The line printed for one battle.
     static std::string Line(int32_t number, const BattleSummary& battle);
 
+    // With the screen check on: `unread` tells while a set of screens shows that the check has
+    // not read, and the player waits on the map until it has, as a person reads what opens before
+    // answering it (two seconds at the most, for a screen that never stands still).
+    void ReadScreensFirst(std::function<bool()> unread) { unread_ = std::move(unread); }
+
 private:
     void Begin();
     void End(const Report& report);
@@ -101,6 +106,8 @@ private:
     // The closing lines, once the last stay on the map is over.
     void Finish(const Report& report);
     std::string Where() const;
+    // Whether the player waits this frame for the screen check to read what shows on the map.
+    bool Reading(bool onMap);
 
     // Whether another battle is due: the battles asked for, or, up to `upTo_`, what a first day
     // has not met yet (named in a list, empty once it is all met).
@@ -142,6 +149,8 @@ private:
     SessionLedger ledger_;
     engine::Subscription wallet_;
     Report report_; // where the wallet's notices are printed, between looks
+    std::function<bool()> unread_;
+    std::optional<double> readingSince_;
 };
 
 } // namespace app

@@ -1188,10 +1188,30 @@ def plain(colour):
     return P(colour, shade(colour, 1.6), 48, 16)
 
 
+def medal(grade, colour):
+    """The awards screen's medal of a grade (1 to 6): the skull on the grade's colour, with as many
+    stars under it as the grade."""
+    def draw(ctx, w, h):
+        icon(sym_skull, colour)(ctx, w, h)
+        side = min(w, h)
+        star, radius = side * 0.15, side * 0.35
+        # Along the medal's lower rim, the middle of the row at the bottom.
+        for i in range(grade):
+            a = math.pi / 2 + (i - (grade - 1) / 2) * 0.42
+            sym_star(ctx, w / 2 + radius * math.cos(a) - star / 2, h / 2 + radius * math.sin(a) - star / 2, star)
+    return draw
+
+
+# The awards' medals, grade by grade as the skulls claimed climb: bronze, silver, gold, then red,
+# purple and teal for the last grades.
+MEDAL_COLOURS = (rgb("b0703a"), rgb("a8b0ba"), GOLD, RED, PURPLE, TEAL)
+SPRITES.update({"KillZombies%d" % (g + 1): S(64, 64, medal(g + 1, c), TABLE_ICONS) for g, c in enumerate(MEDAL_COLOURS)})
+
+
 # The later screens' frames, rows, badges and plain buttons (bank, offers, quests, events, friends,
 # the developer tools): each says what it is rather than showing its name's initials.
 SPRITES.update({
-    "Icon_Gold": S(40, 40, coin(GOLD, "G")), "KillZombies1": S(64, 64, icon(sym_skull, RED), TABLE_ICONS),
+    "Icon_Gold": S(40, 40, coin(GOLD, "G")),
     "arrow_price": S(30, 30, icon(sym_arrow("down"), RED)), "avatar_default": S(60, 60, tile(sym_person, BLUE_DARK)),
     "badge_exclusive": S(120, 60, ribbon(PURPLE, "EXCLUSIVE")), "badge_new": S(60, 30, ribbon(RED, "NEW")),
     "bandroll_hot": S(120, 60, ribbon(ORANGE, "HOT")), "ribbon_bonus": S(120, 60, ribbon(GREEN, "BONUS")),

@@ -265,10 +265,10 @@ def big_bank():
         extra = []
         if name == "Skin":
             extra.append(obj("NewSkin", [sprite("badge_new", 30, 30, 16)], position=[60, 20, 0]))
-        if name == "Extra":
-            extra.append(obj("Sale", [label("", 14, 60, 18, 16)], position=[55, 22, 0]))
-        if name == "Cash":
-            extra.append(obj("Sale", [label("", 14, 60, 18, 16)], position=[55, 22, 0]))
+        # A sale's word on the tab's top right corner, large enough to be read on the 4:3 layout's
+        # shrunk tab bar.
+        if name in ("Extra", "Cash"):
+            extra.append(obj("Sale", [label("", 18, 60, 22, 16)], position=[55, 22, 0]))
         # The tabs start right of the back button in the bar's left corner.
         tabs.append(button("Tab" + name, "btn_tab", "", message, [-420 + 160 * i, 0, 0], 150, 56, caption=caption,
                            extra=extra, depth=12))

@@ -484,10 +484,19 @@ using BankScreenCheck = ShapedMap;
 TEST_P(BankScreenCheck, TheTabBarOfThe43LayoutReachesPastBothSides)
 {
     BootOnTheShape();
+    // A cash offer and a boost sale run: their tabs show the sale's word, which the 4:3 layout's
+    // shrunk bar once made 9 pixels high.
+    system->userData.curIdSpecialCashPackByGun = 6;
+    system->userData.lastTimeOpenSpecialCashPack = engine::Clock::Now().Ticks();
+    system->userData.idBoostSale = 1;
     GuiPayment* bank = GuiPayment::Find();
     ASSERT_NE(bank, nullptr);
+    bank->ShowPayment(BankShopTab::Pack); // the pack tab's cards mark the cash tab's sale
+    Step(5);
     bank->ShowPayment(BankShopTab::PayMoney);
     Step(30);
+    EXPECT_EQ(bank->lbSaleOffCash->text(), "Sale");
+    EXPECT_EQ(bank->lbSaleOfBoost->text(), "Sale");
     EXPECT_EQ(FaultsOn("90BigBank"), "");
 
     engine::GameObject* back = bank->BigBank_TagGroup_BG.Get();

@@ -20,6 +20,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/resources/Atlas.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/analytics/AnalyticsLog.h"
@@ -591,6 +592,33 @@ TEST_F(QuestScreens, TheAchievementButtonListsReachedLevelsFirstAndAClaimPaysOnc
     BackKey();
     EXPECT_FALSE(screen->gameObject()->activeSelf());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
+// The awards screen's medal climbs a grade with each share of the table's skulls claimed, from the
+// first grade with none to the sixth, and stays there past the last share; each grade's picture is
+// in the medal's atlas (from the second grade on they were missing).
+TEST_F(QuestScreens, TheAwardsMedalOfEachGradeIsAPictureTheAtlasHolds)
+{
+    BootToMap();
+    TapMap("MainMenu/Bottom/6btnAchievement");
+    GuiAchievementEvent* screen = GuiAchievementEventController::Get()->guiAchievementEvent.Get();
+    ASSERT_TRUE(screen && screen->gameObject()->activeInHierarchy());
+    ASSERT_GT(screen->numMedalChange, 1) << "skulls per grade, from the table";
+    const int32_t share = screen->numMedalChange;
+    const struct
+    {
+        int32_t claimed;
+        const char* medal;
+    } cases[] = {{0, "KillZombies1"},         {share - 1, "KillZombies1"},     {share, "KillZombies2"},
+                 {2 * share, "KillZombies3"}, {5 * share - 1, "KillZombies5"}, {5 * share, "KillZombies6"},
+                 {9 * share, "KillZombies6"}};
+    for (const auto& c : cases) {
+        screen->RefreshMedal(c.claimed);
+        const engine::UISprite* medal = screen->spMedal.Get();
+        EXPECT_EQ(medal->spriteName(), c.medal) << c.claimed << " skulls";
+        ASSERT_TRUE(medal->atlas() && medal->atlas()->HasSprite(c.medal)) << c.medal;
+        EXPECT_EQ(medal->width(), 64) << "at its picture's size";
+    }
 }
 
 // One opening of the login bonus on a server date, as the map's first show queues it.
