@@ -1,9 +1,10 @@
 # cmake -DPROGRAM=... -DDATA=folder -DSCENARIO=name [-DNAME=run] -DKNOWN=file "-DARGS=..."
-#       [-DPROFILE=folder] -P ScreenCheckRun.cmake
+#       [-DPROFILE=folder] [-DREAD=screen] -P ScreenCheckRun.cmake
 # A seeded unattended session under a server scenario with the screen check on: the session ends
 # well, the check looks at screens, and every fault it prints is one of those the file KNOWN lists
 # for the run (the faults still to be mended, one "<run>: <screen>: <kind> <path>" a line; the run
-# is named after its scenario unless NAME says otherwise).
+# is named after its scenario unless NAME says otherwise). READ names a screen the session's player
+# answers as soon as it opens: the check must have read it all the same.
 # A new fault fails the run with its full line; a listed fault no longer found is printed, so that
 # the list is kept short.
 string(REPLACE "|" ";" arguments "${ARGS}")
@@ -22,12 +23,16 @@ if(NOT status STREQUAL "0")
 endif()
 string(REGEX MATCHALL "screen check: [^\n]*" lines "${out}")
 set(checked 0)
+set(read_it FALSE)
 set(found)
 set(new)
 file(STRINGS "${KNOWN}" known)
 foreach(line IN LISTS lines)
     if(line MATCHES "^screen check: [0-9]+ faults on ")
         math(EXPR checked "${checked} + 1")
+        if(READ AND line MATCHES "[ ,]${READ}[ ,(]")
+            set(read_it TRUE)
+        endif()
         continue()
     endif()
     string(REGEX REPLACE "^screen check: " "${NAME}: " key "${line}")
@@ -40,6 +45,9 @@ foreach(line IN LISTS lines)
 endforeach()
 if(checked LESS 10)
     message(FATAL_ERROR "the screen check looked at ${checked} sets of screens only\nstdout: ${out}")
+endif()
+if(READ AND NOT read_it)
+    message(FATAL_ERROR "the screen check never read ${READ}\nstdout: ${out}")
 endif()
 foreach(entry IN LISTS known)
     if(entry MATCHES "^${NAME}: ")
