@@ -432,7 +432,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
     context.started = started;
     context.serverCertificateAuthority = serverAuthority;
     if (const ScreenWatch* watch = presentation.screenWatch())
-        context.screensUnread = [watch] { return watch->Unread(); };
+        context.screensUnread = [watch] { return watch->Unread() ? watch->shownSet() : int64_t{0}; };
     if (!settingsNotice.empty())
         context.Report(fmt::format("settings: {}", settingsNotice));
     context.Report(fmt::format("standpoint: {} run, seed {}, data folder {}", frontEnd->name(), seed,

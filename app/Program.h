@@ -61,8 +61,9 @@ struct EngineContext
     // When the program started, on the real clock: the boot tells once how long the world map
     // took to come up.
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-    // With --check-screens: true while a set of screens shows that the check has not read yet.
-    std::function<bool()> screensUnread = nullptr;
+    // With --check-screens: while a set of screens shows that the check has not read yet, its
+    // number (a new one for each set shown in turn); 0 when what shows is read.
+    std::function<int64_t()> screensUnread = nullptr;
 };
 
 // The program: sets up the engine's services from the options, boots the game, runs the frame

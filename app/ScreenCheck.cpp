@@ -1,5 +1,7 @@
 #include "app/ScreenCheck.h"
 
+#include "engine/ui/UITweener.h"
+
 #include "app/Presentation.h"
 
 #include "engine/core/GameObject.h"
@@ -17,10 +19,13 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UITweener.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -758,6 +763,20 @@ std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances
     return Checker(allowances).Run();
 }
 
+// Whether a motion belongs to a screen that moves all the time it shows (the world map's, the
+// battle's), or to no screen (the effect pool's floating texts).
+static bool AmbientMotion(const Transform& moving)
+{
+    static constexpr std::array<std::string_view, 6> kAmbient = {"BigMap", "MainUI", "ShotPopup",
+                                                                 "Combo",  "PlayerBehit", "Rada"};
+    const Transform* screen = &moving;
+    while (screen->parent() && !screen->parent()->gameObject()->GetComponent<engine::UICamera>())
+        screen = screen->parent();
+    if (!screen->parent())
+        return true;
+    return std::find(kAmbient.begin(), kAmbient.end(), screen->gameObject()->name()) != kAmbient.end();
+}
+
 std::string ShownScreens()
 {
     std::set<std::string> shown;
@@ -795,8 +814,29 @@ std::vector<std::string> ScreenWatch::Step(double time)
     std::string shown = ShownScreens();
     if (shown != shown_) {
         shown_ = std::move(shown);
+        ++shownSet_;
         since_ = time;
         return lines;
+    }
+    // A screen still growing in (or shrinking away) stands still only once it has its size: a
+    // scale tween under way on something still shown smaller than it is; and a screen whose
+    // parts still slide into place (its title flying in, a row sliding away) once they have. The
+    // world map's and the battle's ambient motions (a badge's throb, the radar's sweep, a hit's
+    // word, a floating text) do not hold them.
+    for (const engine::UITweener* tween : engine::FindObjectsOfType<engine::UITweener>()) {
+        if (tween->style != engine::UITweener::Style::Once || !tween->isActiveAndEnabled())
+            continue;
+        bool moving = false;
+        if (dynamic_cast<const engine::TweenScale*>(tween)) {
+            const engine::Vector3 scale = tween->transform()->localScale();
+            moving = std::min(std::abs(scale.x), std::abs(scale.y)) < 0.95f;
+        } else if (dynamic_cast<const engine::TweenPosition*>(tween)) {
+            moving = !AmbientMotion(*tween->transform());
+        }
+        if (moving) {
+            since_ = time;
+            return lines;
+        }
     }
     if (time - since_ < kSettleSeconds || shown_.empty() || done_.contains(shown_))
         return lines;

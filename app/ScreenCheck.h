@@ -90,6 +90,8 @@ public:
     int screensChecked() const { return checked_; }
     // A set of screens shows that has not been checked yet (it may still be settling).
     bool Unread() const { return !shown_.empty() && !done_.contains(shown_); }
+    // Counts the sets of screens shown one after another: it moves on whenever what shows changes.
+    int64_t shownSet() const { return shownSet_; }
     int faultsFound() const { return faults_; }
 
     // The time a set of screens must stand unchanged before it is checked (tweens settle).
@@ -99,6 +101,7 @@ private:
     std::vector<std::string> Step(double time);
 
     std::string shown_;
+    int64_t shownSet_ = 0;
     double since_ = 0.0;
     std::set<std::string> done_;
     int checked_ = 0;

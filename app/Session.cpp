@@ -20,8 +20,10 @@
 #include "game/player/ReviveUI.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/AutoPlay.h"
+#include "game/ui/KMessageBox.h"
 
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 
 #include "platform/games/GamesService.h"
 #include "platform/notifications/PushService.h"
@@ -112,7 +114,7 @@ double Now()
 }
 
 // The longest the player waits for the screen check to read a set of screens.
-constexpr double kReadSeconds = 2.0;
+constexpr double kReadSeconds = 4.0;
 
 bool Settled()
 {
@@ -381,17 +383,27 @@ bool UnattendedSession::ReportUnfinished(const Report& report) const
 bool UnattendedSession::Reading(bool onMap)
 {
     const double now = Now();
-    const bool unread = onMap && unread_ && unread_();
-    if (!unread)
+    // Not in the middle of the shop's or the bank's steps, nor over a question, which those
+    // steps answer in turn as they come.
+    const bool question = KMessageBox::IsInstanceValid() && KMessageBox::instance()->isShowing;
+    const bool between = !shop_.busy() && !shop_.pending() && !bank_.busy() && !question;
+    const int64_t unread = onMap && between && unread_ ? unread_() : 0;
+    if (unread == 0) {
         readingSince_.reset();
-    else if (!readingSince_)
+    } else if (!readingSince_ || unread != readingSet_) {
         readingSince_ = now;
-    const bool reading = unread && now - *readingSince_ < kReadSeconds;
-    // The game's automatic player waits with it: what it answers on the map would otherwise be
-    // answered before it is read.
-    if (unread_)
-        if (KSystem* system = KSystem::instance())
-            system->autoPlay()->isAutoProcessMission = !reading;
+        readingSet_ = unread;
+    }
+    const bool reading = unread != 0 && now - *readingSince_ < kReadSeconds;
+    // The game's automatic player waits with it, and takes its usual pause once the screens are
+    // read: what it answers on the map would otherwise be answered before it is read, or beside
+    // what the player does next.
+    if (KSystem* system = KSystem::instance(); reading && system) {
+        AutoPlay* bot = system->autoPlay();
+        if (bot->needchecknewaction)
+            bot->timenewaction = std::max(bot->timenewaction, engine::Time::realtimeSinceStartupAsDouble() +
+                                                                  static_cast<double>(AutoPlay::kDecisionPause));
+    }
     return reading;
 }
 

@@ -91,10 +91,11 @@ public:
     // The line printed for one battle.
     static std::string Line(int32_t number, const BattleSummary& battle);
 
-    // With the screen check on: `unread` tells while a set of screens shows that the check has
-    // not read, and the player waits on the map until it has, as a person reads what opens before
-    // answering it (two seconds at the most, for a screen that never stands still).
-    void ReadScreensFirst(std::function<bool()> unread) { unread_ = std::move(unread); }
+    // With the screen check on: `unread` numbers the set of screens showing while the check has
+    // not read it (0 once it has), and the player waits on the map until it has, as a person reads
+    // what opens before answering it (four seconds at the most for one set, for a screen that
+    // never stands still).
+    void ReadScreensFirst(std::function<int64_t()> unread) { unread_ = std::move(unread); }
 
 private:
     void Begin();
@@ -149,7 +150,8 @@ private:
     SessionLedger ledger_;
     engine::Subscription wallet_;
     Report report_; // where the wallet's notices are printed, between looks
-    std::function<bool()> unread_;
+    std::function<int64_t()> unread_;
+    int64_t readingSet_ = 0;
     std::optional<double> readingSince_;
 };
 

@@ -135,6 +135,10 @@ def screen():
             "lbButton": "Main/VideoPopup/Watch/Label", "lbGold": "Main/VideoPopup/Gold/Value",
             "lbCash": "Main/VideoPopup/Cash/Value", "goGold": "Main/VideoPopup/Gold",
             "goCash": "Main/VideoPopup/Cash"}}], active=False, children=[
+            # Over the results, which it dims and keeps its taps from (their continue takes a
+            # tap anywhere).
+            node("0Dim", components=[sprite("black_overlay", 4000, 4000, 19),
+                                     {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
             node("Title", (0, 140, 0), [label("", 30, 520, 22)]),
             node("Description", (0, 80, 0), [label("", 20, 520, 22)]),
             node("Gold", (-100, 10, 0), children=[node("Icon", (-40, 0, 0), [sprite("Icon_Gold1", 40, 40, 22)]),

@@ -15,6 +15,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UICamera.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
@@ -22,6 +23,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/offers/RecommendPackMng.h"
+#include "game/offers/DialogPromoPack.h"
 #include "game/ui/GuiManager.h"
 #include "game/player/GunInfos.h"
 #include "game/profile/Currencies.h"
@@ -33,6 +36,7 @@
 #include "game/quests/progress/DailyQuestManager.h"
 #include "tests/engine/ui/UITestScene.h"
 #include "tests/game/event_modes/battlepass/BattlePassMap.h"
+#include "tests/game/offers/OfferStoreBoot.h"
 #include "tests/game/map/MapBoot.h"
 
 #include <functional>
@@ -392,6 +396,50 @@ TEST(ScreenCheck, AnAtlasOnARuntimeTextureIsThereWhileTheTextureLives)
 }
 
 // The watch checks a set of screens once it has stood still for a while, and each set once.
+// A dialog still scaling in is read once its tween has run and the dialog has stood a second at
+// its size (its letters were read tiny, mid-way); a tween that loops for ever, or one that grows
+// something past its size (a badge's throb), holds nothing.
+TEST(ScreenCheck, TheWatchReadsADialogOnlyOnceItHasScaledIn)
+{
+    DialogScene scene;
+    auto* pulse = scene.ok->gameObject()->AddComponent<engine::TweenScale>();
+    pulse->from = Vector3(0.8f, 0.8f, 1.0f);
+    pulse->to = Vector3(1.05f, 1.05f, 1.0f);
+    pulse->style = engine::UITweener::Style::PingPong;
+    pulse->duration = 0.5f;
+    pulse->PlayForward();
+    auto* throb = scene.title->gameObject()->AddComponent<engine::TweenScale>();
+    throb->from = Vector3::one();
+    throb->to = Vector3(1.2f, 1.2f, 1.0f);
+    throb->duration = 10.0f;
+    throb->PlayForward();
+    auto* entrance = scene.dialog->AddComponent<engine::TweenScale>();
+    entrance->from = Vector3(0.1f, 0.1f, 1.0f);
+    entrance->to = Vector3::one();
+    entrance->duration = 2.0f;
+    entrance->ResetToBeginning();
+    entrance->PlayForward();
+    app::ScreenWatch watch;
+    std::vector<std::string> lines;
+    const auto report = [&lines](const std::string& line) { lines.push_back(line); };
+    double time = 0.0;
+    const auto run = [&](double seconds) {
+        for (double end = time + seconds; time < end; time += 0.1) {
+            scene.ui.Step(1, 0.1);
+            watch.FrameEnded(time, report);
+        }
+    };
+    run(app::ScreenWatch::kSettleSeconds + 0.5);
+    EXPECT_EQ(watch.screensChecked(), 0) << "still scaling in";
+    EXPECT_TRUE(watch.Unread());
+    run(1.0); // the entrance ends
+    EXPECT_EQ(watch.screensChecked(), 0) << "not a second at its size yet";
+    run(app::ScreenWatch::kSettleSeconds + 0.3);
+    EXPECT_EQ(watch.screensChecked(), 1) << "the pulse holds nothing";
+    EXPECT_EQ(watch.faultsFound(), 0);
+    EXPECT_FALSE(watch.Unread());
+}
+
 TEST(ScreenCheck, TheWatchChecksEachSettledSetOfScreensOnce)
 {
     DialogScene scene;
@@ -557,6 +605,28 @@ TEST_P(CashOfferScreenCheck, TheNotEnoughDialogOfAnUpgradeWithTheOfferPasses)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CashOfferScreenCheck,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}));
+
+// The battle pass's own offer in the offer dialog, as the popup queue brings it: its title stands
+// inside the screen (it stood 16 pixels past the top).
+class PassOfferScreenCheck : public OfferStoreBoot
+{
+};
+
+TEST_F(PassOfferScreenCheck, ThePassOffersDialogPasses)
+{
+    DialogPromoPackController* controller = DialogPromoPackController::Get();
+    ASSERT_NE(controller, nullptr);
+    if (DialogPromoPack* open = controller->dialog.Get(); open && open->gameObject()->activeInHierarchy()) {
+        open->BtnLater();
+        Step(30);
+    }
+    ASSERT_TRUE(GuiManager::Existing()->ShowController(
+        controller, GuiParams{static_cast<int32_t>(RecommendPackMng::TYPE::EVENT_BATTLE_PASS), 0}));
+    Step(120);
+    DialogPromoPack* dialog = controller->dialog.Get();
+    ASSERT_TRUE(dialog && dialog->gameObject()->activeInHierarchy());
+    EXPECT_EQ(FaultsOn("DialogPromoPack"), "");
+}
 
 // The endless page of the mission panel once its arena is in hand, after a best run of wave 12
 // with two guns and the first wave's reward taken: the nine wave rewards, the best run and its

@@ -14,7 +14,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "game/battle/Gameplay.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigCrossbowMission.h"
@@ -420,6 +422,25 @@ TEST_F(ControlResultTest, TheVideoOfferNamesItsMultiplierOrItsConsolation)
     for (int32_t k = 2; k <= 4; ++k) {
         offer->ShowWinVideoAdsPopup(k);
         EXPECT_EQ(offer->lbButton->text(), buttons[k - 2]);
+    }
+    // Over the results it takes every tap (theirs would continue to the map) and dims them: its
+    // first child is a screen-wide shade with a touch area, drawn over every widget of the results
+    // beside it and under the popup's own.
+    {
+        engine::Transform* dim = offer->transform()->childCount() > 0 ? offer->transform()->GetChild(0) : nullptr;
+        ASSERT_NE(dim, nullptr);
+        const auto* shade = dim->gameObject()->GetComponent<engine::UISprite>();
+        const auto* touch = dim->gameObject()->GetComponent<engine::UIBoxCollider>();
+        ASSERT_TRUE(shade && touch);
+        EXPECT_GE(shade->width(), 4000);
+        EXPECT_GE(touch->size.x, 4000.0f);
+        for (const engine::UIWidget* widget : screen->GetComponentsInChildren<engine::UIWidget>(true)) {
+            const bool own = widget->transform()->IsChildOf(offer->transform());
+            if (widget != shade) {
+                EXPECT_TRUE(own ? widget->depth() > shade->depth() : widget->depth() < shade->depth())
+                    << widget->gameObject()->name() << " at depth " << widget->depth();
+            }
+        }
     }
     offer->OnCloseClick();
     EXPECT_FALSE(offer->gameObject()->activeSelf());
