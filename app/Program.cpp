@@ -116,10 +116,10 @@ private:
     std::string hosts_[12];
 };
 
-// The game's once-a-run flags start again with each run, as in a new start of the program: a game
-// played before in the same process (a test's) may have left its tutorial running or its first
-// map's offers shown; its event bundle taken into use would stop this run's start-up from
-// fetching its own.
+// The game's once-a-run flags start again with each run, as in a new start of the program, and are
+// put back so when it ends: a game played before in the same process (a test's) may have left its
+// tutorial running (which hides the map's event buttons) or its first map's offers shown; its event
+// bundle taken into use would stop this run's start-up from fetching its own.
 void StartTheRunsFlags()
 {
     KTutorialManager::ResetRun();
@@ -514,6 +514,7 @@ int Program::Run(std::unique_ptr<FrontEnd> frontEnd)
         world.SendAppQuit();
     }
     ShutDownGame(context);
+    StartTheRunsFlags();
     frontEnd->Close();
     context.Report(fmt::format("frames {}, simulated {:.3f} s", frames, world.clock().UnscaledTime()));
     if (auto* headless = dynamic_cast<HeadlessFrontEnd*>(frontEnd.get()); headless && headless->pendingEvents() > 0)

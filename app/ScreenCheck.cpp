@@ -1,7 +1,5 @@
 #include "app/ScreenCheck.h"
 
-#include "engine/ui/UITweener.h"
-
 #include "app/Presentation.h"
 
 #include "engine/core/GameObject.h"
