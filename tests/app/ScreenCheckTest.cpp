@@ -148,6 +148,26 @@ std::string Listed(const std::vector<app::ScreenFault>& faults)
     return text;
 }
 
+// The screen check's watch over a scene that runs in frames of a tenth of a second, and the lines
+// it printed.
+struct Watched
+{
+    explicit Watched(DialogScene& watchedScene) : scene(watchedScene) {}
+
+    DialogScene& scene;
+    app::ScreenWatch watch;
+    std::vector<std::string> lines;
+    double time = 0.0;
+
+    void Run(double seconds)
+    {
+        for (double end = time + seconds; time < end; time += 0.1) {
+            scene.ui.Step(1, 0.1);
+            watch.FrameEnded(time, [this](const std::string& line) { lines.push_back(line); });
+        }
+    }
+};
+
 // The faults the check finds now on the screens whose name holds `screen`, one a line.
 std::string FaultsOn(std::string_view screen)
 {
@@ -419,16 +439,9 @@ TEST(ScreenCheck, TheWatchReadsADialogOnlyOnceItHasScaledIn)
     entrance->duration = 2.0f;
     entrance->ResetToBeginning();
     entrance->PlayForward();
-    app::ScreenWatch watch;
-    std::vector<std::string> lines;
-    const auto report = [&lines](const std::string& line) { lines.push_back(line); };
-    double time = 0.0;
-    const auto run = [&](double seconds) {
-        for (double end = time + seconds; time < end; time += 0.1) {
-            scene.ui.Step(1, 0.1);
-            watch.FrameEnded(time, report);
-        }
-    };
+    Watched watched(scene);
+    app::ScreenWatch& watch = watched.watch;
+    const auto run = [&watched](double seconds) { watched.Run(seconds); };
     run(app::ScreenWatch::kSettleSeconds + 0.5);
     EXPECT_EQ(watch.screensChecked(), 0) << "still scaling in";
     EXPECT_TRUE(watch.Unread());
@@ -444,16 +457,9 @@ TEST(ScreenCheck, TheWatchChecksEachSettledSetOfScreensOnce)
 {
     DialogScene scene;
     scene.ok->spriteName("NoSuchButton");
-    app::ScreenWatch watch;
-    std::vector<std::string> lines;
-    const auto report = [&lines](const std::string& line) { lines.push_back(line); };
-    double time = 0.0;
-    const auto run = [&](double seconds) {
-        for (double end = time + seconds; time < end; time += 0.1) {
-            scene.ui.Step(1, 0.1);
-            watch.FrameEnded(time, report);
-        }
-    };
+    Watched watched(scene);
+    app::ScreenWatch& watch = watched.watch;
+    const auto run = [&watched](double seconds) { watched.Run(seconds); };
     run(app::ScreenWatch::kSettleSeconds - 0.3);
     EXPECT_EQ(watch.screensChecked(), 0);
     run(1.0);
@@ -469,8 +475,8 @@ TEST(ScreenCheck, TheWatchChecksEachSettledSetOfScreensOnce)
     scene.dialog->SetActive(true); // seen before: not checked again
     run(2.0);
     EXPECT_EQ(watch.screensChecked(), 2);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines[0].find("missing picture UI Root/Notice/OK"), std::string::npos) << lines[0];
+    ASSERT_FALSE(watched.lines.empty());
+    EXPECT_NE(watched.lines[0].find("missing picture UI Root/Notice/OK"), std::string::npos) << watched.lines[0];
 }
 
 // The quest screen of the real map on each of its tabs with full task lists (done tasks and
