@@ -5,6 +5,7 @@
 #include "app/SessionOffers.h"
 #include "app/SessionOvernight.h"
 #include "app/SessionPacks.h"
+#include "app/SessionScreens.h"
 #include "app/SessionSocial.h"
 
 #include "game/battle/Gameplay.h"
@@ -105,12 +106,6 @@ std::string KindName(const KSystem& system, bool boss)
     default:
         return GetMissionType(system);
     }
-}
-
-double Now()
-{
-    const engine::World* world = engine::World::Current();
-    return world ? world->clock().UnscaledTime() : 0.0;
 }
 
 // The longest the player waits for the screen check to read a set of screens.

@@ -42,12 +42,6 @@ namespace {
 // The session's tenth battle and later: the sessions that assert what a run meets are shorter.
 constexpr int32_t kFromBattle = 10;
 
-double Now()
-{
-    const engine::World* world = engine::World::Current();
-    return world ? world->clock().UnscaledTime() : 0.0;
-}
-
 KMessageBox* Box()
 {
     return KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;

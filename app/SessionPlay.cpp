@@ -98,12 +98,6 @@ constexpr std::string_view kDeveloperSniper = "sniper";
 constexpr std::array<std::string_view, 6> kBattleActions = {"Battle",    "Sniper",  "BattleSniper",
                                                             "Challenge", "ARPortal", "NoReloadTrial"};
 
-double Now()
-{
-    const engine::World* world = engine::World::Current();
-    return world ? world->clock().UnscaledTime() : 0.0;
-}
-
 // The battle of the open mission a map point shows (none for a point that shows none).
 const BattleConfig* CampaignBattleOf(const ControlPointMap2D& point)
 {

@@ -1,6 +1,7 @@
 #include "app/SessionScreens.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
@@ -91,6 +92,12 @@ std::string Wallet()
     return system ? fmt::format("cash {} gold {} diamonds {}", system->userData.gameMoney, system->userData.payMoney,
                                 system->userData.diamond)
                   : std::string();
+}
+
+double Now()
+{
+    const engine::World* world = engine::World::Current();
+    return world ? world->clock().UnscaledTime() : 0.0;
 }
 
 } // namespace app

@@ -44,4 +44,7 @@ bool FingerTap(engine::GameObject* object);
 // The player's cash, gold and diamonds as the session's lines print them.
 std::string Wallet();
 
+// The run's time on the world's unscaled clock (0 without a world), the session's clock.
+double Now();
+
 } // namespace app
