@@ -30,6 +30,7 @@
 #include "game/profile/Currencies.h"
 #include "game/store/bank/GuiPayment.h"
 #include "game/ui/DialogNotEnough.h"
+#include "game/ui/KMessageBox.h"
 #include "tests/engine/device/ScreenSettings.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiTaskTabs.h"
@@ -39,6 +40,7 @@
 #include "tests/game/offers/OfferStoreBoot.h"
 #include "tests/game/map/MapBoot.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -611,6 +613,49 @@ TEST_P(CashOfferScreenCheck, TheNotEnoughDialogOfAnUpgradeWithTheOfferPasses)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CashOfferScreenCheck,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}));
+
+// The map's free-gold box: each of its three ways to gold (the two offer walls and the video) has a
+// caption above its button, and the offer walls a picture (their buttons once stood under an empty
+// box), and the box passes the check on a phone, a tablet and a tall phone.
+using FreeGoldScreenCheck = ShapedMap;
+
+TEST_P(FreeGoldScreenCheck, EachWayToGoldIsNamedAboveItsButton)
+{
+    BootOnTheShape();
+    ControlMap2D* map = GuiManager::Existing()->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    Step(2);
+    map->FreeCashOpen();
+    Step(30);
+    KMessageBox* box = KMessageBox::instance();
+    ASSERT_TRUE(box->GroupCustomOfferWall->activeInHierarchy());
+    const std::vector<UILabel*> labels = box->GroupCustomOfferWall->GetComponentsInChildren<UILabel>(false);
+    const std::vector<UISprite*> sprites = box->GroupCustomOfferWall->GetComponentsInChildren<UISprite>(false);
+    for (const char* name : {"BtnYes", "BtnNo", "BtnTri"}) {
+        const engine::Transform* button = box->GroupCustomOfferWall->transform()->Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Vector3 at = button->localPosition();
+        const auto above = [&](const engine::Component* widget) {
+            const Vector3 p = widget->transform()->localPosition();
+            return widget->transform()->parent() == box->GroupCustomOfferWall->transform() &&
+                   std::abs(p.x - at.x) < 1.0f && p.y > at.y + 35.0f && p.y < at.y + 200.0f;
+        };
+        int captions = 0, pictures = 0;
+        for (const UILabel* label : labels)
+            captions += above(label) && !label->text().empty();
+        for (const UISprite* sprite : sprites)
+            pictures += above(sprite) && !sprite->spriteName().empty();
+        EXPECT_EQ(captions, 1) << name;
+        // The video's coin shows only while a video is there to watch; the caption says which.
+        if (std::string_view(name) != "BtnTri" || box->lbVideoAvailble->activeInHierarchy()) {
+            EXPECT_GE(pictures, 1) << name;
+        }
+    }
+    EXPECT_EQ(FaultsOn("220KMessageBox"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FreeGoldScreenCheck,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2436, 1125}));
 
 // The battle pass's own offer in the offer dialog, as the popup queue brings it: its title stands
 // inside the screen (it stood 16 pixels past the top).
