@@ -30,6 +30,7 @@
 #include "game/profile/Currencies.h"
 #include "game/store/bank/GuiPayment.h"
 #include "game/ui/DialogNotEnough.h"
+#include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
 #include "tests/engine/device/ScreenSettings.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -617,9 +618,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CashOfferScreenCheck,
 // The map's free-gold box: each of its three ways to gold (the two offer walls and the video) has a
 // caption above its button, and the offer walls a picture (their buttons once stood under an empty
 // box), and the box passes the check on a phone, a tablet and a tall phone.
-using FreeGoldScreenCheck = ShapedMap;
+using MapDialogScreenCheck = ShapedMap;
 
-TEST_P(FreeGoldScreenCheck, EachWayToGoldIsNamedAboveItsButton)
+TEST_P(MapDialogScreenCheck, TheFreeGoldBoxNamesEachWayToGoldAboveItsButton)
 {
     BootOnTheShape();
     ControlMap2D* map = GuiManager::Existing()->bigMap.Get();
@@ -654,7 +655,33 @@ TEST_P(FreeGoldScreenCheck, EachWayToGoldIsNamedAboveItsButton)
     EXPECT_EQ(FaultsOn("220KMessageBox"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FreeGoldScreenCheck,
+// The not-enough dialog of the kinds that show a single full-size card (diamonds, tickets): the
+// title's box stands clear above the card (its foot stood on the card's top edge, the title's
+// letters touching the card) and the dialog passes the check.
+TEST_P(MapDialogScreenCheck, TheNotEnoughTitleStandsAboveItsCard)
+{
+    BootOnTheShape();
+    using Kind = DialogNotEnough::eTypeMoney;
+    for (const auto& [kind, group] : {std::pair{Kind::Diamond, "DiamondMoney"}, std::pair{Kind::Ticket, "Ticket"}}) {
+        DialogNotEnoughController::Open({kind, 500, -1});
+        Step(60);
+        DialogNotEnough* dialog = engine::FindObjectOfType<DialogNotEnough>();
+        ASSERT_NE(dialog, nullptr);
+        const engine::Transform* title = dialog->transform()->Find(std::string(group) + "/Title");
+        ASSERT_NE(title, nullptr) << group;
+        const std::vector<PromoPackObject*> cards = dialog->gameObject()->GetComponentsInChildren<PromoPackObject>(false);
+        ASSERT_EQ(cards.size(), 1u) << group;
+        const engine::Transform* back = cards[0]->transform()->Find("Background");
+        ASSERT_NE(back, nullptr) << group;
+        const UISprite* card = back->GetComponent<UISprite>();
+        EXPECT_GT(title->GetComponent<UILabel>()->worldCorners()[0].y, card->worldCorners()[1].y) << group;
+        EXPECT_EQ(FaultsOn("DialogNotEnough"), "") << group;
+        PressBack();
+        Step(30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MapDialogScreenCheck,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2436, 1125}));
 
 // The battle pass's own offer in the offer dialog, as the popup queue brings it: its title stands
