@@ -153,8 +153,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
                    "seed, a non-payer most often)")
         ->type_name("KIND");
     cli.add_option("--services", options.services,
-                   "How the social network, the games service and push answer: reliable, slow (each answer "
-                   "after 4 s) or unreliable (late, and failing now and then) (default reliable)")
+                   "How the social network, the games service and push answer: reliable (each answer after "
+                   "0.4 s), slow (after 4 s) or unreliable (late, and failing now and then) (default reliable)")
         ->type_name("NAME");
     cli.add_option("--ad-network", options.adNetwork,
                    fmt::format("How the ad network on this machine answers: {} (default reliable; unreliable "

@@ -234,9 +234,10 @@ void InstallDeviceServices(const std::filesystem::path& dataFolder, const std::s
     if (text && !network.LoadScenario(*text, &error))
         engine::Log::Warning("social: {}: {}", social, error);
 
-    // How the three answer this run: a slow one late, an unreliable one late and failing at first.
+    // How the three answer this run: a reliable one after a network's round trip, a slow one late,
+    // an unreliable one late and failing at first.
     platform::HeadlessPushService& push = platform::PushService::Headless();
-    const double delay = services == "slow" ? 4.0 : services == "unreliable" ? 1.5 : 0.0;
+    const double delay = services == "slow" ? 4.0 : services == "unreliable" ? 1.5 : 0.4;
     network.SetAnswerDelay(delay);
     games.SetAnswerDelay(delay);
     push.SetAnswerDelay(delay);

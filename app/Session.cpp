@@ -466,6 +466,8 @@ bool UnattendedSession::Look(const Report& report)
         return done_;
     }
     if (!current_) {
+        if (GameRestarting())
+            return done_;
         if (state == GameState::GAME_STATE_MAP) {
             TendServerCopy(report);
             TendMapNotices(report);

@@ -57,6 +57,9 @@ int32_t gSharedAt = 0;
 constexpr int32_t kFriendsTries = 3;
 constexpr int32_t kShares = 3;
 std::optional<RestoredCopy> gRestored;
+// The game whose restart on a restored copy the player has set going: until it has gone, the player
+// waits, as a player does before a game that said it restarts now.
+engine::Ref<engine::Object> gRestarting;
 
 bool SocialLoggedIn()
 {
@@ -472,6 +475,7 @@ void TendServerCopy(const MapLook::Report& report)
                                  system->userData.diamond - gRestoring->diamonds};
         gRestoring.reset();
         gRestored = moved;
+        gRestarting = engine::Ref<engine::Object>(static_cast<engine::Object*>(system));
         report(fmt::format("session: the server's copy is restored (cash {:+} gold {:+} diamonds {:+}), the game "
                            "restarts on it: {}",
                            moved.cash, moved.gold, moved.diamonds, Wallet(*system)));
@@ -517,11 +521,17 @@ void SeedSocialLooks(uint64_t seed)
     gSync = {};
     gRestored.reset();
     gRestoring.reset();
+    gRestarting = {};
 }
 
 void PlanSocialLooks(std::string_view serverScenario, std::string_view services)
 {
     gPlanned = serverScenario == "another-device" || services == "unreliable";
+}
+
+bool GameRestarting()
+{
+    return gRestarting.Get() != nullptr;
 }
 
 std::optional<RestoredCopy> TakeRestoredCopy()

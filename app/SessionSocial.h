@@ -55,5 +55,8 @@ struct RestoredCopy
     int64_t cash = 0, gold = 0, diamonds = 0;
 };
 std::optional<RestoredCopy> TakeRestoredCopy();
+// Whether the game the player told to restart on a restored copy is still there: until it has gone
+// the player starts nothing on it.
+bool GameRestarting();
 
 } // namespace app
