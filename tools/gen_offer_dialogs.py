@@ -165,7 +165,9 @@ def pack_card():
         node("HighlightText", (0, 110, 0), [sprite("highlight_strip", 300, 36, 9)], active=False),
         node("HighlightItem", components=[sprite("highlight_item", 160, 160, 8)], active=False),
         node("HighlightItem2", components=[sprite("highlight_item", 160, 160, 8)], active=False),
-        node("FakePrice", (0, -120, 0), [label("", 20, 160, 12)], active=False),
+        # The former price, struck through by its line, which the card sizes to the printed price.
+        node("FakePrice", (0, -120, 0), [label("", 20, 160, 12)], active=False, children=[
+            node("Line", components=[sprite("line_strike", 80, 3, 13)])]),
         node("Arrow", (80, -120, 0), [sprite("arrow_price", 30, 30, 12)], active=False),
         node("Bonus", (-82, 205, 0), [sprite("ribbon_bonus", 120, 50, 13)], active=False, children=[
             node("Text", components=[label("", 18, 110, 14)])]),

@@ -246,6 +246,10 @@ void PromoPackObject::InitInfo(const RecommendPackRecord& cofPack,
         SetColour(fake, p.fColor);
         if (p.fSize > 0)
             fake->fontSize(p.fSize);
+        // The strike runs across the former price as far as it is printed.
+        if (engine::Transform* line = fake->transform()->Find("Line"))
+            if (engine::UISprite* strike = line->GetComponent<engine::UISprite>())
+                strike->SetDimensions(static_cast<int>(std::ceil(fake->printedSize().x)) + 8, strike->height());
     }
 
     if (engine::GameObject* arrow = arrowFakePrice.Get()) {

@@ -9,6 +9,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
@@ -107,6 +108,14 @@ TEST_F(OfferDialogs, TheStarterOfferOpensInThePromoDialogAndItsCardIsBoughtThrou
     EXPECT_EQ(TextOf(card->gameObject(), "Name"), "STARTER PACK");
     EXPECT_EQ(TextOf(card->gameObject(), "Price"), "$0.99") << "the store's price text for its product";
     EXPECT_TRUE(card->promoPackFakePrice->gameObject()->activeSelf());
+    // The former price is struck through from end to end, however long it prints.
+    const engine::Transform* line = card->promoPackFakePrice->transform()->Find("Line");
+    ASSERT_NE(line, nullptr);
+    const float printed = card->promoPackFakePrice->printedSize().x;
+    EXPECT_GT(printed, 0.0f) << card->promoPackFakePrice->text();
+    const int strike = line->GetComponent<engine::UISprite>()->width();
+    EXPECT_GE(strike, printed);
+    EXPECT_LE(strike, printed + 10.0f);
     // The row has a timer colour but its timer stands at x 0: the card shows no timer of its own.
     EXPECT_FALSE(card->lifeTimeText->gameObject()->activeSelf());
     // Its three items: the AK47 named by its weapon row, 50 gold and 5 grenades as amounts.
