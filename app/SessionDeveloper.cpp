@@ -47,13 +47,6 @@ KMessageBox* Box()
     return KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
 }
 
-bool MapIdle(const KSystem& system)
-{
-    const KMessageBox* box = Box();
-    return !KTutorialManager::AnyActive() && system.subMapState() == SubMapState::MAP_STATE_NONE &&
-           system.listBtnBack.empty() && !(box && box->isShowing) && !ControlMap2D::ClickGuarded();
-}
-
 // A tap on the child of `parent` at `path` as a finger makes it; false where the child is missing,
 // hidden or covered.
 bool TapChild(engine::GameObject* parent, const char* path)

@@ -243,6 +243,12 @@ bool BuyOfferPopupPack(const PackReport& report)
         return false;
     switch (state.step) {
     case Step::Idle:
+        // Another purchase still under way (the bank's), or the notice it ended with still up: the
+        // offer waits for it, so that its own answer is not taken for the other's.
+        if (SettledOffer() && (ShownBox() || payment->curItemidx != -1 || !payment->verifying.empty()) &&
+            ++state.frames <= kPatience)
+            return true;
+        state.frames = 0;
         return Start(state, report);
     case Step::Waiting: {
         ++state.frames;

@@ -638,14 +638,6 @@ const MapLook& LookAt(size_t n)
     return n < further.size() ? further[n] : offers[n - further.size()];
 }
 
-// Nothing open on the settled map: no screen, box, tutorial or tap guard.
-bool MapIdle(const KSystem& system)
-{
-    KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
-    return !KTutorialManager::AnyActive() && system.subMapState() == SubMapState::MAP_STATE_NONE &&
-           system.listBtnBack.empty() && !(box && box->isShowing) && !ControlMap2D::ClickGuarded();
-}
-
 } // namespace
 
 SessionPlayer::SessionPlayer(uint64_t seed) : random_(seed)

@@ -7,6 +7,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "game/core/KSystem.h"
+#include "game/map/ControlMap2D.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "game/ui/KMessageBox.h"
 
 #include <fmt/format.h>
@@ -92,6 +94,13 @@ std::string Wallet()
     return system ? fmt::format("cash {} gold {} diamonds {}", system->userData.gameMoney, system->userData.payMoney,
                                 system->userData.diamond)
                   : std::string();
+}
+
+bool MapIdle(const KSystem& system)
+{
+    const KMessageBox* box = ShownBox();
+    return !KTutorialManager::AnyActive() && system.subMapState() == SubMapState::MAP_STATE_NONE &&
+           system.listBtnBack.empty() && !box && !ControlMap2D::ClickGuarded();
 }
 
 double Now()

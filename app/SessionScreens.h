@@ -7,6 +7,7 @@
 #include <string>
 
 class KMessageBox;
+class KSystem;
 namespace engine {
 class UIButton;
 }
@@ -43,6 +44,9 @@ bool FingerTap(engine::GameObject* object);
 
 // The player's cash, gold and diamonds as the session's lines print them.
 std::string Wallet();
+
+// Nothing open on the settled map: no screen, box, tutorial or tap guard.
+bool MapIdle(const KSystem& system);
 
 // The run's time on the world's unscaled clock (0 without a world), the session's clock.
 double Now();

@@ -1,5 +1,7 @@
 #include "app/SessionShop.h"
 
+#include "app/SessionScreens.h"
+
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
@@ -64,6 +66,10 @@ void SessionShop::Look(const Report& report)
     }
     switch (step_) {
     case Step::Idle: {
+        // The shop opens from the bare map: over a mission panel the automatic player has opened,
+        // or a box, it would leave its question standing when that battle starts.
+        if (!MapIdle(*system))
+            return;
         pending_ = false;
         // Once a carried gun is strong enough, a gun the player lacks and can afford comes before
         // the next level; a gun with a new shot that the rank opens is saved for.
