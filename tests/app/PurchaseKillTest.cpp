@@ -50,6 +50,24 @@ struct ProgramRun
 // there with SIGKILL (nothing of it runs on: no save at exit, no flush).
 ProgramRun RunProgramUntil(const std::vector<std::string>& args, const std::function<bool(const std::string&)>& killNow)
 {
+    // Everything the child needs is made before the fork: the test process has threads, and a
+    // child that allocates (setenv, a string) can wait for ever on a lock one of them held.
+    std::string program = SP_STANDPOINT_PATH;
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    argv.push_back(program.data());
+    for (std::string& arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::string_view(*entry).rfind("ASAN_OPTIONS=", 0) != 0)
+            environment.emplace_back(*entry);
+    environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return {};
@@ -59,15 +77,7 @@ ProgramRun RunProgramUntil(const std::vector<std::string>& args, const std::func
         ::dup2(pipeEnds[1], 2);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
-        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        std::vector<char*> argv;
-        std::string program = SP_STANDPOINT_PATH;
-        argv.push_back(program.data());
-        std::vector<std::string> copies = args;
-        for (std::string& arg : copies)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
+        ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(pipeEnds[1]);
