@@ -7,6 +7,8 @@
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemShopUpgradeEffect.h"
 #include "game/core/KUtil.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/OverHeatUIControl.h"
 #include "tests/game/map/MapBoot.h"
@@ -334,4 +336,56 @@ TEST_F(SessionShopTest, BetweenBattlesAWornGunIsRepairedWhenTheWalletHoldsTwiceT
         }
         screen = ControlShop::Open(main);
     }
+}
+
+// The shop opens from the bare map only: over the mission panel of a point tapped meanwhile (as the
+// automatic player taps one) it waits, so that no question of its own stands when that battle starts;
+// once the panel has closed, the visit goes on.
+TEST_F(SessionShopTest, TheShopWaitsOverAMissionPanelAndOpensOnTheBareMap)
+{
+    BootToMap();
+    PutOffTheOffer();
+    system->userData.level = 1;
+    system->userData.gameMoney = 1600; // the next level of the main gun
+    system->userData.payMoney = 0;
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(system->userData.dicMission().empty());
+    const int32_t point = system->userData.dicMission().begin()->first;
+    ASSERT_TRUE(StepUntil([&] { return !ControlMap2D::ClickGuarded(); }, 60));
+    map->Battle(point);
+    Step(10);
+    ControlMission* panel = map->controlMission();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+
+    std::vector<std::string> lines;
+    const app::SessionShop::Report report = [&lines](const std::string& line) { lines.push_back(line); };
+    app::SessionShop shop;
+    shop.Visit();
+    for (int i = 0; i < 30; ++i) {
+        shop.Look(report);
+        Step();
+    }
+    const ControlShop* screen = ControlShop::Find();
+    EXPECT_FALSE(screen && screen->IsShowing()) << "no shop over the mission panel";
+    EXPECT_EQ(system->userData.gameMoney, 1600);
+    EXPECT_TRUE(shop.pending()) << "the visit waits";
+
+    PressBack();
+    ASSERT_TRUE(StepUntil([&] { return !panel->gameObject()->activeInHierarchy(); }, 120));
+    // The popup queue brings what waited behind the panel (the login bonus, the starter offer):
+    // the player puts each away, and then the shop opens.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            shop.Look(report);
+            if (const ControlShop* open = ControlShop::Find(); open && open->IsShowing())
+                return true;
+            PutOffTheOffer();
+            if (!system->listBtnBack.empty())
+                PressBack();
+            return false;
+        },
+        300))
+        << "the shop opens on the bare map";
 }
