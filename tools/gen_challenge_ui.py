@@ -5,8 +5,21 @@ popup as a dialog of its own (GuiChallengePopup). Paths inside a template are fr
 button's empty target is the template's root."""
 import os
 
+from text_table import put_texts
 from gen_quest_ui import (CAMERA, ROOT, button, dimming_blocker, label, node, panel, slider, sprite, touch_blocker,
                           tween, write)
+
+
+# The screen's own texts: the unlock notice and the warnings of the fight button and of a lost
+# challenge battle (each in a question box whose yes button opens the weapon shop on the gun).
+TEXTS = {
+    5248: "Unlocks at rank {0}",
+    5249: "Level up to unlock this mode.",
+    5332: "You need this gun for the challenge. Get it in the weapon shop?",
+    5333: "Your gun's level is too low for this difficulty. Upgrade it?",
+    5347: "The zombies were too strong this time. Upgrade your gun and try again!",
+    5348: "Beat hard challenges to win great rewards.",
+}
 
 
 def pieces_popup(name, target):
@@ -173,6 +186,7 @@ def main():
     write(os.path.join(CAMERA, "GuiChallenge.json"), challenge_screen())
     write(os.path.join(ROOT, "Challenge", "ChallengeSkinItem.json"), skin_item())
     write(os.path.join(CAMERA, "GuiChallengePopup.json"), popup_dialog())
+    put_texts(TEXTS)
 
 
 if __name__ == "__main__":

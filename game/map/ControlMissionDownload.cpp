@@ -36,13 +36,13 @@ void Clear(const engine::Ref<engine::UILabel>& label)
         l->text("");
 }
 
-void Notice(int32_t caption)
+void Notice(int32_t textId)
 {
     if (PopupController* popups = PopupController::Instance())
         popups->Push(
-            [caption](const PopupController::Parameters&) {
+            [textId](const PopupController::Parameters&) {
                 if (GuiManager* gui = GuiManager::Existing())
-                    gui->kMessageBox()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(caption),
+                    gui->kMessageBox()->Show(KMessageType::OKBtnOnly, KUtil::GetString(5178), KUtil::GetString(textId),
                                              [] { KMessageBox::HideExisting(); });
             },
             PopupController::POPUP_NAME::UPLOADFAIL, PopupController::POPUP_TYPE::MESSAGEBOX,

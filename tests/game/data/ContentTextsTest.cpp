@@ -369,14 +369,37 @@ void NumbersGivenTo(std::string_view text, std::string_view name, std::set<int64
     }
 }
 
+// The names of the functions that take a text id as their first parameter (`int32_t textId`):
+// a notice or a warning shown from an id its callers give.
+std::set<std::string> FunctionsTakingATextId(const std::vector<std::string>& sources)
+{
+    std::set<std::string> names;
+    constexpr std::string_view kParameter = "(int32_t textId";
+    for (const std::string& content : sources) {
+        const std::string_view text = content;
+        for (std::size_t at = text.find(kParameter); at != std::string_view::npos; at = text.find(kParameter, at + 1)) {
+            std::size_t begin = at;
+            while (begin > 0 && (IsWordChar(text[begin - 1]) || text[begin - 1] == ':'))
+                --begin;
+            std::string_view name = text.substr(begin, at - begin);
+            if (const std::size_t scope = name.rfind("::"); scope != std::string_view::npos)
+                name.remove_prefix(scope + 2);
+            if (!name.empty())
+                names.emplace(name);
+        }
+    }
+    return names;
+}
+
 // Every text id the game's sources ask the text table for by number: the first argument of
-// each GetString, ParseString and Formatted call, and, when that argument is a plain name, the
-// numbers its definitions in the same file give it; and the number of every text constant
-// (kText...) a file defines.
+// each GetString, ParseString and Formatted call and of every function taking a text id, and,
+// when that argument is a plain name, the numbers its definitions in the same file give it; and
+// the number of every text constant (kText...) a file defines.
 NamedIds IdsNamedByTheCode()
 {
     NamedIds ids;
     const std::filesystem::path root = std::filesystem::path(SP_CONTENT_DIR).parent_path();
+    std::vector<std::string> wheres, sources;
     for (const char* folder : {"app", "engine", "game", "peer", "platform"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             const std::string extension = entry.path().extension().string();
@@ -385,46 +408,51 @@ NamedIds IdsNamedByTheCode()
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream read;
             read << in.rdbuf();
-            const std::string content = read.str();
-            const std::string_view text = content;
-            const std::string where = std::filesystem::relative(entry.path(), root).string();
-            for (const std::string_view call : {"GetString", "ParseString", "Formatted"}) {
-                for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
-                    if (at > 0 && IsWordChar(text[at - 1]))
-                        continue;
-                    std::size_t open = at + call.size();
-                    while (open < text.size() && text[open] == ' ')
-                        ++open;
-                    if (open >= text.size() || text[open] != '(')
-                        continue;
-                    const std::string_view argument = FirstArgument(text, open + 1);
-                    std::set<int64_t> numbers;
-                    NumbersIn(argument, numbers);
-                    const std::string_view name = Trimmed(argument);
-                    if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
-                        std::all_of(name.begin(), name.end(), IsWordChar))
-                        NumbersGivenTo(text, name, numbers);
-                    for (const int64_t id : numbers)
-                        ids[id].insert(where);
-                }
-            }
-            // A text kept under a name of its own (kTextTitle = 5178), whatever passes it on.
-            std::set<std::string_view> names;
-            for (std::size_t at = text.find("kText"); at != std::string_view::npos; at = text.find("kText", at + 1)) {
-                std::size_t end = at + 5;
-                if ((at > 0 && IsWordChar(text[at - 1])) || end >= text.size() ||
-                    !std::isupper(static_cast<unsigned char>(text[end])))
+            sources.push_back(read.str());
+            wheres.push_back(std::filesystem::relative(entry.path(), root).string());
+        }
+    }
+    std::set<std::string> calls = {"GetString", "ParseString", "Formatted"};
+    calls.merge(FunctionsTakingATextId(sources));
+    for (std::size_t file = 0; file < sources.size(); ++file) {
+        const std::string_view text = sources[file];
+        const std::string& where = wheres[file];
+        for (const std::string& call : calls) {
+            for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
+                if (at > 0 && IsWordChar(text[at - 1]))
                     continue;
-                while (end < text.size() && IsWordChar(text[end]))
-                    ++end;
-                names.insert(text.substr(at, end - at));
-            }
-            for (const std::string_view name : names) {
+                std::size_t open = at + call.size();
+                while (open < text.size() && text[open] == ' ')
+                    ++open;
+                if (open >= text.size() || text[open] != '(')
+                    continue;
+                const std::string_view argument = FirstArgument(text, open + 1);
                 std::set<int64_t> numbers;
-                NumbersGivenTo(text, name, numbers);
+                NumbersIn(argument, numbers);
+                const std::string_view name = Trimmed(argument);
+                if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
+                    std::all_of(name.begin(), name.end(), IsWordChar))
+                    NumbersGivenTo(text, name, numbers);
                 for (const int64_t id : numbers)
                     ids[id].insert(where);
             }
+        }
+        // A text kept under a name of its own (kTextTitle = 5178), whatever passes it on.
+        std::set<std::string_view> names;
+        for (std::size_t at = text.find("kText"); at != std::string_view::npos; at = text.find("kText", at + 1)) {
+            std::size_t end = at + 5;
+            if ((at > 0 && IsWordChar(text[at - 1])) || end >= text.size() ||
+                !std::isupper(static_cast<unsigned char>(text[end])))
+                continue;
+            while (end < text.size() && IsWordChar(text[end]))
+                ++end;
+            names.insert(text.substr(at, end - at));
+        }
+        for (const std::string_view name : names) {
+            std::set<int64_t> numbers;
+            NumbersGivenTo(text, name, numbers);
+            for (const int64_t id : numbers)
+                ids[id].insert(where);
         }
     }
     return ids;
@@ -565,7 +593,7 @@ TEST_F(ContentTexts, EveryTextIdTheCodeNamesIsThereInEveryLanguage)
 {
     NamedIds ids = IdsNamedByTheCode();
     // The reader of the sources sees through a ternary, a named constant and a local variable.
-    for (const int64_t known : {5065, 5178, 5179, 5230, 5243, 5244, 5614})
+    for (const int64_t known : {5065, 5178, 5179, 5230, 5243, 5244, 5614, 5347})
         EXPECT_TRUE(ids.count(known)) << "the sources' reader missed text " << known;
     EXPECT_FALSE(ids.count(100115)) << "a base of worked-out ids is no text id";
     for (const CodeText& text : kIndirectCodeTexts)
