@@ -31,7 +31,8 @@ ATLAS_WIDTH = 1024
 
 # The atlases and what each holds (GuiManager's fields name them in content/Scenes/Splash.json).
 MAIN, TABLE_ICONS, GUNS, BIG = "Atlas/UI1", "Atlas/UI5", "Atlas/Gun1", "Atlas/Loading1"
-ATLASES = (MAIN, TABLE_ICONS, GUNS, BIG)
+ZOMBIE_INFO = "Atlas/ZBInfoBattle"  # the mission panel's pictures of the battle's zombies
+ATLASES = (MAIN, TABLE_ICONS, GUNS, BIG, ZOMBIE_INFO)
 
 # ---- colours -------------------------------------------------------------------------------------
 
@@ -1083,7 +1084,7 @@ SPRITES = {
     "casino_pointer": S(24, 24, pointer_right(GOLD)), "games_controller": S(48, 48, icon(sym_controller)),
     "games_controller_grey": S(48, 48, icon(lambda c, x, y, s: sym_controller(c, x, y, s, GREY))),
     "npc_girl": S(110, 150, tile(sym_hand, rgb("3a4a5a")), BIG), "rank_1": S(100, 100, icon(sym_star, BLUE)),
-    "Hat": S(100, 100, tile(sym_skull)), "Empty": S(120, 60, solid(rgb("000000", 0.0)), GUNS),
+    "Empty": S(120, 60, solid(rgb("000000", 0.0)), GUNS),
     "Gun_M4A1": S(128, 64, gun("rifle"), GUNS), "EventToken": S(40, 40, coin(PURPLE, "E")),
     "icon_DoubleCash": S(60, 60, icon(sym_x2, GREEN)), "icon_InfiniteBullets": S(60, 60, icon(sym_infinity, BLUE)),
     "icon_NoReload": S(60, 60, icon(sym_reload, ORANGE)), "icon_Unbreakable": S(60, 60, icon(sym_shield, GREY)),
@@ -1310,6 +1311,19 @@ def guide_portrait(ctx, w, h):
 SPRITES["Boss_Challenge_Icon"] = S(64, 64, icon(sym_skull, rgb("6a8f3a")))
 # The guide of the tutorial, the login bonus and the tips: a soldier's portrait.
 SPRITES["npc_girl"] = S(110, 150, guide_portrait, BIG)
+# The mission panel's warning of what the battle holds: the zombies in armour (a hat, a shield),
+# the kinds that fight apart (the dog, the spitter, the spider...) and the bosses, by the names
+# the panel gives them.
+SPRITES.update({
+    "Hat": S(100, 100, tile(sym_skull), ZOMBIE_INFO), "Shield": S(100, 100, tile(sym_shield), ZOMBIE_INFO),
+    "ROCKY": S(100, 100, tile(sym_skull, rgb("6d5a48")), ZOMBIE_INFO),
+    "TROLL": S(100, 100, tile(sym_skull, rgb("3f6b3a")), ZOMBIE_INFO),
+    "BUTCHER": S(100, 100, tile(sym_skull, rgb("7a2b2b")), ZOMBIE_INFO),
+    "CHIEF": S(100, 100, tile(sym_skull, rgb("3b4f7a")), ZOMBIE_INFO),
+})
+SPRITES.update({name: S(100, 100, tile(name), ZOMBIE_INFO)
+                for name in ("Dog", "Venom", "spider", "Desmodus", "Boomer", "Troll", "Toad", "Scientist")})
+
 # The gold and cash of the next rank's reward cells on the quest screen (named by code).
 SPRITES["Icon_Gold3"] = S(60, 60, coin(GOLD, "G"))
 SPRITES["Icon_Money3"] = S(60, 60, cash)

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Atlas.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
@@ -320,6 +321,11 @@ void ControlMission::ShowZombieWarning(const BattleConfig& battle)
     }
     if (engine::UISprite* picture = picZB.Get()) {
         picture->spriteName(sprite);
+        // The pictures of the zombies a battle holds have an atlas of their own.
+        const GuiManager* gui = GuiManager::Existing();
+        if (!picture->isValid() && gui && !gui->uiAtlasZBInfoBattle.empty())
+            if (std::shared_ptr<const engine::Atlas> atlas = engine::Atlas::Load(gui->uiAtlasZBInfoBattle))
+                picture->atlas(atlas);
         if (picture->isValid())
             picture->MakePixelPerfect();
         const float scale = sprite == "Shield" || sprite == "Hat" ? 1.421553f : 1.0f;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "MapBoot.h"
 #include "engine/time/Clock.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/KUtil.h"
+#include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
@@ -182,4 +185,43 @@ TEST_F(MapToMissionTest, TheStoreBadgeKeepsTheBoostSaleUntilItsEnd)
     system->userData.timeSaleBoostEnd = KUtil::GetNumberOfSecondsFromMilestone();
     Step();
     EXPECT_EQ(system->idBoostSale(), -1) << "the sale is over";
+}
+
+// The panel warns of what a battle holds with a picture of it (a boss, a zombie in armour, a kind
+// that fights apart): every warning that a battle of the campaign gives shows a picture, which
+// the panel finds among the zombies' pictures when its own atlas lacks it.
+TEST_F(MapToMissionTest, EveryCampaignBattlesZombieWarningShowsItsPicture)
+{
+    BootToMap();
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    ControlMission* panel = map->controlMission();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(system->missiontype, MissionType::Normal);
+    ConfigBattle* battles = ConfigManager::instance().configBattle();
+    ASSERT_NE(battles, nullptr);
+    const int32_t key = system->userData.dicMission().begin()->first;
+    std::set<std::string> shown;
+    int bosses = 0;
+    for (const BattleConfig& battle : battles->Records()) {
+        SCOPED_TRACE("battle " + std::to_string(battle.battleInfoID));
+        if (battle.battleInfoID <= 0)
+            continue; // a template of generated battles
+        system->userData.dicMission()[key] = MisssionInfo::FromBattle(battle.battleInfoID);
+        bosses += battle.bossID != 0;
+        // A battle of several warnings shows one of them each time: enough showings meet them all.
+        for (int showing = 0; showing < 12; ++showing) {
+            panel->ShowMissionInfo(key);
+            if (!panel->goWarning->activeSelf())
+                break;
+            const engine::UISprite* picture = panel->picZB.Get();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_TRUE(picture->isValid()) << "\"" << picture->spriteName() << "\" has no picture";
+            shown.insert(picture->spriteName());
+        }
+    }
+    EXPECT_GT(bosses, 0);
+    // The campaign's bosses and its zombies in armour are among what it warns of.
+    for (const char* expected : {"ROCKY", "Shield", "Hat"})
+        EXPECT_TRUE(shown.count(expected)) << expected;
 }
