@@ -529,6 +529,8 @@ void KMessageBox::ShowItemPanel(const ItemInfoShow& info, std::string& caption)
     }
     if (engine::UISprite* icon = Icon.Get()) {
         icon->spriteName(info.nameIcon);
+        // The item's picture is in the atlas of its kind (a boost's, a gun's, a pack's).
+        KUtil::CheckAtlatHaveSprite(*icon, false);
         icon->MakePixelPerfect();
     }
     SetText(lbNameItem, info.nameItem);

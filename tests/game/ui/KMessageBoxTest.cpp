@@ -159,6 +159,17 @@ TEST_F(KMessageBoxTest, PricePanelsAndItemPanel)
     EXPECT_EQ(box->lbX->text(), "x");
     box->Show(KMessageType::OKBtnOnly, "Plain", "Box");
     EXPECT_FALSE(On(box->goItemShow));
+
+    // A boost's picture lies in the table icons' atlas, a gun's in the guns': the panel finds each
+    // among the screen manager's atlases, as the splash scene names them.
+    ui.gui->uiAtlas1 = "Atlas/UI1";
+    ui.gui->uiAtlas5 = "Atlas/UI5";
+    ui.gui->uiAtlasGun1 = "Atlas/Gun1";
+    for (const char* icon : {"icon_boost_2", "Gun_M4A1", "icon_grenade"}) {
+        box->Show(KMessageType::Question, "Buy", "Buy it?", {}, {}, {},
+                  ItemInfoShow(true, icon, "Item", 1, "x", 40, PriceType::PriceTypePay, true));
+        EXPECT_TRUE(box->Icon->isValid()) << icon << " in " << (box->Icon->atlas() ? box->Icon->atlas()->name() : "");
+    }
 }
 
 TEST_F(KMessageBoxTest, HidePopsOnlyAMessageBoxPopup)
