@@ -108,6 +108,10 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // A zombie's floating health bar stands over its head wherever that is in view, at the
         // screen's edge too, where the zombie itself is partly out of view.
         {ScreenFault::Kind::OffScreen, "*HPBarZB/ZombieHP/", "a zombie's bar follows its head to the screen's edge"},
+        // The social log-in reminder's guide stands at the screen's bottom left, her portrait cut
+        // by the screen's bottom edge as the game places her beside the reminder.
+        {ScreenFault::Kind::OffScreen, "RemindLoginFB/BaseDialog/NpcGirl",
+         "the reminder's guide rises from the screen's edge"},
         // A combo's bonus flies in from past the screen's left edge and back out there.
         {ScreenFault::Kind::OffScreen, "*Combo/BonusLane/Bonus/", "a combo's bonus flies in from past the screen"},
     };
@@ -420,6 +424,12 @@ private:
                 Add(ScreenFault::Kind::TextTooWide, t, boxes_[i],
                     fmt::format("\"{}\" shows its letters {:.0f} pixels high (its size {}, shrunk with what holds it)",
                                 label->printedText(), shown, label->fontSize()));
+            else if (const std::optional<ScreenBox> face = FaceOfItsButton(*label);
+                     face && Centred(boxes_[i], *face) &&
+                     (boxes_[i].x0 < face->x0 - 2.0f || boxes_[i].x1 > face->x1 + 2.0f))
+                Add(ScreenFault::Kind::TextTooWide, t, boxes_[i],
+                    fmt::format("\"{}\" is {:.0f} wide on a button {:.0f} wide: it spills past the button",
+                                label->printedText(), boxes_[i].width(), face->width()));
             if (ShowsAMissingText(label->printedText()))
                 Add(ScreenFault::Kind::MissingText, t, boxes_[i],
                     fmt::format("\"{}\" names a text the texts table does not hold", label->printedText()));
@@ -430,6 +440,34 @@ private:
                 Add(ScreenFault::Kind::TextCut, t, boxes_[i],
                     fmt::format("\"{}\" breaks a word across lines", label->printedText()));
         }
+    }
+
+    // Whether a label is the caption written across a button's face: its middle on the face's
+    // middle (a badge on the corner, a count beside it or a time under it are not).
+    static bool Centred(const ScreenBox& label, const ScreenBox& face)
+    {
+        const float x = (label.x0 + label.x1) * 0.5f, y = (label.y0 + label.y1) * 0.5f;
+        return std::abs(x - (face.x0 + face.x1) * 0.5f) <= face.width() * 0.15f && y >= face.y0 && y <= face.y1;
+    }
+
+    // Where the face of the button a label names is drawn: the picture of the button the label
+    // stands on (a button's own picture, with the touch box and the press handler beside it).
+    std::optional<ScreenBox> FaceOfItsButton(const engine::UILabel& label)
+    {
+        const Transform* parent = label.transform()->parent();
+        if (!parent)
+            return std::nullopt;
+        const GameObject* button = parent->gameObject();
+        const auto* face = button->GetComponent<engine::UISprite>();
+        if (!face || !button->GetComponent<engine::UIBoxCollider>() ||
+            (!button->GetComponent<engine::UIButton>() && !button->GetComponent<engine::UIButtonMessage>()))
+            return std::nullopt;
+        if (drawnAt_.empty())
+            for (size_t k = 0; k < list_.commands.size(); ++k)
+                if (list_.commands[k].widget && !boxes_[k].empty())
+                    drawnAt_.try_emplace(list_.commands[k].widget, k);
+        const auto at = drawnAt_.find(face);
+        return at == drawnAt_.end() ? std::nullopt : std::optional<ScreenBox>(boxes_[at->second]);
     }
 
     // Whether something drawn between the two commands lays over where they meet (a dialog's
@@ -659,9 +697,9 @@ private:
         return it->second && it->second->valid() ? it->second.get() : nullptr;
     }
 
-    // A dialog's backdrop (an opaque picture over much of the screen) keeps the taps on it: one
-    // that lets a tap through to a screen drawn behind it lets the player press what the dialog
-    // covers. A few points over each backdrop are touched through the UI cameras.
+    // A dialog's backdrop (an opaque picture over a tenth of the screen or more) keeps the taps on
+    // it: one that lets a tap through to a screen drawn behind it lets the player press what the
+    // dialog covers. A few points over each backdrop are touched through the UI cameras.
     void TapsThrough()
     {
         const float area = screen_.width() * screen_.height();
@@ -671,14 +709,14 @@ private:
             if (c.kind != UIDrawCommand::Kind::Triangles || !c.widget || c.color.a < 0.9f || hidden_[k])
                 continue;
             const ScreenBox box = boxes_[k].Intersect(screen_);
-            if (box.empty() || box.width() * box.height() < 0.4f * area)
+            if (box.empty() || box.width() * box.height() < 0.1f * area)
                 continue;
             const Transform* dialog = ScreenOf(*c.widget->transform());
             if (!looked.insert(dialog).second)
                 continue;
-            for (const float fy : {0.2f, 0.5f, 0.8f}) {
+            for (const float fy : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
                 bool found = false;
-                for (const float fx : {0.2f, 0.5f, 0.8f}) {
+                for (const float fx : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
                     const engine::Vector2 point(box.x0 + box.width() * fx, box.y0 + box.height() * fy);
                     GameObject* hit = engine::UICamera::RaycastAll(point);
                     if (!hit || IsUnder(hit->transform(), dialog))
@@ -746,6 +784,7 @@ private:
     }
 
     std::span<const ScreenAllowance> allowances_;
+    std::unordered_map<const engine::UIWidget*, size_t> drawnAt_; // each widget's first drawing
     ScreenBox screen_;
     engine::UIDrawList list_;
     std::vector<ScreenBox> boxes_;

@@ -105,6 +105,10 @@ def free_gold():
         "CashReward": base + "Cash",
     }}], children=[
         node("BaseDialog", components=[sprite("popup_bg", 600, 380, 29)], active=False, children=[
+            # The dialog is answered before the map is played on: it dims the map and takes the
+            # taps on it and beside it (a tap on its text must not open the mission point under it).
+            node("0TouchBlocker", components=[sprite("black_overlay", 4000, 4000, 28),
+                                              {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
             node("Title", (0, 140, 0), [label("", 32, 520)]),
             node("Desc", (0, 80, 0), [label("", 20, 520)]),
             reward("Gold", (150, 30, 0), "Icon_Gold1"),
@@ -148,6 +152,9 @@ def remind_login():
         "npcGirl": base + "NpcGirl",
     }}], children=[
         node("BaseDialog", active=False, children=[
+            # As the map's other popups, the reminder dims the map and takes the taps beside it.
+            node("0TouchBlocker", components=[sprite("black_overlay", 4000, 4000, 27),
+                                              {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
             node("Popup", (120, 30, 0), [sprite("popup_bg", 560, 360, 29)], children=[
                 node("Title", (0, 130, 0), [label("", 40, 500)]),
                 node("LogoFB", (0, 70, 0), [sprite("logo_fb", 64, 64, 31)]),

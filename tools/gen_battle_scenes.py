@@ -685,7 +685,11 @@ def battle_templates():
                      components=[{"type": "UILabel", "fields": {"text": "", "depth": 2, "width": 180, "height": 60}}])]}]},
         {"name": "Boosts", "layer": 5, "children": cells_e},
         {"name": "Inventory", "layer": 5, "children": cells_i},
-        label("BoostName", "", (0.0, -300.0, 0.0)), label("BoostDetail", "", (0.0, -325.0, 0.0)),
+        # The boost tapped in the row above: its name, and under it what it does, on one line each.
+        dict(label("BoostName", "", (0.0, -296.0, 0.0)),
+             components=[{"type": "UILabel", "fields": {"text": "", "fontSize": 20, "width": 500, "height": 26}}]),
+        dict(label("BoostDetail", "", (0.0, -322.0, 0.0)),
+             components=[{"type": "UILabel", "fields": {"text": "", "fontSize": 18, "width": 700, "height": 24}}]),
         warning,
         # The boosts' hint board: one row per boost, its name and its hint (BoostHint sets the case).
         {"name": "Hint", "active": False, "layer": 5, "children": [

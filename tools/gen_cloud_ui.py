@@ -187,6 +187,10 @@ def compare_dialog(obsolete=False):
         "dataLocal": ["DataLines/Row%d/Local" % i for i in range(5)],
         "dataCloud": ["DataLines/Row%d/Cloud" % i for i in range(5)]}
     children = [
+        # Like the sync dialog it dims the splash menu under it and takes the taps that miss its
+        # buttons: a tap on its rows must not press Play or the menu's other buttons.
+        node("Dim", components=[sprite("black_overlay", 4000, 4000, 0),
+                                {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}}]),
         node("Popup", components=[sprite("popup_bg", 760, 480, 1, True)]),
         label("Title", "SAVED GAMES", 0, 200, 30, 400),
         lines, group,

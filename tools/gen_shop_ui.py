@@ -103,6 +103,11 @@ def collider(width, height):
     return {"type": "UIBoxCollider", "fields": {"size": [width, height, 0]}}
 
 
+def dim():
+    """The shop dimmed under one of its popups, drawn before the popup's own picture."""
+    return obj("Dim", [sprite("black_overlay", 4000, 4000, -1)])
+
+
 def button(name, sprite_name, target, message, position, width=160, height=60, caption=None, extra=None,
            depth=10, active=True):
     """A button whose tap sends `message` (with the button's object) to `target`. A captioned
@@ -628,6 +633,7 @@ def skin_detail_popup():
     # Opened from the skin panel's strip: drawn, and tapped, over the strip's panel (37).
     return obj("GoSkinDetail", [{"type": "UIPanel", "fields": {"depth": 38}}, sprite("popup_bg", 700, 460, 0),
                                 collider(2000, 1000), {"type": "ItemSkinDetail", "fields": fields}], [
+        dim(),
         obj("Title", [label("", 28, 600, 36, 6)], position=[0, 190, 0]),
         obj("GunPic", [sprite("", 420, 180, 3)], position=[0, 70, 0]),
         obj("GunPicEffect", [sprite("", 420, 180, 4)], position=[0, 70, 0], active=False),
@@ -746,6 +752,8 @@ def big_shop():
     dialog_exit["components"].append({"type": "BackHWMine"})
     dialog = obj("DialogEquip", [{"type": "UIPanel", "fields": {"depth": 35}}, sprite("popup_bg", 800, 460, 0),
                                  collider(2000, 1000)], [
+        # The shop stays dimmed under the question until a slot is chosen.
+        dim(),
         obj("Title", [label("CHOOSE A SLOT", 28, 500, 36, 6)], position=[0, 180, 0]),
         slot("Slot1", 0, "Slot2", -160), slot("Slot2", 1, "Slot1", 160),
         obj("Equipped", [label("EQUIPPED", 20, 300, 26, 6)], position=[0, 110, 0]),
@@ -753,6 +761,7 @@ def big_shop():
     ], active=False)
     upgrade_info = obj("UpgradeInfo", [{"type": "UIPanel", "fields": {"depth": 36}}, sprite("popup_bg", 700, 360, 0),
                                        collider(2000, 1000)], [
+        dim(),
         obj("Text", [label("Guns made from pieces are upgraded with pieces of the gun, won in events and battles.",
                            22, 600, 200, 6)]),
         with_back_key(button("BtnClose", "btn_close", "", "HideUpgradeInfo", [320, 150, 0], 60, 60)),

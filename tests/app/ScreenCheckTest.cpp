@@ -28,6 +28,10 @@
 #include "game/ui/GuiManager.h"
 #include "game/player/GunInfos.h"
 #include "game/profile/Currencies.h"
+#include "game/profile/Guns.h"
+#include "game/shop/ControlShop.h"
+#include "game/services/GuiFreeGoldFB.h"
+#include "game/services/RemindLoginFB.h"
 #include "game/store/bank/GuiPayment.h"
 #include "game/ui/DialogNotEnough.h"
 #include "game/ui/DialogNotEnoughController.h"
@@ -262,6 +266,19 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
              s.Button(s.map, "Play", 0, -150, 400, 200, 1);
          },
          Kind::TapThrough, "UI Root/Notice/Backdrop", "Notice"},
+        {"a panel over a quarter of the screen that lets a tap on its text through to the map's button",
+         [](DialogScene& s) {
+             s.dim->gameObject()->GetComponent<engine::UIBoxCollider>()->enabled(false);
+             s.Sprite(s.dialog, "Backdrop", "00Splash", 0, 0, 600, 380, 0);
+             s.Button(s.map, "Mission", 0, 150, 300, 120, 1);
+         },
+         Kind::TapThrough, "UI Root/Notice/Backdrop", "Notice"},
+        {"a caption wider than its button, in a box wide enough for it",
+         [](DialogScene& s) {
+             UISprite* shop = s.Button(s.dialog, "Shop", -150, -120, 120, 60, 2);
+             s.Label(shop->gameObject(), "Label", "WEAPON SHOP", 0, 0, 400, 40, 3);
+         },
+         Kind::TextTooWide, "UI Root/Notice/Shop/Label", "Notice"},
         {"a button covered by a widget that takes its taps",
          [](DialogScene& s) {
              GameObject* back = s.Button(s.dialog, "Back", 60, -120, 200, 60, 5)->gameObject();
@@ -306,6 +323,19 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         EXPECT_EQ(faults[0].path, c.path);
         EXPECT_EQ(faults[0].screen, c.screen);
     }
+}
+
+// A count on a button's corner and a countdown under it stand past the button's face on purpose:
+// only a caption across the face is held to it.
+TEST(ScreenCheck, ABadgeOnAButtonsCornerAndATimeUnderItAreNoFault)
+{
+    DialogScene scene;
+    scene.dialog->SetActive(false);
+    UISprite* pack = scene.Button(scene.map, "Pack", 400, 0, 100, 100, 1);
+    scene.Label(pack->gameObject(), "Badge", "12", 50, 45, 40, 30, 2);
+    scene.Label(pack->gameObject(), "Time", "23 : 59 : 58", 0, -70, 200, 30, 2);
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 // A row's button scrolled out of a clipped list is brought back by scrolling: it is no fault. A
@@ -679,6 +709,88 @@ TEST_P(MapDialogScreenCheck, TheNotEnoughTitleStandsAboveItsCard)
         PressBack();
         Step(30);
     }
+}
+
+// The map's free-gold dialog (the page like's reward) and the social log-in reminder take the
+// taps on them and beside them: a tap on their text once opened the mission point under it.
+TEST_P(MapDialogScreenCheck, TheSocialDialogsKeepTheTapsOffTheMapUnderThem)
+{
+    BootOnTheShape();
+    // The map's first offer, come and put off: the map alone is under the dialogs.
+    StepUntil([] {
+        DialogPromoPackController* controller = DialogPromoPackController::Get();
+        DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
+        return dialog && dialog->gameObject()->activeInHierarchy();
+    }, 150);
+    PutOffTheOffer();
+    Step(30);
+    GuiFreeGoldFB* gold = GuiFreeGoldFB::Existing();
+    ASSERT_NE(gold, nullptr);
+    // A tap on the dialog's text, and one on the map beside it, land on the dialog.
+    const auto landsOn = [](const engine::Component& dialog, const engine::Vector2& at) {
+        GameObject* hit = engine::UICamera::RaycastAll(at);
+        return hit && hit->transform()->IsChildOf(dialog.transform());
+    };
+    const engine::Vector2 corner(8.0f, engine::UICamera::screenSize().y * 0.5f);
+    gold->Show(true, true, "Free gold", "Like our page and get 5 gold", 5, 0, false);
+    Step(60);
+    EXPECT_EQ(FaultsOn("FreeGoldFB"), "");
+    EXPECT_TRUE(
+        landsOn(*gold, engine::UICamera::ScreenPointOf(*gold->transform()->Find("BaseDialog/Desc")->gameObject())));
+    EXPECT_TRUE(landsOn(*gold, corner));
+    gold->OnBtnNo();
+    Step(30);
+    RemindLoginFB* remind = GuiManager::Existing()->remindLoginFB->GetComponent<RemindLoginFB>();
+    ASSERT_NE(remind, nullptr);
+    remind->Show();
+    Step(60);
+    ASSERT_TRUE(remind->IsShowing());
+    EXPECT_EQ(FaultsOn("RemindLoginFB"), "");
+    EXPECT_TRUE(landsOn(
+        *remind, engine::UICamera::ScreenPointOf(*remind->transform()->Find("BaseDialog/Popup/Desc1")->gameObject())));
+    EXPECT_TRUE(landsOn(*remind, corner));
+}
+
+// The shop's question of the slot for a gun just equipped, both slots full: it dims the shop under
+// it (the shop's rows and buttons showed through at full brightness around it).
+TEST_P(MapDialogScreenCheck, TheShopsSlotQuestionDimsTheShopUnderIt)
+{
+    BootOnTheShape();
+    system->userData.equipedItems[0] = 2;
+    system->userData.equipedItems[1] = 1;
+    InventoryUpdate(*system, 9, 0);
+    ControlShop::Open(9);
+    Step(30);
+    ControlShop* shop = ControlShop::Find();
+    ASSERT_NE(shop, nullptr);
+    engine::Transform* equip = shop->transform()->Find("MainInfo/Right/RightControl/ButtonLeft");
+    ASSERT_NE(equip, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(equip->gameObject()));
+    Step(30);
+    ASSERT_TRUE(shop->transform()->Find("DialogEquip")->gameObject()->activeInHierarchy());
+    EXPECT_EQ(FaultsOn("0BigShop"), "");
+}
+
+// The equip screen's line of the boost tapped: its name and, under it, what it does read apart
+// on one line each inside the screen (what it does once ran over the name in three lines).
+TEST(ScreenCheck, TheEquipScreensBoostNameAndWhatItDoesReadApart)
+{
+    DialogScene scene;
+    scene.dialog->SetActive(false);
+    GameObject* equip = scene.Shipped("Prefab/Equip/BattleEquip");
+    ASSERT_NE(equip, nullptr);
+    for (int i = 0; i < equip->transform()->childCount(); ++i)
+        equip->transform()->GetChild(i)->gameObject()->SetActive(false);
+    for (const auto& [path, text] :
+         {std::pair{"BoostName", "Infinite Bullets"},
+          std::pair{"BoostDetail", "NO NEED TO RELOAD IN BATTLE AND NO AMMUNITION TO BUY"}}) {
+        engine::Transform* line = equip->transform()->Find(path);
+        ASSERT_NE(line, nullptr) << path;
+        line->gameObject()->SetActive(true);
+        line->gameObject()->GetComponent<UILabel>()->text(text);
+    }
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapDialogScreenCheck,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "game/core/KUtil.h"
 #include "game/profile/FBDecode.h"
@@ -172,6 +173,13 @@ TEST_F(CloudCheckBoot, ANewerLocalProfileIsComparedThenSavedAndCancelEndsTheChec
     EXPECT_EQ(compare->labelSaveLoad->text(), "Save");
     EXPECT_EQ(compare->dataLocal[1]->color(), kGreen);
     EXPECT_EQ(compare->dataCloud[1]->color(), engine::Color::white());
+    // The dialog stands over the splash menu and takes the taps that miss its buttons: a tap on
+    // its rows where Play lies under them presses nothing of the menu.
+    engine::GameObject* play = system->splashScreenControlButtons[0].Get();
+    ASSERT_TRUE(play->activeInHierarchy());
+    engine::GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*play));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform()->IsChildOf(compare->transform())) << hit->name();
     ASSERT_TRUE(engine::UICamera::Tap(compare->btnGroup->transform()->Find("BtnCancel")->gameObject()));
     EXPECT_TRUE(BoxSays("Save data was canceled."));
     EXPECT_EQ(CompareShown(), nullptr);
