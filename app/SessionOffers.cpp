@@ -452,7 +452,7 @@ void TendArmour(BattleEquip& equip, KSystem& system, const MapLook::Report& repo
     if (worn == system.userData.armor.end())
         return;
     const auto press = [&](const char* button, const char* what, int32_t price, const char* currency) {
-        engine::Transform* b = equip.transform()->Find(std::string("Armor/") + button);
+        engine::Transform* b = equip.transform()->Find(std::string("Items/Armor/") + button);
         if (!b || !FingerTap(b->gameObject()))
             return;
         KMessageBox* box = ShownBox();

@@ -449,6 +449,40 @@ def version_line(name, x):
     return line
 
 
+# The equip screen's main panel: what the glove viewer takes the place of, and what a 4:3 screen
+# shows smaller (the screen's item panel, "Items"). The exit, the warning, the hint board and the
+# glove viewer stand beside it.
+EQUIP_MAIN_PANEL = ("Gun1", "Gun2", "Grenades", "AidKits", "IconGrenades", "IconAidKits", "BtnBuyGrenades",
+                    "BtnBuyAidKits", "Armor", "Boosts", "Inventory", "BoostName", "BoostDetail", "Glove", "BtnPlay",
+                    "BtnSwitch")
+
+
+def main_panel_in_items(tree):
+    """Moves the equip screen's main panel under its item panel, the paths that name its parts
+    (the screen's fields, the cells' and buttons' own) following them."""
+    def moved(path):
+        return isinstance(path, str) and path.split("/")[0] in EQUIP_MAIN_PANEL
+
+    def repath(node):
+        for component in node.get("components", []):
+            if component["type"] in ("UILabel", "UISprite"):
+                continue
+            fields = component.get("fields", {})
+            for key, value in fields.items():
+                if moved(value):
+                    fields[key] = "Items/" + value
+                elif isinstance(value, list):
+                    fields[key] = ["Items/" + v if moved(v) else v for v in value]
+        for child in node.get("children", []):
+            repath(child)
+
+    repath(tree)
+    items = next(c for c in tree["children"] if c["name"] == "Items")
+    items["children"] = [c for c in tree["children"] if c["name"] in EQUIP_MAIN_PANEL]
+    tree["children"] = [c for c in tree["children"] if c["name"] not in EQUIP_MAIN_PANEL]
+    return tree
+
+
 def screen(name, components, children, depth):
     return {"name": name, "layer": 5,
             "components": [{"type": "UIPanel", "fields": {"depth": depth}}] + components,
@@ -622,7 +656,7 @@ def battle_templates():
                                       {"name": "StarBack", "layer": 5},
                                       {"name": "Stars", "layer": 5, "children": [
                                           {"name": f"Star{i}", "layer": 5} for i in range(3)]}]}
-    yield "Prefab/Equip/BattleEquip", screen("BattleEquip", [{"type": "BattleEquip", "fields": {
+    yield "Prefab/Equip/BattleEquip", main_panel_in_items(screen("BattleEquip", [{"type": "BattleEquip", "fields": {
         "posShowGun1": "Gun1", "posShowGun2": "Gun2", "namelbGun1": "Gun1/Name", "namelbGun2": "Gun2/Name",
         "bulletlbNum1": "Gun1/Bullets", "bulletlbNum2": "Gun2/Bullets", "countStar1Add": "Gun1/Level",
         "countStar2Add": "Gun2/Level", "txtX1": "Gun1/X", "txtX2": "Gun2/X", "goStarD1": "Gun1/StarBack",
@@ -657,8 +691,7 @@ def battle_templates():
         sprite_of("IconAidKits", "ItemAID", 60, 60, (105.0, -15.0, 0.0)),
         button("BtnBuyGrenades", "OnBuyGreClick", (-120.0, -70.0, 0.0)),
         button("BtnBuyAidKits", "OnBuyAidClick", (120.0, -70.0, 0.0)),
-        {"name": "Armor", "layer": 5, "transform": {"position": [-480.0, -40.0, 0.0]},
-         "components": [{"type": "UIAnchor", "fields": {"side": 1, "pixelOffset": [160.0, -40.0]}}], "children": [
+        {"name": "Armor", "layer": 5, "transform": {"position": [-480.0, -40.0, 0.0]}, "children": [
             sprite_of("Icon", "Icon_Armor", 80, 80, (0.0, 30.0, 0.0)), label("Level", "", (0.0, -25.0, 0.0)),
             label("HP", "", (0.0, -50.0, 0.0)),
             # The upgrade hint: a glow pulsing behind the upgrade button (drawn before it).
@@ -743,10 +776,10 @@ def battle_templates():
         {"name": "Items", "layer": 5, "components": [
             {"type": "TweenScale", "fields": {"from": [0.9, 0.9, 1.0], "to": [1.0, 1.0, 1.0], "duration": 0.2,
                                               "tweenGroup": 1}}]},
-        kept_to(button("BtnPlay", "OnPlayClick", (470.0, -290.0, 0.0)), 6, (-170.0, 70.0)),
+        button("BtnPlay", "OnPlayClick", (470.0, -290.0, 0.0)),
         with_back(button("BtnClose", "OnCloseClick", (450.0, 300.0, 0.0))),
         button("BtnSwitch", "OnSwitchGunClick", (0.0, 100.0, 0.0)),
-    ], 200)
+    ], 200))
 
 
 # The first tutorial battle plays in the scene of the first easy mission: its hint nodes (the

@@ -301,8 +301,14 @@ void BattleEquip::AutoScale34()
 {
     if (engine::GameObject* exit = bigInventoryBtnExit.Get())
         ManualScale::SetUpButton(exit->transform(), 0.8f, 29.0f, 281.0f);
-    if (engine::GameObject* items = PosShowItem.Get())
+    if (engine::GameObject* items = PosShowItem.Get()) {
         items->transform()->localScale(engine::Vector3{0.82f, 0.82f, 0.82f});
+        // The panel's pop as the screen opens ends at that size, not at the 16:9 one.
+        for (engine::TweenScale* pop : items->GetComponents<engine::TweenScale>()) {
+            pop->from = pop->from * 0.82f;
+            pop->to = pop->to * 0.82f;
+        }
+    }
     const std::pair<engine::Ref<engine::GameObject>*, float> pieces[] = {
         {&bi_Skin_Name, -390.0f},       {&bi_Skin_Hint, 390.0f},        {&bi_Skin_Detail, -390.0f},
         {&bi_Skin_Arrow_Left, -330.0f}, {&bi_Skin_Arrow_Right, 330.0f}, {&bi_Skin_Button_Use, 305.0f},

@@ -20,6 +20,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
 #include "game/event_modes/battlepass/BattlePassDialogs.h"
+#include "game/battle/BattleEquip.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
 #include "game/offers/PromoPackObject.h"
@@ -771,6 +772,50 @@ TEST_P(MapDialogScreenCheck, TheShopsSlotQuestionDimsTheShopUnderIt)
     EXPECT_EQ(FaultsOn("0BigShop"), "");
 }
 
+// The equip screen on every shape: the armour's column, the guns' and the start button stand apart
+// inside the screen's panel and on the screen (on a tablet the armour's cover stood over the first
+// gun's bullets, on a wide phone the armour and the start button stood past the panel's sides).
+TEST_P(MapDialogScreenCheck, TheEquipScreensColumnsStandApartInsideItsPanel)
+{
+    BootOnTheShape();
+    ControlMap2D* map = GuiManager::Existing()->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    map->Battle(system->userData.dicMission().begin()->first);
+    Step(30);
+    ControlMission* panel = map->controlMission();
+    ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
+    panel->OnStartClick();
+    Step(60);
+    BattleEquip* equip = BattleEquip::Find();
+    ASSERT_TRUE(equip && equip->gameObject()->activeInHierarchy());
+    const auto box = [&](const char* path) {
+        const engine::Transform* at = equip->transform()->Find(path);
+        EXPECT_NE(at, nullptr) << path;
+        const engine::UIWidget* widget = at ? at->gameObject()->GetComponent<engine::UIWidget>() : nullptr;
+        EXPECT_NE(widget, nullptr) << path;
+        return widget ? widget->worldCorners() : engine::UICorners{};
+    };
+    const auto inside = [](const engine::UICorners& in, const engine::UICorners& out) {
+        return in[0].x >= out[0].x - 0.5f && in[2].x <= out[2].x + 0.5f && in[0].y >= out[0].y - 0.5f &&
+               in[2].y <= out[2].y + 0.5f;
+    };
+    const auto apart = [](const engine::UICorners& a, const engine::UICorners& b) {
+        return a[2].x <= b[0].x || b[2].x <= a[0].x || a[2].y <= b[0].y || b[2].y <= a[0].y;
+    };
+    const engine::UICorners board = box("Background");
+    const engine::UICorners view = engine::UICamera::ForObject(equip->gameObject())->worldCorners();
+    const engine::UICorners cover = box("Items/Armor/Lock/Cover");
+    for (const char* part : {"Items/Armor/Lock/Cover", "Items/BtnPlay", "Items/Gun1/Bullets", "Items/Gun2/Bullets"}) {
+        const engine::UICorners shown = box(part);
+        EXPECT_TRUE(inside(shown, board)) << part << " stands past the panel";
+        EXPECT_TRUE(inside(shown, view)) << part << " stands past the screen";
+    }
+    for (const char* part : {"Items/Gun1/Bullets", "Items/Gun1/Name", "Items/BtnBuyGrenades"}) {
+        EXPECT_TRUE(apart(cover, box(part))) << "the armour's cover stands over " << part;
+    }
+    EXPECT_EQ(FaultsOn("0BigInventory"), "");
+}
+
 // The equip screen's line of the boost tapped: its name and, under it, what it does read apart
 // on one line each inside the screen (what it does once ran over the name in three lines).
 TEST(ScreenCheck, TheEquipScreensBoostNameAndWhatItDoesReadApart)
@@ -779,12 +824,18 @@ TEST(ScreenCheck, TheEquipScreensBoostNameAndWhatItDoesReadApart)
     scene.dialog->SetActive(false);
     GameObject* equip = scene.Shipped("Prefab/Equip/BattleEquip");
     ASSERT_NE(equip, nullptr);
+    // The screen's own rows wait for a player's guns: only the boost's two lines show.
     for (int i = 0; i < equip->transform()->childCount(); ++i)
         equip->transform()->GetChild(i)->gameObject()->SetActive(false);
+    engine::Transform* items = equip->transform()->Find("Items");
+    ASSERT_NE(items, nullptr);
+    items->gameObject()->SetActive(true);
+    for (int i = 0; i < items->childCount(); ++i)
+        items->GetChild(i)->gameObject()->SetActive(false);
     for (const auto& [path, text] :
          {std::pair{"BoostName", "Infinite Bullets"},
           std::pair{"BoostDetail", "NO NEED TO RELOAD IN BATTLE AND NO AMMUNITION TO BUY"}}) {
-        engine::Transform* line = equip->transform()->Find(path);
+        engine::Transform* line = items->Find(path);
         ASSERT_NE(line, nullptr) << path;
         line->gameObject()->SetActive(true);
         line->gameObject()->GetComponent<UILabel>()->text(text);

@@ -120,7 +120,7 @@ protected:
         ASSERT_NE(equip, nullptr);
         ASSERT_TRUE(equip->gameObject()->activeInHierarchy());
         Step(); // a button never takes the press of the frame it came up in
-        engine::Transform* fight = equip->transform()->Find("BtnPlay");
+        engine::Transform* fight = equip->transform()->Find("Items/BtnPlay");
         ASSERT_NE(fight, nullptr);
         ASSERT_TRUE(engine::UICamera::Tap(fight->gameObject()));
     }

@@ -136,7 +136,7 @@ TEST_F(SkinsInPlayTest, ASkinAndAGlovePutOnBeforeABattleChangeTheGunInHand)
     ASSERT_NE(equip, nullptr);
     equip->ShowMe();
     Step();
-    ASSERT_TRUE(engine::UICamera::Tap(equip->transform()->Find("Glove/Icon")->gameObject()));
+    ASSERT_TRUE(engine::UICamera::Tap(equip->transform()->Find("Items/Glove/Icon")->gameObject()));
     auto* viewer = equip->controlGloveSkin->GetComponent<ControlGloveSkin>();
     ASSERT_NE(viewer, nullptr);
     ASSERT_TRUE(equip->controlGloveSkin->activeSelf());
