@@ -262,6 +262,19 @@ bool ShowsAMissingText(std::string_view text)
     return false;
 }
 
+// Whether a text still holds a place for a value the game should have put there: "{0}", "{1}"...
+bool ShowsAnEmptyPlace(std::string_view text)
+{
+    for (size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        if (end > at + 1 && end < text.size() && text[end] == '}')
+            return true;
+    }
+    return false;
+}
+
 // Whether a line of the label ends inside a word of its text (a break with no space at it).
 bool BreaksAWord(const engine::UILabel& label)
 {
@@ -433,6 +446,9 @@ private:
             if (ShowsAMissingText(label->printedText()))
                 Add(ScreenFault::Kind::MissingText, t, boxes_[i],
                     fmt::format("\"{}\" names a text the texts table does not hold", label->printedText()));
+            else if (ShowsAnEmptyPlace(label->printedText()))
+                Add(ScreenFault::Kind::MissingText, t, boxes_[i],
+                    fmt::format("\"{}\" shows the place of a value never filled in", label->printedText()));
             if (!label->fits())
                 Add(ScreenFault::Kind::TextCut, t, boxes_[i],
                     fmt::format("\"{}\" shows as \"{}\"", label->text(), label->printedText()));

@@ -313,6 +313,8 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         {"a text id the texts table lacks, as the game shows it",
          [](DialogScene& s) { s.title->text("[00FF00]E:1013[-]: 15"); }, Kind::MissingText, "UI Root/Notice/Title",
          "Notice"},
+        {"a text whose value was never put in its place",
+         [](DialogScene& s) { s.title->text("Ends in {0}"); }, Kind::MissingText, "UI Root/Notice/Title", "Notice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
