@@ -70,6 +70,13 @@ void EventDialog::Show(const std::string& spriteName, const std::string& text)
 
 void EventDialog::Hide()
 {
+    // A dialog not showing stays out of sight: the screen hides it each time it opens, and it
+    // would flash up empty over the rows, holding their taps while it shrank away.
+    if (!isActive) {
+        gameObject()->transform()->localScale(engine::Vector3::zero());
+        gameObject()->SetActive(false);
+        return;
+    }
     isActive = false;
     engine::TweenScale* tween = Tween();
     Scale(tween, gameObject(), engine::Vector3::one(), engine::Vector3::zero(), 0.3f);

@@ -119,6 +119,8 @@ TEST_F(ItemEventOnTheMap, EachExchangeRowPaysOnceWhenItsItemsAreThereAndIsSaved)
     EventController* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_EVENT);
+    EXPECT_FALSE(screen->eventDialog.Get()->gameObject()->activeInHierarchy())
+        << "the reward dialog does not flash up empty as the screen opens";
     EXPECT_EQ(screen->numberItemsCollected.Get()->text(), "7");
     ASSERT_GE(screen->listEventItems.size(), 3u);
 
