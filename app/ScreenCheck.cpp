@@ -67,6 +67,8 @@ const char* KindName(ScreenFault::Kind kind)
         return "dialog not dimming";
     case ScreenFault::Kind::TextUnderButton:
         return "text under a button";
+    case ScreenFault::Kind::TextUnderPicture:
+        return "text under a picture";
     case ScreenFault::Kind::MissingText:
         return "missing text";
     case ScreenFault::Kind::TapThrough:
@@ -112,6 +114,8 @@ std::span<const ScreenAllowance> GameScreenAllowances()
         // by the screen's bottom edge as the game places her beside the reminder.
         {ScreenFault::Kind::OffScreen, "RemindLoginFB/BaseDialog/NpcGirl",
          "the reminder's guide rises from the screen's edge"},
+        // The seasonal boss's gain floats up with the boss's picture on the end of its number.
+        {ScreenFault::Kind::TextUnderPicture, "Gift/GiftText3D/Label", "a boss's gain wears its picture"},
         // A combo's bonus flies in from past the screen's left edge and back out there.
         {ScreenFault::Kind::OffScreen, "*Combo/BonusLane/Bonus/", "a combo's bonus flies in from past the screen"},
     };
@@ -541,25 +545,60 @@ private:
                 continue;
             const Transform& at = *label->transform();
             const Transform* screen = ScreenOf(at);
-            if (!ButtonOf(at, screen))
+            if (!ButtonOf(at, screen) || !ButtonOver(i, *label, screen))
+                PictureOver(i, at, screen);
+        }
+    }
+
+    // A button of the label's screen drawn over the text of a label of a button (a time under
+    // another button): found and told.
+    bool ButtonOver(size_t i, const engine::UILabel& label, const Transform* screen)
+    {
+        const Transform& at = *label.transform();
+        for (size_t k = i + 1; k < list_.commands.size(); ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind != UIDrawCommand::Kind::Triangles || !c.widget || c.color.a < 0.35f)
                 continue;
-            for (size_t k = i + 1; k < list_.commands.size(); ++k) {
-                const UIDrawCommand& c = list_.commands[k];
-                if (c.kind != UIDrawCommand::Kind::Triangles || !c.widget || c.color.a < 0.35f)
-                    continue;
-                const GameObject* over = c.widget->gameObject();
-                const auto* button = over->GetComponent<engine::UIButton>();
-                if (!button || !button->isEnabled() || IsUnder(&at, over->transform()) ||
-                    ScreenOf(*over->transform()) != screen)
-                    continue;
-                const ScreenBox both = boxes_[i].Intersect(boxes_[k]);
-                if (both.width() <= 2.0f || both.height() <= 2.0f)
-                    continue;
-                Add(ScreenFault::Kind::TextUnderButton, at, boxes_[i],
-                    fmt::format("\"{}\" under {} at [{:.0f},{:.0f} .. {:.0f},{:.0f}]", label->printedText(),
-                                PathOf(*over->transform()), both.x0, both.y0, both.x1, both.y1));
-                break;
-            }
+            const GameObject* over = c.widget->gameObject();
+            const auto* button = over->GetComponent<engine::UIButton>();
+            if (!button || !button->isEnabled() || IsUnder(&at, over->transform()) ||
+                ScreenOf(*over->transform()) != screen)
+                continue;
+            const ScreenBox both = boxes_[i].Intersect(boxes_[k]);
+            if (both.width() <= 2.0f || both.height() <= 2.0f)
+                continue;
+            Add(ScreenFault::Kind::TextUnderButton, at, boxes_[i],
+                fmt::format("\"{}\" under {} at [{:.0f},{:.0f} .. {:.0f},{:.0f}]", label.printedText(),
+                            PathOf(*over->transform()), both.x0, both.y0, both.x1, both.y1));
+            return true;
+        }
+        return false;
+    }
+
+    // A solid picture of the same screen drawn over a good part of a label's letters (a card, a
+    // cover, a panel laid over a number): the player reads only what sticks out.
+    void PictureOver(size_t i, const Transform& at, const Transform* screen)
+    {
+        const ScreenBox& ink = boxes_[i];
+        for (size_t k = i + 1; k < list_.commands.size(); ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind != UIDrawCommand::Kind::Triangles || !c.widget || hidden_[k])
+                continue;
+            const GameObject* over = c.widget->gameObject();
+            // A button's picture over words is the buttons' own look-up above (only a button's
+            // words count there: a map's names pass under its menu).
+            if (IsUnder(&at, over->transform()) || IsUnder(over->transform(), &at) ||
+                ScreenOf(*over->transform()) != screen || over->GetComponent<engine::UIButton>() ||
+                over->GetComponent<engine::UIButtonMessage>())
+                continue;
+            const ScreenBox both = ink.Intersect(boxes_[k]);
+            if (both.width() < 4.0f || both.height() < 4.0f ||
+                both.width() * both.height() < 0.2f * ink.width() * ink.height() || !SolidAt(c, both))
+                continue;
+            Add(ScreenFault::Kind::TextUnderPicture, at, ink,
+                fmt::format("\"{}\" under the picture {} at [{:.0f},{:.0f} .. {:.0f},{:.0f}]", PrintedOf(at),
+                            PathOf(*over->transform()), both.x0, both.y0, both.x1, both.y1));
+            return;
         }
     }
 
@@ -672,6 +711,46 @@ private:
                 fmt::format("drawn under {}", PathOf(*c.widget->transform())));
             return;
         }
+    }
+
+    // Whether a picture is solid where it lies over `region`: drawn nearly opaque, and its picture
+    // opaque at the region's middle (found in the triangle of the picture that holds that point).
+    bool SolidAt(const UIDrawCommand& command, const ScreenBox& region)
+    {
+        if (command.color.a < 0.9f || command.vertices.size() < 3)
+            return false;
+        const engine::Image* image = Picture(command.texture);
+        const float px = (region.x0 + region.x1) * 0.5f, py = (region.y0 + region.y1) * 0.5f;
+        for (size_t t = 0; t + 2 < command.vertices.size(); t += 3) {
+            const engine::UIDrawVertex &a = command.vertices[t], &b = command.vertices[t + 1],
+                                       &c = command.vertices[t + 2];
+            const float d = (b.position.y - c.position.y) * (a.position.x - c.position.x) +
+                            (c.position.x - b.position.x) * (a.position.y - c.position.y);
+            if (std::abs(d) < 1e-6f)
+                continue;
+            const float wa = ((b.position.y - c.position.y) * (px - c.position.x) +
+                              (c.position.x - b.position.x) * (py - c.position.y)) / d;
+            const float wb = ((c.position.y - a.position.y) * (px - c.position.x) +
+                              (a.position.x - c.position.x) * (py - c.position.y)) / d;
+            const float wc = 1.0f - wa - wb;
+            if (wa < -1e-4f || wb < -1e-4f || wc < -1e-4f)
+                continue;
+            if (!image)
+                return true; // drawn in its colour alone
+            const engine::Vector2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
+            const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(image->width)), 0, image->width - 1);
+            const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(image->height)), 0, image->height - 1);
+            const uint8_t alpha = image->pixels[(static_cast<size_t>(y) * static_cast<size_t>(image->width) +
+                                                 static_cast<size_t>(x)) * 4 + 3];
+            return static_cast<float>(alpha) / 255.0f * command.color.a >= 0.9f;
+        }
+        return false; // the region's middle is not on the picture
+    }
+
+    static std::string PrintedOf(const Transform& at)
+    {
+        const auto* label = at.gameObject()->GetComponent<engine::UILabel>();
+        return label ? label->printedText() : std::string();
     }
 
     // Whether a picture hides what is under it: drawn nearly opaque, and solid in its middle (a

@@ -30,17 +30,18 @@ struct ScreenFault
 {
     enum class Kind
     {
-        MissingSprite,   // a sprite its atlas does not hold, or an atlas or picture that is not there
-        TextTooWide,     // a label's text wider or taller than its box
-        TextCut,         // lines dropped, or a word broken across two lines
-        TextOverText,    // two visible labels' texts overlap
-        OffScreen,       // a widget partly outside the screen
-        ButtonCovered,   // a button's taps go to another widget in front of it
-        ButtonHidden,    // a button takes taps where a picture drawn in front of it hides it whole
-        DialogNotDimmed, // a dialog that takes every tap leaves what is behind it as bright as before
-        TextUnderButton, // a button of the same screen drawn over a label's text
-        MissingText,     // a label showing a text id the texts table lacks ("E:<id>")
-        TapThrough,      // a tap on a dialog's backdrop goes through to a screen behind it
+        MissingSprite,    // a sprite its atlas does not hold, or an atlas or picture that is not there
+        TextTooWide,      // a label's text wider or taller than its box
+        TextCut,          // lines dropped, or a word broken across two lines
+        TextOverText,     // two visible labels' texts overlap
+        OffScreen,        // a widget partly outside the screen
+        ButtonCovered,    // a button's taps go to another widget in front of it
+        ButtonHidden,     // a button takes taps where a picture drawn in front of it hides it whole
+        DialogNotDimmed,  // a dialog that takes every tap leaves what is behind it as bright as before
+        TextUnderButton,  // a button of the same screen drawn over a label's text
+        TextUnderPicture, // a solid picture of the same screen drawn over a good part of a label's text
+        MissingText,      // a label showing a text id the texts table lacks ("E:<id>")
+        TapThrough,       // a tap on a dialog's backdrop goes through to a screen behind it
     };
     Kind kind = Kind::MissingSprite;
     std::string screen; // the screen (or dialog) the widget belongs to

@@ -67,6 +67,9 @@ def event_screen():
         button("BtnClose", (360, 250, 0), "HideEvent", "X", 60, 60, back=True, sprite_name="btn_close"),
         node("EventDialog", (0, 0, -5), [scale_tween(), {"type": "EventDialog", "fields": {
             "sprite": "EventDialog/Icon", "number": "EventDialog/Number", "tweenScale": "EventDialog"}}], [
+            # The reward is taken before the rows are played on: they dim under it, their taps held.
+            dict(dimming_blocker(), components=[sprite("black_overlay", 4000, 4000, 35)] +
+                 dimming_blocker()["components"][1:]),
             node("Bg", components=[sprite("panel_frame", 360, 260, 40)]),
             node("Icon", (0, 30, 0), [sprite("Icon_Gold0", 80, 80, 41)]),
             node("Number", (0, -50, 0), [label("", 30, 200, 42)]),

@@ -265,7 +265,8 @@ def hud_template():
         node("CurtainBottom", (0, -360 - 200, 0), [sprite("black", 2880, 400)])])
     f["sniperZoom"] = "SniperZoom"
     zoom = anchored(node("ZoomSlider", (-560, 0, 0), [{"type": "ZoomSlider", "fields": {"zoomSide": "ZoomSlider/Side"}}],
-                [label("Side", "x1"),
+                # The zoom it stands at, under the slider's bar (not on its fill).
+                [label("Side", "x1", (0, -125, 0)),
                  node("SendSlider", components=[{"type": "UISlider", "fields": {"foregroundWidget": "ZoomSlider/SendSlider/Fore"}}],
                       children=[node("Fore", components=[sprite("slider_fore", 20, 200)])]),
                  node("ForeProgress", components=[sprite("slider_progress", 20, 200, 0.0)])]), "Left", (-560, 0))

@@ -204,7 +204,9 @@ def offer_dialog(name, component, extra_fields=None, bg=(940, 600)):
             node("Titles", (0, 240, 0), [scale_tween()], children=[
                 node("Title%d" % i, (0, -40 * (i - 1), 0), [label("", 30, 800, 20)]) for i in range(1, 5)]),
             node("Packs", (0, -10, 0)),
-            node("Countdown", (0, -250, 0), [scale_tween()], children=[
+            # The countdown stands right of the later button's place on every shape (a 4:3 screen
+            # brings the button in to x = -100).
+            node("Countdown", (200, -250, 0), [scale_tween()], children=[
                 node("Label", components=[label("", 22, 600, 20)])]),
             dict(button("BtnLater", (-380, -250, 0), "BtnLater", "LATER", 160, 56, "", back=True),
                  components=button("BtnLater", (0, 0, 0), "BtnLater", "LATER", 160, 56, "", back=True)["components"]

@@ -197,7 +197,6 @@ protected:
         PutOffTheOffer();
     }
 
-private:
     std::optional<engine::ScopedDeviceOverride> device_;
 };
 
@@ -313,6 +312,12 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         {"a text id the texts table lacks, as the game shows it",
          [](DialogScene& s) { s.title->text("[00FF00]E:1013[-]: 15"); }, Kind::MissingText, "UI Root/Notice/Title",
          "Notice"},
+        {"a card laid over half of a number",
+         [](DialogScene& s) {
+             s.Label(s.dialog, "Count", "8/13", 0, 40, 120, 30, 2);
+             s.Sprite(s.dialog, "Card", "00Splash", 60, 40, 120, 80, 3);
+         },
+         Kind::TextUnderPicture, "UI Root/Notice/Count", "Notice"},
         {"a text whose value was never put in its place",
          [](DialogScene& s) { s.title->text("Ends in {0}"); }, Kind::MissingText, "UI Root/Notice/Title", "Notice"},
     };
@@ -754,6 +759,33 @@ TEST_P(MapDialogScreenCheck, TheSocialDialogsKeepTheTapsOffTheMapUnderThem)
     EXPECT_TRUE(landsOn(*remind, corner));
 }
 
+// The map's first offer as it comes, on every shape: its countdown stands clear of its later
+// button (a 4:3 screen brings the button in, and it once stood over "Ends in").
+TEST_P(MapDialogScreenCheck, TheFirstOffersCountdownStandsClearOfItsLaterButton)
+{
+    device_.emplace(engine::testing::Screen(GetParam().first, GetParam().second));
+    BootToMap();
+    DialogPromoPack* dialog = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        DialogPromoPackController* controller = DialogPromoPackController::Get();
+        dialog = controller ? controller->dialog.Get() : nullptr;
+        return dialog && dialog->gameObject()->activeInHierarchy() && dialog->goScale.Get() &&
+               dialog->goScale.Get()->transform()->localScale().x > 0.95f;
+    }, 300));
+    Step(60);
+    EXPECT_EQ(FaultsOn("DialogPromoPack"), "");
+    // The countdown's letters and the later button's face stand apart.
+    const UILabel* countdown = dialog->countDownTimeLbl.Get();
+    const engine::Transform* later = dialog->transform()->Find("Content/BtnLater");
+    ASSERT_TRUE(countdown && later);
+    const engine::UICorners face = later->gameObject()->GetComponent<UISprite>()->worldCorners();
+    const engine::UICorners box = countdown->worldCorners();
+    const float middle = (box[0].x + box[2].x) * 0.5f;
+    const float half = countdown->printedSize().x * 0.5f * std::abs(countdown->transform()->lossyScale().x);
+    EXPECT_TRUE(middle - half >= face[2].x || middle + half <= face[0].x)
+        << "\"" << countdown->printedText() << "\" stands over the later button";
+}
+
 // The shop's question of the slot for a gun just equipped, both slots full: it dims the shop under
 // it (the shop's rows and buttons showed through at full brightness around it).
 TEST_P(MapDialogScreenCheck, TheShopsSlotQuestionDimsTheShopUnderIt)
@@ -1010,6 +1042,33 @@ TEST(ScreenCheck, ThePauseScreenAndTheSaveDialogAsShippedPass)
         const std::vector<app::ScreenFault> faults = scene.Check();
         EXPECT_TRUE(faults.empty()) << Listed(faults);
     }
+}
+
+// The item-collection event's reward dialog, as its exchange hands a reward over the event's
+// rows: it dims the rows under it (their reward counts once stood cut by the dialog's panel).
+TEST(ScreenCheck, TheEventRewardDialogDimsTheRowsUnderIt)
+{
+    DialogScene scene;
+    scene.dialog->SetActive(false);
+    GameObject* screen = scene.Shipped("Prefab/UI/GuiManager/_UICamera/EventController");
+    ASSERT_NE(screen, nullptr);
+    screen->SetActive(true);
+    // The event's item, as its bundle's picture shows it.
+    for (engine::UITexture* item : screen->GetComponentsInChildren<engine::UITexture>(true))
+        item->mainTexture.path = "Atlas/UI1";
+    for (int i = 0; i < 3; ++i) {
+        engine::Transform* row = screen->transform()->Find("Rows/Row" + std::to_string(i));
+        ASSERT_NE(row, nullptr);
+        row->gameObject()->SetActive(true);
+        row->Find("NumberReward")->gameObject()->GetComponent<UILabel>()->text(std::to_string(50 * (i + 1)));
+        row->Find("NumberItem")->gameObject()->GetComponent<UILabel>()->text("3/10");
+    }
+    engine::Transform* dialog = screen->transform()->Find("EventDialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->gameObject()->SetActive(true);
+    dialog->Find("Number")->gameObject()->GetComponent<UILabel>()->text("50");
+    const std::vector<app::ScreenFault> faults = scene.Check();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 // The equip screen's warning before a battle, over the map, in both its forms with the texts the
