@@ -116,6 +116,7 @@ std::span<const ScreenAllowance> GameScreenAllowances()
          "the reminder's guide rises from the screen's edge"},
         // The seasonal boss's gain floats up with the boss's picture on the end of its number.
         {ScreenFault::Kind::TextUnderPicture, "Gift/GiftText3D/Label", "a boss's gain wears its picture"},
+        {ScreenFault::Kind::TextUnderPicture, "Gift/GiftText", "a picked-up gift's word crosses a gain on its way"},
         // A combo's bonus flies in from past the screen's left edge and back out there.
         {ScreenFault::Kind::OffScreen, "*Combo/BonusLane/Bonus/", "a combo's bonus flies in from past the screen"},
     };

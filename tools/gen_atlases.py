@@ -1323,6 +1323,8 @@ SPRITES.update({
 })
 SPRITES.update({name: S(100, 100, tile(name), ZOMBIE_INFO)
                 for name in ("Dog", "Venom", "spider", "Desmodus", "Boomer", "Troll", "Toad", "Scientist")})
+# The skulls an event's reward gives (its experience), as the box-opening screen shows them.
+SPRITES["IconMedalskull"] = S(64, 64, icon(sym_skull, GOLD))
 
 # The gold and cash of the next rank's reward cells on the quest screen (named by code).
 SPRITES["Icon_Gold3"] = S(60, 60, coin(GOLD, "G"))

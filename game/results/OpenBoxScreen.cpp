@@ -18,6 +18,7 @@
 #include "engine/ui/UIWidget.h"
 #include "game/battle/SoundManager.h"
 #include "game/core/KUtil.h"
+#include "game/events/LazyEventController.h"
 #include "game/data/ConfigHandSkin.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigWeapon.h"
@@ -277,22 +278,6 @@ const EventReward* OpenBoxScreen::CurrentReward() const
     return &curRewards[static_cast<size_t>(curRewardIndex)];
 }
 
-std::string OpenBoxScreen::GetSpriteNameByRewardId(int32_t type)
-{
-    switch (static_cast<LazyEventRewardEnum>(type)) {
-    case LazyEventRewardEnum::GOLD:
-        return "icon_gold";
-    case LazyEventRewardEnum::CASH:
-        return "icon_cash";
-    case LazyEventRewardEnum::EXP:
-        return "icon_exp";
-    case LazyEventRewardEnum::GUN_PIECE:
-        return "icon_gun_piece";
-    default:
-        return "icon_reward_" + std::to_string(type);
-    }
-}
-
 const EventReward* OpenBoxScreen::ShowItem()
 {
     const EventReward* reward = CurrentReward();
@@ -304,7 +289,7 @@ const EventReward* OpenBoxScreen::ShowItem()
     engine::UISprite* sub = rewardSubIcon.Get();
     engine::UILabel* number = rewardNumber.Get();
     if (icon)
-        icon->spriteName(GetSpriteNameByRewardId(reward->type));
+        icon->spriteName(LazyEventController::GetSpriteNameByRewardId(reward->type));
     if (number)
         number->text(fmt::format("x{}", reward->number));
     const auto look = [&](const std::string& atlas, bool subShown, bool numberShown, float scale) {
@@ -312,6 +297,10 @@ const EventReward* OpenBoxScreen::ShowItem()
             return;
         if (!atlas.empty())
             icon->atlas(atlas);
+        // A reward's icon that the main atlas lacks (a boost's is with the table icons) is
+        // looked for in the others.
+        if (!icon->isValid())
+            KUtil::CheckAtlatHaveSprite(*icon, false);
         icon->MakePixelPerfect();
         SetActive(sub, subShown);
         SetActive(number, numberShown);

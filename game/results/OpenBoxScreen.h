@@ -90,7 +90,6 @@ public:
     void PlayFirework();
     void FrameUpdate() override;
     // The icon of a reward kind.
-    static std::string GetSpriteNameByRewardId(int32_t type);
     // The screen manager's box-opening screen (made on first use), else any in the scene.
     static OpenBoxScreen* Find();
 

@@ -127,6 +127,9 @@ TEST(ControlResultScrollTest, TheBarSweepsAndTurnsAtEitherEnd)
 TEST_F(WaveBonusTest, TheBoxShakesOpensAndHandsOutEachRewardOnAClaimTapThenCallsBackOnce)
 {
     GuiManager* gui = t.world.CreateObject("GuiManager")->AddComponent<GuiManager>();
+    // The atlases as the splash scene names them.
+    gui->uiAtlas1 = "Atlas/UI1";
+    gui->uiAtlas5 = "Atlas/UI5";
     OpenBoxScreen* box = gui->lazyScreen<OpenBoxScreen>(LazyScreen::openBoxScreen);
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->fireworkEffectRoot->transform()->children().size(), 4u);
@@ -150,6 +153,9 @@ TEST_F(WaveBonusTest, TheBoxShakesOpensAndHandsOutEachRewardOnAClaimTapThenCalls
     EXPECT_TRUE(box->boxOpened->gameObject()->activeSelf());
     ASSERT_TRUE(box->claimEnabled);
     EXPECT_EQ(box->rewardNumber->text(), "x5");
+    // Each reward shows the icon of its kind: gold's coin.
+    EXPECT_EQ(box->rewardIcon->spriteName(), "Icon_Gold1");
+    EXPECT_TRUE(box->rewardIcon->isValid());
     // Fireworks while the claim waits: one a second, the fifth on the first child again.
     EXPECT_TRUE(box->isPlayFirework);
     t.Run(4.1);
@@ -169,6 +175,9 @@ TEST_F(WaveBonusTest, TheBoxShakesOpensAndHandsOutEachRewardOnAClaimTapThenCalls
     t.Run(2.0);
     ASSERT_TRUE(box->claimEnabled);
     EXPECT_EQ(box->rewardNumber->text(), "x700");
+    // The damage boost's icon, which the main atlas lacks, found among the table icons.
+    EXPECT_EQ(box->rewardIcon->spriteName(), "50Dam");
+    EXPECT_TRUE(box->rewardIcon->isValid());
     box->OnBtnClaim();
     EXPECT_EQ(done, 0);
     t.Run(0.3);
