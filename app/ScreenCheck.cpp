@@ -738,12 +738,7 @@ private:
                 continue;
             if (!image)
                 return true; // drawn in its colour alone
-            const engine::Vector2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
-            const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(image->width)), 0, image->width - 1);
-            const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(image->height)), 0, image->height - 1);
-            const uint8_t alpha = image->pixels[(static_cast<size_t>(y) * static_cast<size_t>(image->width) +
-                                                 static_cast<size_t>(x)) * 4 + 3];
-            return static_cast<float>(alpha) / 255.0f * command.color.a >= 0.9f;
+            return AlphaAt(*image, a.uv * wa + b.uv * wb + c.uv * wc) * command.color.a >= 0.9f;
         }
         return false; // the region's middle is not on the picture
     }
@@ -767,11 +762,17 @@ private:
         for (const engine::UIDrawVertex& v : command.vertices)
             uv = uv + v.uv;
         uv = uv * (1.0f / static_cast<float>(command.vertices.size()));
-        const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(image->width)), 0, image->width - 1);
-        const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(image->height)), 0, image->height - 1);
-        const uint8_t alpha = image->pixels[(static_cast<size_t>(y) * static_cast<size_t>(image->width) +
-                                             static_cast<size_t>(x)) * 4 + 3];
-        return static_cast<float>(alpha) / 255.0f * command.color.a >= 0.9f;
+        return AlphaAt(*image, uv) * command.color.a >= 0.9f;
+    }
+
+    // How opaque a picture is at a point of it (texture coordinates).
+    static float AlphaAt(const engine::Image& image, const engine::Vector2& uv)
+    {
+        const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(image.width)), 0, image.width - 1);
+        const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(image.height)), 0, image.height - 1);
+        const uint8_t alpha =
+            image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4 + 3];
+        return static_cast<float>(alpha) / 255.0f;
     }
 
     // A picture's pixels: a runtime texture's while it lives, a shipped one's decoded once for the
