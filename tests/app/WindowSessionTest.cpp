@@ -231,6 +231,8 @@ TEST(WindowSession, TheSplashMenuAndTheWorldMapAreDrawnWhereTheLayoutPutsThem)
     const std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("window run"), std::string::npos);
     EXPECT_NE(text.find("state GAME_STATE_MAP"), std::string::npos);
+    if (!HasFailure())
+        fs::remove_all(folder); // a failed run's pictures and output stay to be looked at
 }
 
 // A returning player's session in the window, the automatic player fighting: the picture of the
@@ -357,4 +359,6 @@ TEST(WindowSession, AReturningPlayersBattleShowsTheHudAndTheZombiesWhereTheCamer
             stray += !underUi(sx, sy) && !near(sx, sy, nullptr);
         }
     EXPECT_EQ(stray, 0);
+    if (!HasFailure())
+        fs::remove_all(folder);
 }
