@@ -32,7 +32,7 @@ constexpr const char* kInputHelp =
   1.0 key Escape         press a key (Escape is the phone's back key)
   2.0 tap-name BtnPlay   tap the object named BtnPlay
 Blank lines and text after '#' are ignored; times may not go backwards; taps lie on the
-1280x720 screen; a script holds at most 4 MiB.
+screen of --size (1280x720 by default); a script holds at most 4 MiB.
 Without --input the program plays a whole session unattended: it taps Play on the splash menu
 and accepts the data-policy notice, then the game's automatic player (both of its switches on)
 plays the tutorial and --battles N battles from the world map, through their results and back

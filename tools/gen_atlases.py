@@ -1313,9 +1313,10 @@ SPRITES["Boss_Challenge_Icon"] = S(64, 64, icon(sym_skull, rgb("6a8f3a")))
 SPRITES["npc_girl"] = S(110, 150, guide_portrait, BIG)
 # The mission panel's warning of what the battle holds: the zombies in armour (a hat, a shield),
 # the kinds that fight apart (the dog, the spitter, the spider...) and the bosses, by the names
-# the panel gives them.
+# the panel gives them. The panel draws a hat or a shield at 1.42 times its size, the size of the
+# others.
 SPRITES.update({
-    "Hat": S(100, 100, tile(sym_skull), ZOMBIE_INFO), "Shield": S(100, 100, tile(sym_shield), ZOMBIE_INFO),
+    "Hat": S(70, 70, tile(sym_skull), ZOMBIE_INFO), "Shield": S(70, 70, tile(sym_shield), ZOMBIE_INFO),
     "ROCKY": S(100, 100, tile(sym_skull, rgb("6d5a48")), ZOMBIE_INFO),
     "TROLL": S(100, 100, tile(sym_skull, rgb("3f6b3a")), ZOMBIE_INFO),
     "BUTCHER": S(100, 100, tile(sym_skull, rgb("7a2b2b")), ZOMBIE_INFO),

@@ -603,7 +603,8 @@ def start_battle_ui():
         ], position=[0, 10, 0]),
         obj("DailyBonus", children=[obj("LbBonus", [label("", 20, 160, 28)])], position=[200, 10, 0]),
         obj("Warning", children=[
-            obj("PicZB", [sprite("", 100, 100, 5)]), obj("PicZB2", [sprite("Hat", 100, 100, 6)]),
+            # A zombie with a hat and a shield: the hat at the shield's top right corner.
+            obj("PicZB", [sprite("", 100, 100, 5)]), obj("PicZB2", [sprite("Hat", 56, 56, 6)], position=[32, 32, 0]),
             obj("LbNameZB", [label("", 18, 160, 24)], position=[0, -60, 0])], position=[-300, -60, 0]),
         obj("Recommend", children=[
             obj("LbRecommend", [label("", 18, 160, 24)]),

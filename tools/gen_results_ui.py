@@ -286,22 +286,33 @@ def casino():
     f["curveDown"] = [[0, 1, 0, -1], [1, 0, -1, 0]]
     f["curveEnd"] = [[0, 1, 0, -3], [0.3, 0, -3, 0]]
 
+    # The game puts each milestone's number above the bar where its count of spins falls; each
+    # milestone's reward and claim button stand under that place (the milestones' table is read
+    # here for it).
+    with open(os.path.join(os.path.dirname(__file__), "..", "content", "Config", "TimingGift", "TimingGiftBonusRulev2.txt")) as rules:
+        spins = [int(line.split("\t")[0]) for line in rules.read().splitlines()[1:] if line.strip()]
     milestones = []
     for k in (1, 2, 3):
+        x = round(spins[k - 1] / max(spins) * 450 - 235)
         milestones += [
             node("labelMilestone0%d" % k, (0, 40, 0), [label(str(k * 10), 20, 80, 23)]),
-            node("iconRewardMilestone0%d" % k, (-200 + k * 150, -40, 0), [sprite("icon_cash", 48, 48, 23)]),
-            node("labelRewardMilestone0%d" % k, (-200 + k * 150, -80, 0), [label("0", 20, 100, 23)]),
-            node("btnClaim0%d" % k, (-200 + k * 150, -130, 0),
+            node("iconRewardMilestone0%d" % k, (x, -40, 0), [sprite("icon_cash", 48, 48, 23)]),
+            node("labelRewardMilestone0%d" % k, (x, -80, 0), [label("0", 20, 100, 23)]),
+            node("btnClaim0%d" % k, (x, -130, 0),
                  [sprite("btn_gray", 120, 44, 23)] + button("OnClaimMilestoneReward0%d" % k, 120, 44),
                  children=[node("labelClaim0%d" % k, (0, 0, 0), [label("", 18, 110, 24)])]),
         ]
-    popup = node("PopupProgressBonusSpin", (0, 0, -10), [sprite("popup_bg", 640, 420, 20)], active=False, children=[
+    # The milestones' popup is a panel of its own above the wheels' windows (their panel draws
+    # over the screen's), dimming the casino and keeping the taps off the spin buttons under it.
+    popup = node("PopupProgressBonusSpin", (0, 0, -10), [{"type": "UIPanel", "fields": {"depth": 160}},
+                                                         sprite("popup_bg", 640, 420, 20)], active=False, children=[
+        touch_blocker(dim=True),
         node("Title", (0, 170, 0), [label("SPIN REWARDS", 28, 500, 23)]),
         node("Caption", (0, 130, 0), [label("", 18, 560, 23)]),
         node("Progress", (0, 0, 0), [{"type": "UIProgressBar", "fields": {
             "foregroundWidget": "PopupProgressBonusSpin/Progress/Fore"}}],
-             children=[node("Fore", components=[sprite("casino_bar", 450, 16, 22)])]),
+             children=[node("Back", components=[sprite("level_bar_bg", 450, 16, 21)]),
+                       node("Fore", components=[sprite("casino_bar", 450, 16, 22)])]),
         node("BtnClose", (290, 190, 0), [sprite("btn_close", 50, 50, 23)] + button("OnHideSpinInfo", 50, 50) +
              [BACK_KEY]),
     ] + milestones)

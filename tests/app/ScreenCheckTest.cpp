@@ -28,6 +28,7 @@
 #include "game/offers/DialogPromoPack.h"
 #include "game/ui/GuiManager.h"
 #include "game/player/GunInfos.h"
+#include "game/results/ControlTimingGift.h"
 #include "game/profile/Currencies.h"
 #include "game/profile/Guns.h"
 #include "game/shop/ControlShop.h"
@@ -804,6 +805,29 @@ TEST_P(MapDialogScreenCheck, TheShopsSlotQuestionDimsTheShopUnderIt)
     Step(30);
     ASSERT_TRUE(shop->transform()->Find("DialogEquip")->gameObject()->activeInHierarchy());
     EXPECT_EQ(FaultsOn("0BigShop"), "");
+}
+
+// The casino's milestones popup, opened over the wheels on every shape: it stands over the
+// wheels' prize rows (their clipped windows drew over it) and a tap on a spin button under it
+// stays with the popup.
+TEST_P(MapDialogScreenCheck, TheCasinosMilestonesStandOverTheWheelsAndKeepTheirTaps)
+{
+    BootOnTheShape();
+    system->userData.totalSpinCount = 12;
+    gui->bigMap.Get()->TimingGift(0);
+    Step(30);
+    TimingGiftController* controller = gui->timingGiftController.Get();
+    ControlTimingGift* casino = controller ? controller->controlTimingGift.Get() : nullptr;
+    ASSERT_NE(casino, nullptr);
+    casino->OnShowSpinInfo();
+    Step(60);
+    engine::GameObject* popup = casino->popupProgressBonusSpin.Get();
+    ASSERT_TRUE(popup && popup->activeInHierarchy());
+    EXPECT_EQ(FaultsOn("TimingGift"), "");
+    engine::Transform* spin = casino->transform()->Find("PanelItems/Wheel1/btnFreeSpin1");
+    ASSERT_NE(spin, nullptr);
+    GameObject* hit = engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*spin->gameObject()));
+    EXPECT_TRUE(hit && hit->transform()->IsChildOf(popup->transform())) << (hit ? hit->name() : "nothing");
 }
 
 // The equip screen on every shape: the armour's column, the guns' and the start button stand apart

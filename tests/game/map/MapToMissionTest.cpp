@@ -217,6 +217,13 @@ TEST_F(MapToMissionTest, EveryCampaignBattlesZombieWarningShowsItsPicture)
             const engine::UISprite* picture = panel->picZB.Get();
             ASSERT_NE(picture, nullptr);
             EXPECT_TRUE(picture->isValid()) << "\"" << picture->spriteName() << "\" has no picture";
+            // The zombie's name reads under its picture (a shield, drawn larger, once covered it).
+            const engine::UILabel* name = panel->lbNameZB.Get();
+            ASSERT_NE(name, nullptr);
+            const engine::UICorners box = name->worldCorners();
+            const float nameTop =
+                (box[0].y + box[1].y) * 0.5f + name->printedSize().y * name->transform()->lossyScale().y * 0.5f;
+            EXPECT_GE(picture->worldCorners()[0].y, nameTop) << picture->spriteName() << " stands over its name";
             shown.insert(picture->spriteName());
         }
     }
