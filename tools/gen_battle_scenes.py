@@ -579,9 +579,9 @@ def battle_templates():
     # them, and the armour in its own column left of the first gun, so no row runs into another.
     cells_e = [{"name": f"E{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -165.0, 0.0]},
                 "components": [{"type": "EquippedBoostControl", "fields": {"battleEquip": ""}},
-                               {"type": "UIBoxCollider", "fields": {"size": [70, 70, 0]}},
-                               {"type": "UIButtonMessage", "fields": {"target": f"Boosts/E{i}",
-                                                                      "functionName": "OnClick"}}]}
+                               # The cell answers its own tap (a message passing the tap to the
+                               # cell again would pass it for ever).
+                               {"type": "UIBoxCollider", "fields": {"size": [70, 70, 0]}}]}
                for i in range(8)]
     cells_i = [{"name": f"I{i}", "layer": 5, "transform": {"position": [-280.0 + 80.0 * i, -250.0, 0.0]},
                 "components": [{"type": "InventoryBoostControl", "fields": {

@@ -1,7 +1,11 @@
 #include "engine/ui/UIButton.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
@@ -293,11 +297,22 @@ void UIButtonMessage::Send()
 {
     if (functionName.empty())
         return;
+    // The buttons whose message is on its way: one whose target passes the message back to it (its
+    // own object answering the same message) is not sent it again, which would never end. The
+    // handler may destroy this button, so nothing of it is read once the message is sent.
+    static std::vector<const UIButtonMessage*> sending;
+    if (std::find(sending.begin(), sending.end(), this) != sending.end()) {
+        Log::Error("ui: the message {} of the button {} came back to it: not sent again", functionName,
+                   gameObject()->name());
+        return;
+    }
+    sending.push_back(this);
     GameObject* to = target ? target.Get() : gameObject();
     if (includeChildren)
         to->BroadcastMessage(functionName, gameObject(), false);
     else
         to->SendMessage(functionName, gameObject(), false);
+    sending.erase(std::find(sending.begin(), sending.end(), this));
 }
 
 void UIButtonMessage::HandleClick(const MessageArg&)

@@ -112,6 +112,33 @@ TEST(UIButton, HandlersMayDestroyTheButtonTheyRunFor)
     EXPECT_FALSE(UICamera::lastHit);
 }
 
+// A message that reaches the button's own object again under the same name (its target is itself)
+// is passed on once, not round and round until the stack runs out; a button whose handler
+// destroys it while its message is on the way leaves nothing behind.
+TEST(UIButton, AMessageSentBackToItsOwnButtonIsNotPassedAgain)
+{
+    UIScene ui;
+    GameObject* cell = ui.Touchable("Cell", 0, 0, 100, 50, 1);
+    auto* receiver = cell->AddComponent<Receiver>(std::vector<std::string>{"OnClick"});
+    auto* message = cell->AddComponent<UIButtonMessage>();
+    message->target = cell;
+    message->functionName = "OnClick";
+    GameObject* close = ui.Touchable("Close", 300, 0, 100, 50, 1);
+    GameObject* screen = ui.Plain("Screen");
+    screen->AddComponent<Receiver>()->RegisterMessage("OnClose", [&](const MessageArg&) { ui.world.DestroyImmediate(close); });
+    auto* closing = close->AddComponent<UIButtonMessage>();
+    closing->target = screen;
+    closing->functionName = "OnClose";
+    ui.Step();
+    EXPECT_TRUE(UICamera::TapObject("Cell"));
+    // The tap itself, and the button's message once.
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"OnClick", "OnClick"}));
+    EXPECT_TRUE(UICamera::TapObject("Cell"));
+    EXPECT_EQ(receiver->got.size(), 4u);
+    EXPECT_TRUE(UICamera::TapObject("Close"));
+    EXPECT_EQ(ui.world.FindObject("Close"), nullptr);
+}
+
 TEST(UIButton, PressAndHoverLooksTintAndScaleTheTarget)
 {
     ScopedContentRoot content(SP_FIXTURES_DIR "/ui");

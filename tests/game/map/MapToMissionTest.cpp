@@ -6,7 +6,9 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
+#include "game/battle/BattleEquip.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
@@ -14,6 +16,7 @@
 #include "game/map/ControlMission.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/Missions.h"
+#include "game/profile/Boosts.h"
 
 namespace {
 
@@ -231,4 +234,38 @@ TEST_F(MapToMissionTest, EveryCampaignBattlesZombieWarningShowsItsPicture)
     // The campaign's bosses and its zombies in armour are among what it warns of.
     for (const char* expected : {"ROCKY", "Shield", "Hat"})
         EXPECT_TRUE(shown.count(expected)) << expected;
+}
+
+// The equip screen before a battle: a boost tapped in the inventory goes into the battle's row, and
+// a tap on it there gives it back to the inventory once (the row's cell passed its tap to itself
+// without end, which overflowed the stack).
+TEST_F(MapToMissionTest, ABoostTakenIntoTheBattleComesBackOnATapOfItsCell)
+{
+    BootToMap();
+    PutOffTheOffer();
+    const BoostItems boost = BoostItems::IncreaseDamage50;
+    AddBoostItems(*system, boost, 2, true);
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    map->Battle(system->userData.dicMission().begin()->first);
+    Step(30);
+    ControlMission* panel = map->controlMission();
+    ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
+    panel->OnStartClick();
+    Step(60);
+    BattleEquip* equip = BattleEquip::Find();
+    ASSERT_TRUE(equip && equip->gameObject()->activeInHierarchy());
+    engine::Transform* owned = equip->transform()->Find("Items/Inventory/I2");
+    engine::Transform* taken = equip->transform()->Find("Items/Boosts/E2"); // the row keeps each boost in its place
+    ASSERT_TRUE(owned && taken);
+    ASSERT_TRUE(engine::UICamera::Tap(owned->gameObject()));
+    Step(10);
+    const EquippedBoostControl* cell = taken->gameObject()->GetComponent<EquippedBoostControl>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->boostItem, boost);
+    EXPECT_EQ(GetRemainBoostItemValue(*system, boost), 1);
+    ASSERT_TRUE(engine::UICamera::Tap(taken->gameObject()));
+    Step(10);
+    EXPECT_EQ(cell->boostItem, BoostItems::None);
+    EXPECT_EQ(GetRemainBoostItemValue(*system, boost), 2);
 }

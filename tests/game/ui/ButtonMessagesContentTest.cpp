@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Binding
     std::string target; // the target's path from the template's root ("" the root)
     std::string method;
     bool children = false; // sent to the target's whole tree
+    std::optional<std::string> from = {}; // a UIButtonMessage's own path
 };
 
 std::vector<std::string> ComponentTypes(const nlohmann::json& node)
@@ -58,7 +60,7 @@ void Walk(const nlohmann::json& node, const std::string& path, const std::string
                 // buttons name their controller that way).
                 const std::string target = fields.value("target", std::string());
                 if (!method.empty())
-                    bindings.push_back({where, target, method, fields.value("includeChildren", false)});
+                    bindings.push_back({where, target, method, fields.value("includeChildren", false), path});
                 continue;
             }
             // Every list of bound handlers: a button's clicks, a toggle's or slider's changes, a
@@ -143,6 +145,21 @@ std::vector<std::string> Unanswered(const std::string& file, const nlohmann::jso
     return unanswered;
 }
 
+// The UIButtonMessage bindings of a template that send a tap back to the button's own object under
+// a message the button itself passes on: the button would pass it again, without end.
+std::vector<std::string> SentBackToItself(const std::string& file, const nlohmann::json& data)
+{
+    std::map<std::string, const nlohmann::json*> nodes;
+    std::vector<Binding> bindings;
+    Walk(data, "", file, nodes, bindings);
+    static const std::set<std::string> passedOn = {"OnClick", "OnDoubleClick", "OnHover", "OnPress"};
+    std::vector<std::string> found;
+    for (const Binding& b : bindings)
+        if (b.from && *b.from == b.target && passedOn.count(b.method))
+            found.push_back(b.where + ": " + b.method);
+    return found;
+}
+
 TEST(ButtonMessagesContent, TheScanFindsATapThatNothingAnswers)
 {
     // A boost cell answers its own click; a label answers nothing, and neither does the root, which
@@ -160,6 +177,29 @@ TEST(ButtonMessagesContent, TheScanFindsATapThatNothingAnswers)
     EXPECT_EQ(Unanswered("Dialog.json", dialog, answers, checked),
               (std::vector<std::string>{"Dialog.json:BtnOk: OnOk -> Caption", "Dialog.json:BtnLater: Later -> "}));
     EXPECT_EQ(checked, 4u);
+}
+
+TEST(ButtonMessagesContent, TheScanFindsAButtonThatSendsItsTapBackToItself)
+{
+    // The cell answers its click and passes it to itself again; the root's button names the root.
+    const nlohmann::json panel = nlohmann::json::parse(R"({"name": "Panel", "components": [
+        {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnPress"}}], "children": [
+        {"name": "Cell", "components": [{"type": "EquippedBoostControl"},
+            {"type": "UIButtonMessage", "fields": {"target": "Cell", "functionName": "OnClick"}}]},
+        {"name": "Other", "components": [
+            {"type": "UIButtonMessage", "fields": {"target": "Cell", "functionName": "OnClick"}}]},
+        {"name": "Named", "components": [
+            {"type": "UIButtonMessage", "fields": {"target": "Named", "functionName": "InventoryClick"}}]}]})");
+    EXPECT_EQ(SentBackToItself("Panel.json", panel),
+              (std::vector<std::string>{"Panel.json:Panel: OnPress", "Panel.json:Cell: OnClick"}));
+}
+
+TEST(ButtonMessagesContent, NoButtonSendsItsTapBackToItself)
+{
+    contenttest::ForEachTemplate([&](const std::string& file, const nlohmann::json& data) {
+        for (const std::string& binding : SentBackToItself(file, data))
+            ADD_FAILURE() << binding << ": the button passes its own tap back to itself";
+    });
 }
 
 TEST(ButtonMessagesContent, EveryTapOfEveryTemplateReachesAComponentThatAnswersIt)
