@@ -592,6 +592,10 @@ private:
                 ScreenOf(*over->transform()) != screen || over->GetComponent<engine::UIButton>() ||
                 over->GetComponent<engine::UIButtonMessage>())
                 continue;
+            // A line a third of the letters' height or thinner strikes them through (a former
+            // price) or underlines them: they are still read.
+            if (boxes_[k].height() <= ink.height() / 3.0f)
+                continue;
             const ScreenBox both = ink.Intersect(boxes_[k]);
             if (both.width() < 4.0f || both.height() < 4.0f ||
                 both.width() * both.height() < 0.2f * ink.width() * ink.height() || !SolidAt(c, both))

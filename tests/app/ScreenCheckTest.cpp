@@ -335,14 +335,17 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
 }
 
 // A count on a button's corner and a countdown under it stand past the button's face on purpose:
-// only a caption across the face is held to it.
-TEST(ScreenCheck, ABadgeOnAButtonsCornerAndATimeUnderItAreNoFault)
+// only a caption across the face is held to it. A thin line across a former price strikes it.
+TEST(ScreenCheck, ABadgeOnAButtonATimeUnderItAndAStruckPriceAreNoFault)
 {
     DialogScene scene;
     scene.dialog->SetActive(false);
     UISprite* pack = scene.Button(scene.map, "Pack", 400, 0, 100, 100, 1);
     scene.Label(pack->gameObject(), "Badge", "12", 50, 45, 40, 30, 2);
     scene.Label(pack->gameObject(), "Time", "23 : 59 : 58", 0, -70, 200, 30, 2);
+    // A former price struck through: the line across its letters leaves them to be read.
+    scene.Label(scene.map, "Former", "100", -300, 0, 60, 30, 2);
+    scene.Sprite(scene.map, "Strike", "00Splash", -300, 0, 60, 6, 3);
     const std::vector<app::ScreenFault> faults = scene.Check();
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
