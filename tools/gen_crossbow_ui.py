@@ -14,12 +14,12 @@ TILES = CONTENT + "/EventPanel/MiniGameGroup"
 
 
 def week_tile(i):
-    path = f"{CONTENT}/EventPanel/MiniGameGroup/Tile{i}"
     return node(f"Tile{i}", (-288 + 296 * i, 0, 0), [
         # Tall enough for the week's time, whose top stands 220 under the tile's middle.
         sprite("panel_minievent", 280, 500, 32),
         {"type": "UIBoxCollider", "fields": {"size": [280, 500, 0]}},
-        {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OnClick"}]}},
+        # The tile hears its own tap: a click handler handing it the tap again opened its week twice.
+        {"type": "UIButton"},
         {"type": "EventGunTrialMiniItem", "fields": {
             "eventIcon": "./Icon", "lbEventTitle": "./Title", "lbEventDes": "./Des",
             "lbRemainingTime": "./RemainingTime", "goHighlight": "./Highlight", "goClose": "./Close",

@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@ struct Binding
     std::string target; // the target's path from the template's root ("" the root)
     std::string method;
     bool children = false; // sent to the target's whole tree
-    std::optional<std::string> from = {}; // a UIButtonMessage's own path
+    std::string from;      // the path of the object the binding is on
 };
 
 std::vector<std::string> ComponentTypes(const nlohmann::json& node)
@@ -70,7 +69,8 @@ void Walk(const nlohmann::json& node, const std::string& path, const std::string
                     continue;
                 for (const nlohmann::json& h : handlers)
                     if (h.is_object() && !h.value("method", "").empty() && h.value("target", nlohmann::json()).is_string())
-                        bindings.push_back({where, h["target"].get<std::string>(), h["method"].get<std::string>()});
+                        bindings.push_back({where, h["target"].get<std::string>(), h["method"].get<std::string>(),
+                                            false, path});
             }
         }
     const auto children = node.find("children");
@@ -145,8 +145,9 @@ std::vector<std::string> Unanswered(const std::string& file, const nlohmann::jso
     return unanswered;
 }
 
-// The UIButtonMessage bindings of a template that send a tap back to the button's own object under
-// a message the button itself passes on: the button would pass it again, without end.
+// The bindings of a template that send a tap back to the button's own object under the tap's own
+// message: the tap reaches that object's components anyway, so they would hear it twice, and a
+// UIButtonMessage, which passes the message on, would pass it again without end.
 std::vector<std::string> SentBackToItself(const std::string& file, const nlohmann::json& data)
 {
     std::map<std::string, const nlohmann::json*> nodes;
@@ -155,7 +156,7 @@ std::vector<std::string> SentBackToItself(const std::string& file, const nlohman
     static const std::set<std::string> passedOn = {"OnClick", "OnDoubleClick", "OnHover", "OnPress"};
     std::vector<std::string> found;
     for (const Binding& b : bindings)
-        if (b.from && *b.from == b.target && passedOn.count(b.method))
+        if (b.from == b.target && passedOn.count(b.method))
             found.push_back(b.where + ": " + b.method);
     return found;
 }
@@ -181,7 +182,8 @@ TEST(ButtonMessagesContent, TheScanFindsATapThatNothingAnswers)
 
 TEST(ButtonMessagesContent, TheScanFindsAButtonThatSendsItsTapBackToItself)
 {
-    // The cell answers its click and passes it to itself again; the root's button names the root.
+    // The cell answers its click and passes it to itself again, the tile's button hands the tile
+    // the click it hears anyway; the root's button names the root.
     const nlohmann::json panel = nlohmann::json::parse(R"({"name": "Panel", "components": [
         {"type": "UIButtonMessage", "fields": {"target": "", "functionName": "OnPress"}}], "children": [
         {"name": "Cell", "components": [{"type": "EquippedBoostControl"},
@@ -189,9 +191,12 @@ TEST(ButtonMessagesContent, TheScanFindsAButtonThatSendsItsTapBackToItself)
         {"name": "Other", "components": [
             {"type": "UIButtonMessage", "fields": {"target": "Cell", "functionName": "OnClick"}}]},
         {"name": "Named", "components": [
-            {"type": "UIButtonMessage", "fields": {"target": "Named", "functionName": "InventoryClick"}}]}]})");
+            {"type": "UIButtonMessage", "fields": {"target": "Named", "functionName": "InventoryClick"}}]},
+        {"name": "Tile", "components": [{"type": "EventGunTrialMiniItem"},
+            {"type": "UIButton", "fields": {"onClick": [{"target": "Tile", "method": "OnClick"}]}}]}]})");
     EXPECT_EQ(SentBackToItself("Panel.json", panel),
-              (std::vector<std::string>{"Panel.json:Panel: OnPress", "Panel.json:Cell: OnClick"}));
+              (std::vector<std::string>{"Panel.json:Panel: OnPress", "Panel.json:Cell: OnClick",
+                                        "Panel.json:Tile: OnClick"}));
 }
 
 TEST(ButtonMessagesContent, NoButtonSendsItsTapBackToItself)

@@ -12,6 +12,8 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/analytics/AnalyticsLog.h"
+#include "game/analytics/FBEvent.h"
 #include "game/server/downloads/BundleUtil.h"
 #include "game/server/downloads/Downloads.h"
 #include "game/server/downloads/HalloweenEventButton.h"
@@ -228,7 +230,11 @@ protected:
         EXPECT_NE(tile, nullptr) << week;
         if (tile) {
             EXPECT_TRUE(tile->gameObject()->activeInHierarchy()) << week;
-            tile->OnClick();
+            // A tap on the tile opens its week once: one report of it (the tile's button passed
+            // the tap to the tile a second time).
+            const int reported = AnalyticsLog::Count(FBEvent::LAZY_EVENT_GOTO_MINIGAME);
+            EXPECT_TRUE(engine::UICamera::Tap(tile->gameObject())) << week;
+            EXPECT_EQ(AnalyticsLog::Count(FBEvent::LAZY_EVENT_GOTO_MINIGAME), reported + 1) << week;
         }
         EXPECT_EQ(EventGunTrial::curEventWeek, week);
         EXPECT_EQ(EventGunTrial::curStateEvent, EventGunTrial::stateEvent::EventInfo);
