@@ -858,13 +858,15 @@ def glove_detail():
 
 
 def hand_skin_info():
-    """The running event's glove dialog, kept under the screen manager's UI camera."""
-    return obj("GuiHandSkinInfo", [{"type": "UIPanel", "fields": {"depth": 66}},
+    """The running event's glove dialog, kept under the screen manager's UI camera. The boss
+    challenge's reward ladder opens it: it stands over that screen, dims it and keeps its taps."""
+    return obj("GuiHandSkinInfo", [{"type": "UIPanel", "fields": {"depth": 204}},
                                    {"type": "GuiHandSkinInfo", "fields": {
                                        "_BaseDialog": "Dialog", "txtBtnOK": "Dialog/BtnOK/Label",
                                        "txtTitle": "Dialog/Title", "txtDes1": "Dialog/Des1", "txtDes2": "Dialog/Des2",
                                        "txtGunInfo": "Dialog/GunInfo", "iconHand": "Dialog/Icon"}}], [
         obj("Dialog", [sprite("popup_bg", 640, 460, 60), collider(640, 460)], [
+            obj("Dim", [sprite("black_overlay", 4000, 4000, -1), collider(4000, 4000)]),
             obj("Title", [label("", 30, 560, 36, 62)], position=[0, 190, 0]),
             obj("Icon", [sprite("", 160, 160, 62)], position=[0, 80, 0]),
             obj("Des1", [label("", 20, 560, 26, 62)], position=[0, -20, 0]),

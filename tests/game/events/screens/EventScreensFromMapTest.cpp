@@ -385,6 +385,19 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     screen->cells[3]->ClaimReward();
     EXPECT_TRUE(IsOwnGlove(*system, EventStatics::eventGlove));
     EXPECT_EQ(system->userData.claimRewardFrankensteinEvent, (std::vector<int32_t>{1, 4}));
+    // The glove's info stands over the ladder (it once opened behind it, unseen, and came up over
+    // the next screen): a tap on the start button under it stays with the info, whose OK closes it.
+    engine::GameObject* gloveInfo = gui->guiHandSkinInfo.Get();
+    ASSERT_NE(gloveInfo, nullptr);
+    Step(12);
+    engine::GameObject* under = engine::UICamera::RaycastAll(
+        engine::UICamera::ScreenPointOf(*Child(screen, "Content/BtnStart")));
+    EXPECT_TRUE(under && under->transform()->IsChildOf(gloveInfo->transform()))
+        << (under ? under->name() : "nothing");
+    engine::Transform* ok = gloveInfo->transform()->Find("Dialog/BtnOK");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(ok->gameObject()));
+    EXPECT_FALSE(gloveInfo->transform()->Find("Dialog")->gameObject()->activeSelf());
 
     // The start button: the screen closes, the boss battle is the mission, the equip screen opens.
     ASSERT_TRUE(engine::UICamera::Tap(Child(screen, "Content/BtnStart")));
