@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -73,6 +74,8 @@ const char* KindName(ScreenFault::Kind kind)
         return "missing text";
     case ScreenFault::Kind::TapThrough:
         return "tap through a dialog";
+    case ScreenFault::Kind::OpenedBehind:
+        return "opened behind";
     }
     return "?";
 }
@@ -328,10 +331,26 @@ float ShownLetterSize(const engine::UILabel& label)
     return static_cast<float>(label.finalFontSize()) * std::abs(label.transform()->lossyScale().y) / rootScale;
 }
 
+// Whether a motion belongs to a screen that moves all the time it shows (the world map's, the
+// battle's), or to no screen (the effect pool's floating texts).
+// The screens that move all the time they show, and under which every other screen opens.
+constexpr std::array<std::string_view, 6> kAmbient = {"BigMap", "MainUI", "ShotPopup", "Combo", "PlayerBehit", "Rada"};
+
+bool AmbientMotion(const Transform& moving)
+{
+    const Transform* screen = &moving;
+    while (screen->parent() && !screen->parent()->gameObject()->GetComponent<engine::UICamera>())
+        screen = screen->parent();
+    if (!screen->parent())
+        return true;
+    return std::find(kAmbient.begin(), kAmbient.end(), screen->gameObject()->name()) != kAmbient.end();
+}
+
 class Checker
 {
 public:
-    explicit Checker(std::span<const ScreenAllowance> allowances) : allowances_(allowances)
+    Checker(std::span<const ScreenAllowance> allowances, const std::set<std::string>& cameUp)
+        : allowances_(allowances), cameUp_(cameUp)
     {
         const engine::Vector2 size = engine::UICamera::screenSize();
         screen_ = {0.0f, 0.0f, size.x, size.y};
@@ -665,7 +684,8 @@ private:
                 continue;
             }
             if (!shown && box && !box->Intersect(screen_).empty()) {
-                Hidden(*object, *box);
+                if (!OpenedBehind(*object, *box))
+                    Hidden(*object, *box);
                 continue;
             }
             if (!shown || !box || box->Intersect(screen_).empty())
@@ -685,6 +705,51 @@ private:
                 break;
             }
         }
+    }
+
+    // Whether something has come up since the last look with this object: it is, or lies under, one
+    // of the parts that came up.
+    bool CameUp(const Transform& t) const
+    {
+        const std::string path = PathOf(t);
+        return std::any_of(cameUp_.begin(), cameUp_.end(), [&](const std::string& part) {
+            return path == part || (path.size() > part.size() && path.compare(0, part.size(), part) == 0 &&
+                                    path[part.size()] == '/');
+        });
+    }
+
+    // A button come up since the last look, of a dialog or screen that stands wholly behind a
+    // screen that was there already (the screen's backdrop or its dimming layer over the whole
+    // screen drawn after all of the button): it was opened behind the screen the player sees, and
+    // comes up unasked once that one goes. The world map, the battle's HUD and the splash menu lie
+    // under every screen by design.
+    bool OpenedBehind(const GameObject& button, const ScreenBox& box)
+    {
+        const Transform* screen = ScreenOf(*button.transform());
+        const Transform* root = button.transform();
+        while (root->parent())
+            root = root->parent();
+        if (cameUp_.empty() || !CameUp(*button.transform()) || root->gameObject()->name() == "SuperMenu" ||
+            std::find(kAmbient.begin(), kAmbient.end(), screen->gameObject()->name()) != kAmbient.end())
+            return false;
+        std::optional<size_t> last;
+        for (size_t i = 0; i < list_.commands.size(); ++i)
+            if (const engine::UIWidget* widget = list_.commands[i].widget;
+                widget && !boxes_[i].empty() && IsUnder(widget->transform(), button.transform()))
+                last = i;
+        if (!last)
+            return false;
+        for (size_t k = *last + 1; k < list_.commands.size(); ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind != UIDrawCommand::Kind::Triangles || c.color.a < 0.35f || !c.widget ||
+                !CoversScreen(boxes_[k], screen_) || ScreenOf(*c.widget->transform()) == screen ||
+                CameUp(*c.widget->transform()))
+                continue;
+            Add(ScreenFault::Kind::OpenedBehind, *button.transform(), box,
+                fmt::format("behind {}, which was there first", PathOf(*c.widget->transform())));
+            return true;
+        }
+        return false;
     }
 
     // A button that draws something, none of it seen, whose middle still takes the taps: a
@@ -885,6 +950,7 @@ private:
     }
 
     std::span<const ScreenAllowance> allowances_;
+    const std::set<std::string>& cameUp_;
     std::unordered_map<const engine::UIWidget*, size_t> drawnAt_; // each widget's first drawing
     ScreenBox screen_;
     engine::UIDrawList list_;
@@ -896,26 +962,12 @@ private:
 
 } // namespace
 
-std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances)
+std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances, const std::set<std::string>& cameUp)
 {
-    return Checker(allowances).Run();
+    return Checker(allowances, cameUp).Run();
 }
 
-// Whether a motion belongs to a screen that moves all the time it shows (the world map's, the
-// battle's), or to no screen (the effect pool's floating texts).
-static bool AmbientMotion(const Transform& moving)
-{
-    static constexpr std::array<std::string_view, 6> kAmbient = {"BigMap", "MainUI", "ShotPopup",
-                                                                 "Combo",  "PlayerBehit", "Rada"};
-    const Transform* screen = &moving;
-    while (screen->parent() && !screen->parent()->gameObject()->GetComponent<engine::UICamera>())
-        screen = screen->parent();
-    if (!screen->parent())
-        return true;
-    return std::find(kAmbient.begin(), kAmbient.end(), screen->gameObject()->name()) != kAmbient.end();
-}
-
-std::string ShownScreens()
+std::set<std::string> ShownScreenParts()
 {
     std::set<std::string> shown;
     for (const engine::UIPanel* panel : engine::FindObjectsOfType<engine::UIPanel>())
@@ -932,6 +984,12 @@ std::string ShownScreens()
                 if (part->gameObject()->activeInHierarchy())
                     shown.insert(PathOf(*part));
         }
+    return shown;
+}
+
+std::string ShownScreens()
+{
+    const std::set<std::string> shown = ShownScreenParts();
     std::string text;
     for (const std::string& s : shown) {
         if (!text.empty())
@@ -980,7 +1038,13 @@ std::vector<std::string> ScreenWatch::Step(double time)
         return lines;
     done_.insert(shown_);
     ++checked_;
-    const std::vector<ScreenFault> faults = CheckScreen();
+    // What has come up since the last look (nothing counts so at the first).
+    std::set<std::string> parts = ShownScreenParts(), cameUp;
+    if (!lastChecked_.empty())
+        std::set_difference(parts.begin(), parts.end(), lastChecked_.begin(), lastChecked_.end(),
+                            std::inserter(cameUp, cameUp.end()));
+    lastChecked_ = std::move(parts);
+    const std::vector<ScreenFault> faults = CheckScreen(GameScreenAllowances(), cameUp);
     faults_ += static_cast<int>(faults.size());
     for (const ScreenFault& fault : faults)
         lines.push_back("screen check: " + fault.ToString());

@@ -42,6 +42,7 @@ struct ScreenFault
         TextUnderPicture, // a solid picture of the same screen drawn over a good part of a label's text
         MissingText,      // a label showing a text id the texts table lacks ("E:<id>")
         TapThrough,       // a tap on a dialog's backdrop goes through to a screen behind it
+        OpenedBehind,     // a screen come up since the last check stands wholly behind one that was there
     };
     Kind kind = Kind::MissingSprite;
     std::string screen; // the screen (or dialog) the widget belongs to
@@ -70,10 +71,16 @@ std::span<const ScreenAllowance> GameScreenAllowances();
 bool Allowed(const ScreenFault& fault, std::span<const ScreenAllowance> allowances);
 
 // Every fault of what the current world's UI shows now, those the allowances name left out.
-std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances = GameScreenAllowances());
+// `cameUp` names what has come up since the screens were last looked at (paths as
+// ShownScreenParts gives them): a screen among them that stands wholly behind one that was there
+// already was opened behind it.
+std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances = GameScreenAllowances(),
+                                     const std::set<std::string>& cameUp = {});
 
-// The screens showing now (the outermost panels' objects that are active), as one text: a new
-// text means something new is on the screen.
+// The screens showing now: the active panels' objects, the UI cameras' active children and
+// theirs, by path.
+std::set<std::string> ShownScreenParts();
+// The same as one text: a new text means something new is on the screen.
 std::string ShownScreens();
 
 // Runs the check on each set of screens once it has stood still for a while, each set once.
@@ -102,6 +109,7 @@ private:
     std::vector<std::string> Step(double time);
 
     std::string shown_;
+    std::set<std::string> lastChecked_; // the parts shown at the last check
     int64_t shownSet_ = 0;
     double since_ = 0.0;
     std::set<std::string> done_;

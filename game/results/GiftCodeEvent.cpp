@@ -74,12 +74,21 @@ std::string GiftCodeEvent::NormaliseCode(std::string_view typed)
 
 void GiftCodeEvent::ShowMe()
 {
+    // The map's sub-screen while the dialog is open: the map's popups wait for it to close.
+    if (KSystem* system = KSystem::instance(); system && system->subMapState() == SubMapState::MAP_STATE_NONE) {
+        system->subMapState(SubMapState::MAP_STATE_GIFTCODE);
+        system->CheckForHidingAd();
+    }
     gameObject()->SetActiveRecursively(true);
     InputTextChange();
 }
 
 void GiftCodeEvent::HideMe()
 {
+    if (KSystem* system = KSystem::instance(); system && system->subMapState() == SubMapState::MAP_STATE_GIFTCODE) {
+        system->subMapState(SubMapState::MAP_STATE_NONE);
+        system->CheckForShowingAd();
+    }
     gameObject()->SetActiveRecursively(false);
 }
 

@@ -524,6 +524,36 @@ TEST(ScreenCheck, TheWatchChecksEachSettledSetOfScreensOnce)
     EXPECT_NE(watched.lines[0].find("missing picture UI Root/Notice/OK"), std::string::npos) << watched.lines[0];
 }
 
+// A dialog that comes up under the notice already showing (its panel drawn first) is opened behind
+// it: the player sees nothing of it until the notice goes. One that comes up in front is no fault,
+// nor is the notice's own part coming up again.
+TEST(ScreenCheck, TheWatchFindsADialogOpenedBehindTheScreenAlreadyShowing)
+{
+    for (const int depth : {5, 20}) {
+        SCOPED_TRACE(depth);
+        DialogScene scene;
+        Watched watched(scene);
+        watched.Run(2.0);
+        ASSERT_EQ(watched.watch.screensChecked(), 1);
+        EXPECT_EQ(watched.watch.faultsFound(), 0);
+        GameObject* info = scene.Panel("Info", depth);
+        scene.Sprite(info, "Box", "00Splash", 0, 0, 400, 300, 1);
+        scene.Button(info, "Close", 0, -100, 160, 50, 2);
+        watched.Run(2.0);
+        ASSERT_EQ(watched.watch.screensChecked(), 2);
+        if (depth < 10) {
+            EXPECT_EQ(watched.watch.faultsFound(), 1);
+            const bool found = std::any_of(watched.lines.begin(), watched.lines.end(), [](const std::string& line) {
+                return line.find("opened behind UI Root/Info/Close") != std::string::npos &&
+                       line.find("behind UI Root/Notice/Dim") != std::string::npos;
+            });
+            EXPECT_TRUE(found) << ::testing::PrintToString(watched.lines);
+        } else {
+            EXPECT_EQ(watched.watch.faultsFound(), 0) << ::testing::PrintToString(watched.lines);
+        }
+    }
+}
+
 // The quest screen of the real map on each of its tabs with full task lists (done tasks and
 // tasks under way, eight of each kind) and the developer's buttons showing: it passes the check,
 // with its lists at the top and scrolled to their last rows.

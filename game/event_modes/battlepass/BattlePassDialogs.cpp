@@ -422,12 +422,19 @@ BattlePassPopupSuccess* BattlePassPopupSuccess::Instance()
 
 void BattlePassPopupSuccess::Show()
 {
+    // The pass's sub-screen while the popup stands on the bare map: the map's popups (a pack, the
+    // server's picture) wait for it instead of opening behind it.
+    if (KSystem* system = KSystem::instance(); system && system->subMapState() == SubMapState::MAP_STATE_NONE)
+        system->subMapState(SubMapState::MAP_STATE_BUY_BATTLE_PASS);
     gameObject()->SetActive(true);
     GuiManager::ReportLine("screen opened: PopupPurchaseBattlePassSuccess");
 }
 
 void BattlePassPopupSuccess::Hide()
 {
+    if (KSystem* system = KSystem::instance();
+        system && gameObject()->activeSelf() && system->subMapState() == SubMapState::MAP_STATE_BUY_BATTLE_PASS)
+        system->subMapState(SubMapState::MAP_STATE_NONE);
     gameObject()->SetActive(false);
 }
 

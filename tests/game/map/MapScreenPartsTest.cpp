@@ -7,7 +7,10 @@
 #include "engine/ui/UIButton.h"
 #include "game/core/GlobalData.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/DialogPromoPack.h"
+#include "game/results/GiftCodeEvent.h"
 #include "game/results/LootBoxManager.h"
+#include "game/ui/PopupController.h"
 
 #include <algorithm>
 #include <optional>
@@ -116,4 +119,41 @@ TEST_F(MapScreenPartsTest, TheFreeCashWheelShowsOnlyWhileAnOfferWallLoads)
     EXPECT_TRUE(shown());
     map->FreeCashOpenLoading(false);
     EXPECT_FALSE(shown());
+}
+
+// The gift-code dialog is a sub-screen of the map: a popup the map queues meanwhile (the server's
+// picture popup, a sale) waits until the dialog is closed instead of opening behind it.
+TEST_F(MapScreenPartsTest, AQueuedPopupWaitsWhileTheGiftCodeDialogIsOpen)
+{
+    BootToMap();
+    // The map's first offer, come and put off.
+    StepUntil([this] {
+        DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
+        DialogPromoPack* offer = controller ? controller->dialog.Get() : nullptr;
+        return offer && offer->gameObject()->activeInHierarchy();
+    }, 150);
+    PutOffTheOffer();
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    PopupController* popups = PopupController::Instance();
+    ASSERT_NE(popups, nullptr);
+    // The first offer put off gives the queue back half a second later; what the map queued after
+    // it is not this test's.
+    ASSERT_TRUE(StepUntil([popups] { return !popups->CurPopup; }, 120));
+    popups->PopupList.clear();
+    map->GiftCode();
+    Step(5);
+    GiftCodeEvent* dialog = engine::FindObjectOfType<GiftCodeEvent>();
+    ASSERT_TRUE(dialog && dialog->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_GIFTCODE);
+    int opened = 0;
+    popups->Push([&opened](const PopupController::Parameters&) { ++opened; },
+                 PopupController::POPUP_NAME::SALEOFFBOOST, PopupController::POPUP_TYPE::CONTROLLER,
+                 PopupController::DISPLAY_TYPE::WORLDMAP);
+    Step(30);
+    EXPECT_EQ(opened, 0);
+    dialog->BtnCancelClick();
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+    Step(5);
+    EXPECT_EQ(opened, 1);
 }

@@ -10,6 +10,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
 #include "game/event_modes/battlepass/BattlePassDialogs.h"
+#include "game/ui/PopupController.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/server/KXCmd.h"
 #include "game/store/PaymentController.h"
@@ -120,15 +121,24 @@ TEST_F(BattlePassUpgradeTest, ThePassBoughtThroughTheStoreAndTheServerUnlocksThe
 
     // The upgrade screen closed, the screen lost its upgrade button and the popup says so.
     EXPECT_FALSE(upgrade->gameObject()->activeInHierarchy());
-    EXPECT_NE(system->subMapState(), SubMapState::MAP_STATE_BUY_BATTLE_PASS);
     EXPECT_FALSE(screen->btnUpgradeBattlePass->activeSelf());
     EXPECT_EQ(screen->lbTier->text(), "TIER 5");
     BattlePassPopupSuccess* popup = BattlePassPopupSuccess::Instance();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BUY_BATTLE_PASS) << "the popup's now";
+    // While it stands, a popup the map queues (a pack, the server's picture) waits for it instead
+    // of opening behind it.
+    int queued = 0;
+    PopupController::Instance()->Push([&queued](const PopupController::Parameters&) { ++queued; },
+                                      PopupController::POPUP_NAME::SALEOFFBOOST, PopupController::POPUP_TYPE::CONTROLLER,
+                                      PopupController::DISPLAY_TYPE::WORLDMAP);
+    Step(20);
+    EXPECT_EQ(queued, 0);
     popup->ReceiveRewards();
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     EXPECT_TRUE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BATTLE_PASS);
 
     // The pass claims now pay: tier 1's second and third rewards, 5 gold and a normal box.
     BattlePassEventItem* first = nullptr;
