@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -349,8 +348,8 @@ bool AmbientMotion(const Transform& moving)
 class Checker
 {
 public:
-    Checker(std::span<const ScreenAllowance> allowances, const std::set<std::string>& cameUp)
-        : allowances_(allowances), cameUp_(cameUp)
+    Checker(std::span<const ScreenAllowance> allowances, const std::map<std::string, int64_t>& shownSince)
+        : allowances_(allowances), shownSince_(shownSince)
     {
         const engine::Vector2 size = engine::UICamera::screenSize();
         screen_ = {0.0f, 0.0f, size.x, size.y};
@@ -707,31 +706,35 @@ private:
         }
     }
 
-    // Whether something has come up since the last look with this object: it is, or lies under, one
-    // of the parts that came up.
-    bool CameUp(const Transform& t) const
+    // When what an object belongs to came up: the latest of the parts showing that hold it (-1
+    // when none does).
+    int64_t CameUpAt(const Transform& t) const
     {
-        const std::string path = PathOf(t);
-        return std::any_of(cameUp_.begin(), cameUp_.end(), [&](const std::string& part) {
-            return path == part || (path.size() > part.size() && path.compare(0, part.size(), part) == 0 &&
-                                    path[part.size()] == '/');
-        });
+        int64_t at = -1;
+        std::string path = PathOf(t);
+        while (!path.empty()) {
+            if (const auto found = shownSince_.find(path); found != shownSince_.end())
+                at = std::max(at, found->second);
+            const size_t slash = path.rfind('/');
+            path.resize(slash == std::string::npos ? 0 : slash);
+        }
+        return at;
     }
 
-    // A button come up since the last look, of a dialog or screen that stands wholly behind a
-    // screen that was there already (the screen's backdrop or its dimming layer over the whole
-    // screen drawn after all of the button): it was opened behind the screen the player sees, and
-    // comes up unasked once that one goes. The world map, the battle's HUD and the splash menu lie
-    // under every screen by design.
+    // A button of a screen come up after another that stands wholly in front of it (that screen's
+    // backdrop or dimming layer over the whole screen drawn after all of the button): it was
+    // opened behind the screen the player sees, and comes up unasked once that one goes. The world
+    // map, the battle's HUD and the splash menu lie under every screen by design.
     bool OpenedBehind(const GameObject& button, const ScreenBox& box)
     {
         const Transform* screen = ScreenOf(*button.transform());
         const Transform* root = button.transform();
         while (root->parent())
             root = root->parent();
-        if (cameUp_.empty() || !CameUp(*button.transform()) || root->gameObject()->name() == "SuperMenu" ||
+        if (shownSince_.empty() || root->gameObject()->name() == "SuperMenu" ||
             std::find(kAmbient.begin(), kAmbient.end(), screen->gameObject()->name()) != kAmbient.end())
             return false;
+        const int64_t came = CameUpAt(*button.transform());
         std::optional<size_t> last;
         for (size_t i = 0; i < list_.commands.size(); ++i)
             if (const engine::UIWidget* widget = list_.commands[i].widget;
@@ -742,8 +745,10 @@ private:
         for (size_t k = *last + 1; k < list_.commands.size(); ++k) {
             const UIDrawCommand& c = list_.commands[k];
             if (c.kind != UIDrawCommand::Kind::Triangles || c.color.a < 0.35f || !c.widget ||
-                !CoversScreen(boxes_[k], screen_) || ScreenOf(*c.widget->transform()) == screen ||
-                CameUp(*c.widget->transform()))
+                !CoversScreen(boxes_[k], screen_) || ScreenOf(*c.widget->transform()) == screen)
+                continue;
+            const int64_t cover = CameUpAt(*c.widget->transform());
+            if (cover < 0 || came <= cover)
                 continue;
             Add(ScreenFault::Kind::OpenedBehind, *button.transform(), box,
                 fmt::format("behind {}, which was there first", PathOf(*c.widget->transform())));
@@ -950,7 +955,7 @@ private:
     }
 
     std::span<const ScreenAllowance> allowances_;
-    const std::set<std::string>& cameUp_;
+    const std::map<std::string, int64_t>& shownSince_;
     std::unordered_map<const engine::UIWidget*, size_t> drawnAt_; // each widget's first drawing
     ScreenBox screen_;
     engine::UIDrawList list_;
@@ -962,9 +967,10 @@ private:
 
 } // namespace
 
-std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances, const std::set<std::string>& cameUp)
+std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances,
+                                     const std::map<std::string, int64_t>& shownSince)
 {
-    return Checker(allowances, cameUp).Run();
+    return Checker(allowances, shownSince).Run();
 }
 
 std::set<std::string> ShownScreenParts()
@@ -987,11 +993,10 @@ std::set<std::string> ShownScreenParts()
     return shown;
 }
 
-std::string ShownScreens()
+static std::string Joined(const std::set<std::string>& parts)
 {
-    const std::set<std::string> shown = ShownScreenParts();
     std::string text;
-    for (const std::string& s : shown) {
+    for (const std::string& s : parts) {
         if (!text.empty())
             text += " + ";
         text += s;
@@ -999,15 +1004,27 @@ std::string ShownScreens()
     return text;
 }
 
+std::string ShownScreens()
+{
+    return Joined(ShownScreenParts());
+}
+
 std::vector<std::string> ScreenWatch::Step(double time)
 {
     std::vector<std::string> lines;
+    // When each part of a screen came up, frame by frame: a part that goes and comes again came up
+    // anew.
+    ++frames_;
+    const std::set<std::string> parts = ShownScreenParts();
+    std::erase_if(shownSince_, [&parts](const auto& entry) { return !parts.contains(entry.first); });
+    for (const std::string& part : parts)
+        shownSince_.try_emplace(part, frames_);
     // Scene loads hold every touch: nothing settled is showing.
     if (!engine::UIBlocker::Enabled().empty() || engine::UICamera::All().empty()) {
         shown_.clear();
         return lines;
     }
-    std::string shown = ShownScreens();
+    std::string shown = Joined(parts);
     if (shown != shown_) {
         shown_ = std::move(shown);
         ++shownSet_;
@@ -1038,13 +1055,7 @@ std::vector<std::string> ScreenWatch::Step(double time)
         return lines;
     done_.insert(shown_);
     ++checked_;
-    // What has come up since the last look (nothing counts so at the first).
-    std::set<std::string> parts = ShownScreenParts(), cameUp;
-    if (!lastChecked_.empty())
-        std::set_difference(parts.begin(), parts.end(), lastChecked_.begin(), lastChecked_.end(),
-                            std::inserter(cameUp, cameUp.end()));
-    lastChecked_ = std::move(parts);
-    const std::vector<ScreenFault> faults = CheckScreen(GameScreenAllowances(), cameUp);
+    const std::vector<ScreenFault> faults = CheckScreen(GameScreenAllowances(), shownSince_);
     faults_ += static_cast<int>(faults.size());
     for (const ScreenFault& fault : faults)
         lines.push_back("screen check: " + fault.ToString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -71,16 +73,18 @@ std::span<const ScreenAllowance> GameScreenAllowances();
 bool Allowed(const ScreenFault& fault, std::span<const ScreenAllowance> allowances);
 
 // Every fault of what the current world's UI shows now, those the allowances name left out.
-// `cameUp` names what has come up since the screens were last looked at (paths as
-// ShownScreenParts gives them): a screen among them that stands wholly behind one that was there
-// already was opened behind it.
+// `shownSince` tells, for each part of a screen showing (by path, as ShownScreenParts gives them),
+// when it came up, in any increasing count: a screen that came up after another and stands wholly
+// behind it was opened behind it (nothing is found so when it is empty).
 std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances = GameScreenAllowances(),
-                                     const std::set<std::string>& cameUp = {});
+                                     const std::map<std::string, int64_t>& shownSince = {});
 
-// The screens showing now: the active panels' objects, the UI cameras' active children and
-// theirs, by path.
+// The parts of the screens showing now: the active panels' objects, the UI cameras' active
+// children and theirs, by path.
 std::set<std::string> ShownScreenParts();
-// The same as one text: a new text means something new is on the screen.
+
+// The screens showing now (the outermost panels' objects that are active), as one text: a new
+// text means something new is on the screen.
 std::string ShownScreens();
 
 // Runs the check on each set of screens once it has stood still for a while, each set once.
@@ -109,7 +113,8 @@ private:
     std::vector<std::string> Step(double time);
 
     std::string shown_;
-    std::set<std::string> lastChecked_; // the parts shown at the last check
+    std::map<std::string, int64_t> shownSince_; // each part showing, and the frame it came up in
+    int64_t frames_ = 0;
     int64_t shownSet_ = 0;
     double since_ = 0.0;
     std::set<std::string> done_;

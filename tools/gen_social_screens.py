@@ -143,9 +143,11 @@ def friend_list():
                  [node("Amount", (50, 0, 0), [label("0", 24, 100)])]),
             button("BtnClaim", (0, -190, 0), "OnBtnClaimClick", "CLAIM", 160, 56, sprite_name="btn_green"),
         ]),
-        board("MyFriends", (120, 0, 0), my_button, "MyFriends"),
-        board("InvitableFriends", (120, 0, 0), invite_button, "InvitableFriends"),
-        node("Loading", (120, 0, 0), [label("Loading...", 26, 300, 40)], active=False),
+        # The boards stand in the middle: the screen shrinks the reward panel on its left away as it
+        # opens.
+        board("MyFriends", (0, 0, 0), my_button, "MyFriends"),
+        board("InvitableFriends", (0, 0, 0), invite_button, "InvitableFriends"),
+        node("Loading", (0, 0, 0), [label("Loading...", 26, 300, 40)], active=False),
         # The 4:3 layout puts the close button at (29, 281) in its holder, shrunk: the holder keeps
         # it at the panel's top right corner inside a tablet's screen (x 420), clear of the title, as
         # a 16:9 screen has it at x 460.

@@ -1,6 +1,9 @@
 #include "platform/social/SocialClient.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -17,6 +20,31 @@ namespace {
 bool OneOf(const std::string& value, std::initializer_list<const char*> allowed)
 {
     return std::any_of(allowed.begin(), allowed.end(), [&value](const char* a) { return value == a; });
+}
+
+// A profile picture as the network serves one: a person's head and shoulders in a light tone on a
+// backdrop whose colour the picture's address picks, so that each friend has a picture of their own.
+SocialPicture Portrait(const std::string& url)
+{
+    static constexpr uint8_t kBackdrops[][3] = {{0x3b, 0x6e, 0xa8}, {0x8a, 0x4b, 0x9c}, {0x2e, 0x8b, 0x6a},
+                                                {0xb0, 0x5a, 0x3c}, {0x4a, 0x5a, 0x6e}, {0xa8, 0x8a, 0x2e}};
+    const size_t pick = std::hash<std::string>{}(url) % std::size(kBackdrops);
+    constexpr int kSide = 64;
+    SocialPicture picture{kSide, kSide, std::string(static_cast<size_t>(kSide * kSide * 4), '\0')};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            // Rows from the top: the head's circle, then the shoulders' half disc at the bottom.
+            const float dx = static_cast<float>(x) + 0.5f - kSide * 0.5f;
+            const float head = std::hypot(dx, static_cast<float>(y) + 0.5f - kSide * 0.38f);
+            const float body = std::hypot(dx * 0.8f, static_cast<float>(y) + 0.5f - kSide * 1.05f);
+            const bool person = head < kSide * 0.19f || body < kSide * 0.42f;
+            const size_t at = static_cast<size_t>((y * kSide + x) * 4);
+            for (int c = 0; c < 3; ++c)
+                picture.bytes[at + static_cast<size_t>(c)] =
+                    static_cast<char>(person ? 0xee - c * 0x08 : kBackdrops[pick][c]);
+            picture.bytes[at + 3] = static_cast<char>(0xff);
+        }
+    return picture;
 }
 
 } // namespace
@@ -300,13 +328,13 @@ void HeadlessSocialClient::DownloadPicture(
 {
     downloads.push_back(url);
     const bool fails = url.empty() || failingPictures.count(url) != 0;
-    answers_.Post([done = std::move(done), fails] {
+    answers_.Post([done = std::move(done), fails, url] {
         if (!done)
             return;
         if (fails)
             done(std::nullopt, "404 Not Found");
         else
-            done(SocialPicture{1, 1, std::string("\xff\xff\xff\xff", 4)}, {});
+            done(Portrait(url), {});
     });
 }
 

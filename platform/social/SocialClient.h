@@ -107,7 +107,7 @@ public:
 //    "graph": {"/me/friends?...": {"reply": {...}} | {"error": "text"}},
 //    "appRequest": "send" | "cancel" | "error" | "none",
 //    "share": "post" | "cancel" | "error",
-//    "pictures": {"https://...": "fail"},          // others download as a 1x1 picture
+//    "pictures": {"https://...": "fail"},          // others download as a 64x64 portrait
 //    "installedApps": ["com.example"]}
 //
 // Each of "login", "publish", "appRequest" and "share" may also be a list of those answers, given

@@ -259,6 +259,12 @@ void FrankensteinEvent::ShowEvent()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
+    // The event's sub-screen, as the timed event's screens hold it: the map's popups wait for the
+    // challenge to close instead of opening behind it.
+    if (system->subMapState() == SubMapState::MAP_STATE_NONE) {
+        system->subMapState(SubMapState::MAP_STATE_EVENT);
+        holdsSubScreen_ = true;
+    }
     if (GuiManager* gui = GuiManager::Existing())
         gui->ShowShow(goContent.Get());
     if (system->userData.frankensteinBattelId == 0)
@@ -431,8 +437,12 @@ void FrankensteinEvent::OnStartClick()
 void FrankensteinEvent::Hide()
 {
     KSystem* system = KSystem::instance();
-    if (system)
+    if (system) {
+        if (holdsSubScreen_ && system->subMapState() == SubMapState::MAP_STATE_EVENT)
+            system->subMapState(SubMapState::MAP_STATE_NONE);
+        holdsSubScreen_ = false;
         SaveGame(*system);
+    }
     event_screens::CloseDialog(goContent.Get());
 }
 

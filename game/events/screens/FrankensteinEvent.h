@@ -91,4 +91,9 @@ public:
     bool isSetupCompleted = false;
 
     std::vector<engine::Ref<FrankensteinRewardItem>> cells;
+
+private:
+    // The screen set the map's sub-screen as it opened (from the bare map) and puts it back as it
+    // closes.
+    bool holdsSubScreen_ = false;
 };

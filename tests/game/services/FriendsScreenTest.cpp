@@ -107,7 +107,7 @@ TEST_F(FriendsScreenTest, TheRowsShowTheirFriendsPicturesAndTheTemplatesStayHidd
     for (const engine::Ref<FriendItem>& row : mine.listFriendItem) {
         const engine::UISprite& avatar = *row->friendAvatar;
         ASSERT_NE(avatar.picture(), nullptr) << row->friendName->text();
-        EXPECT_EQ(avatar.picture()->width, 1) << "the headless network's 1 x 1 picture";
+        EXPECT_EQ(avatar.picture()->width, 64) << "the headless network's portrait";
         EXPECT_TRUE(engine::Texture2D::Find(avatar.picture()->texture)) << row->friendName->text();
     }
 }

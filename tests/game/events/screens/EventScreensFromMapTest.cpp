@@ -326,6 +326,8 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     ASSERT_TRUE(screen->goContent->activeInHierarchy());
     EXPECT_NE(system->userData.frankensteinBattelId, 0);
     EXPECT_EQ(TapsPast(*screen->gameObject()), std::vector<std::string>{}) << "the map under it takes none";
+    // The map's popups wait while it is open (a comeback reward's box once opened behind it).
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_EVENT);
     // No developer widgets without the developer flag.
     EXPECT_FALSE(screen->btnCheat->activeSelf());
     EXPECT_FALSE(screen->btnCheatNextBattle->activeSelf());
@@ -402,6 +404,7 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
     // The start button: the screen closes, the boss battle is the mission, the equip screen opens.
     ASSERT_TRUE(engine::UICamera::Tap(Child(screen, "Content/BtnStart")));
     EXPECT_FALSE(screen->goContent->activeInHierarchy());
+    EXPECT_NE(system->subMapState(), SubMapState::MAP_STATE_EVENT) << "the challenge gave its sub-screen back";
     EXPECT_EQ(system->missiontype, MissionType::Frankenstein);
     ASSERT_NE(GetConfigByID(*system, 0, MissionType::None), nullptr);
 }
