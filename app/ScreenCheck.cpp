@@ -332,6 +332,9 @@ float ShownLetterSize(const engine::UILabel& label)
 
 // Whether a motion belongs to a screen that moves all the time it shows (the world map's, the
 // battle's), or to no screen (the effect pool's floating texts).
+// The message box's screen.
+constexpr std::string_view kMessageBox = "220KMessageBox";
+
 // The screens that move all the time they show, and under which every other screen opens.
 constexpr std::array<std::string_view, 6> kAmbient = {"BigMap", "MainUI", "ShotPopup", "Combo", "PlayerBehit", "Rada"};
 
@@ -724,7 +727,9 @@ private:
     // A button of a screen come up after another that stands wholly in front of it (that screen's
     // backdrop or dimming layer over the whole screen drawn after all of the button): it was
     // opened behind the screen the player sees, and comes up unasked once that one goes. The world
-    // map, the battle's HUD and the splash menu lie under every screen by design.
+    // map, the battle's HUD and the splash menu lie under every screen by design, and the message
+    // box stands over everything: what comes up under it (a reward's unlock, a tab's rows) shows
+    // once the box is answered.
     bool OpenedBehind(const GameObject& button, const ScreenBox& box)
     {
         const Transform* screen = ScreenOf(*button.transform());
@@ -745,7 +750,8 @@ private:
         for (size_t k = *last + 1; k < list_.commands.size(); ++k) {
             const UIDrawCommand& c = list_.commands[k];
             if (c.kind != UIDrawCommand::Kind::Triangles || c.color.a < 0.35f || !c.widget ||
-                !CoversScreen(boxes_[k], screen_) || ScreenOf(*c.widget->transform()) == screen)
+                !CoversScreen(boxes_[k], screen_) || ScreenOf(*c.widget->transform()) == screen ||
+                ScreenName(*c.widget->transform()) == kMessageBox)
                 continue;
             const int64_t cover = CameUpAt(*c.widget->transform());
             if (cover < 0 || came <= cover)

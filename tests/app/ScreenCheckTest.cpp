@@ -526,22 +526,29 @@ TEST(ScreenCheck, TheWatchChecksEachSettledSetOfScreensOnce)
 
 // A dialog that comes up under the notice already showing (its panel drawn first) is opened behind
 // it: the player sees nothing of it until the notice goes. One that comes up in front is no fault,
-// nor is the notice's own part coming up again.
+// nor is one under the message box, which is answered first.
 TEST(ScreenCheck, TheWatchFindsADialogOpenedBehindTheScreenAlreadyShowing)
 {
-    for (const int depth : {5, 20}) {
-        SCOPED_TRACE(depth);
+    struct Case
+    {
+        int depth;
+        const char* cover;
+        bool fault;
+    };
+    for (const Case& c : {Case{5, "Notice", true}, Case{20, "Notice", false}, Case{5, "220KMessageBox", false}}) {
+        SCOPED_TRACE(std::to_string(c.depth) + " under " + c.cover);
         DialogScene scene;
+        scene.dialog->name(c.cover);
         Watched watched(scene);
         watched.Run(2.0);
         ASSERT_EQ(watched.watch.screensChecked(), 1);
         EXPECT_EQ(watched.watch.faultsFound(), 0);
-        GameObject* info = scene.Panel("Info", depth);
+        GameObject* info = scene.Panel("Info", c.depth);
         scene.Sprite(info, "Box", "00Splash", 0, 0, 400, 300, 1);
         scene.Button(info, "Close", 0, -100, 160, 50, 2);
         watched.Run(2.0);
         ASSERT_EQ(watched.watch.screensChecked(), 2);
-        if (depth < 10) {
+        if (c.fault) {
             EXPECT_EQ(watched.watch.faultsFound(), 1);
             const bool found = std::any_of(watched.lines.begin(), watched.lines.end(), [](const std::string& line) {
                 return line.find("opened behind UI Root/Info/Close") != std::string::npos &&
