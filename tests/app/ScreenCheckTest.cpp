@@ -765,13 +765,8 @@ TEST_P(MapDialogScreenCheck, TheNotEnoughTitleStandsAboveItsCard)
 TEST_P(MapDialogScreenCheck, TheSocialDialogsKeepTheTapsOffTheMapUnderThem)
 {
     BootOnTheShape();
-    // The map's first offer, come and put off: the map alone is under the dialogs.
-    StepUntil([] {
-        DialogPromoPackController* controller = DialogPromoPackController::Get();
-        DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
-        return dialog && dialog->gameObject()->activeInHierarchy();
-    }, 150);
-    PutOffTheOffer();
+    // The map alone is under the dialogs.
+    PutOffTheFirstOfferOnceItComes();
     Step(30);
     GuiFreeGoldFB* gold = GuiFreeGoldFB::Existing();
     ASSERT_NE(gold, nullptr);
@@ -876,16 +871,8 @@ TEST_P(MapDialogScreenCheck, TheCasinosMilestonesStandOverTheWheelsAndKeepTheirT
 TEST_P(MapDialogScreenCheck, TheEquipScreensColumnsStandApartInsideItsPanel)
 {
     BootOnTheShape();
-    ControlMap2D* map = GuiManager::Existing()->bigMap.Get();
-    ASSERT_NE(map, nullptr);
-    map->Battle(system->userData.dicMission().begin()->first);
-    Step(30);
-    ControlMission* panel = map->controlMission();
-    ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
-    panel->OnStartClick();
-    Step(60);
-    BattleEquip* equip = BattleEquip::Find();
-    ASSERT_TRUE(equip && equip->gameObject()->activeInHierarchy());
+    BattleEquip* equip = OpenFirstMissionsEquipScreen();
+    ASSERT_NE(equip, nullptr);
     const auto box = [&](const char* path) {
         const engine::Transform* at = equip->transform()->Find(path);
         EXPECT_NE(at, nullptr) << path;

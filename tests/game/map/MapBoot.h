@@ -13,6 +13,8 @@
 #include "game/battle/BattleEquip.h"
 #include "game/core/KSystem.h"
 #include "game/core/LoadingManager.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlMission.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/results/ControlResult.h"
 #include "game/tutorial/KTutorialManager.h"
@@ -110,6 +112,39 @@ protected:
             return;
         dialog->BtnLater();
         StepUntil([content] { return content->transform()->localScale() == engine::Vector3::zero(); }, 60);
+    }
+
+    // The map's first offer, which comes a moment after the map, waited for and put off: the idle
+    // map stands then.
+    void PutOffTheFirstOfferOnceItComes()
+    {
+        StepUntil([this] {
+            DialogPromoPackController* controller = gui ? gui->dialogPromoPackController.Get() : nullptr;
+            DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
+            return dialog && dialog->gameObject()->activeInHierarchy();
+        }, 150);
+        PutOffTheOffer();
+    }
+
+    // The equip screen of the map's first mission, opened from its panel's start as the player
+    // opens it; null (with the failure) when it does not come up.
+    BattleEquip* OpenFirstMissionsEquipScreen()
+    {
+        ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
+        EXPECT_NE(map, nullptr);
+        if (!map)
+            return nullptr;
+        map->Battle(system->userData.dicMission().begin()->first);
+        Step(30);
+        ControlMission* panel = map->controlMission();
+        EXPECT_TRUE(panel && panel->gameObject()->activeInHierarchy());
+        if (!panel)
+            return nullptr;
+        panel->OnStartClick();
+        Step(60);
+        BattleEquip* equip = BattleEquip::Find();
+        EXPECT_TRUE(equip && equip->gameObject()->activeInHierarchy());
+        return equip && equip->gameObject()->activeInHierarchy() ? equip : nullptr;
     }
 
     // The equip screen that the mission panel's start opened is left through its fight button,

@@ -86,12 +86,7 @@ protected:
     void BootToTheIdleMap()
     {
         ASSERT_NO_FATAL_FAILURE(BootToMap());
-        StepUntil([this] {
-            DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
-            DialogPromoPack* dialog = controller ? controller->dialog.Get() : nullptr;
-            return dialog && dialog->gameObject()->activeInHierarchy();
-        }, 150);
-        PutOffTheOffer();
+        PutOffTheFirstOfferOnceItComes();
         Step(30);
     }
 };

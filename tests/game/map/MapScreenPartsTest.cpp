@@ -7,7 +7,6 @@
 #include "engine/ui/UIButton.h"
 #include "game/core/GlobalData.h"
 #include "game/map/ControlMap2D.h"
-#include "game/offers/DialogPromoPack.h"
 #include "game/results/GiftCodeEvent.h"
 #include "game/results/LootBoxManager.h"
 #include "game/ui/PopupController.h"
@@ -126,13 +125,7 @@ TEST_F(MapScreenPartsTest, TheFreeCashWheelShowsOnlyWhileAnOfferWallLoads)
 TEST_F(MapScreenPartsTest, AQueuedPopupWaitsWhileTheGiftCodeDialogIsOpen)
 {
     BootToMap();
-    // The map's first offer, come and put off.
-    StepUntil([this] {
-        DialogPromoPackController* controller = gui->dialogPromoPackController.Get();
-        DialogPromoPack* offer = controller ? controller->dialog.Get() : nullptr;
-        return offer && offer->gameObject()->activeInHierarchy();
-    }, 150);
-    PutOffTheOffer();
+    PutOffTheFirstOfferOnceItComes();
     ControlMap2D* map = gui->bigMap.Get();
     ASSERT_NE(map, nullptr);
     PopupController* popups = PopupController::Instance();

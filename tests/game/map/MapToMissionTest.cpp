@@ -245,16 +245,8 @@ TEST_F(MapToMissionTest, ABoostTakenIntoTheBattleComesBackOnATapOfItsCell)
     PutOffTheOffer();
     const BoostItems boost = BoostItems::IncreaseDamage50;
     AddBoostItems(*system, boost, 2, true);
-    ControlMap2D* map = gui->bigMap.Get();
-    ASSERT_NE(map, nullptr);
-    map->Battle(system->userData.dicMission().begin()->first);
-    Step(30);
-    ControlMission* panel = map->controlMission();
-    ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
-    panel->OnStartClick();
-    Step(60);
-    BattleEquip* equip = BattleEquip::Find();
-    ASSERT_TRUE(equip && equip->gameObject()->activeInHierarchy());
+    BattleEquip* equip = OpenFirstMissionsEquipScreen();
+    ASSERT_NE(equip, nullptr);
     engine::Transform* owned = equip->transform()->Find("Items/Inventory/I2");
     engine::Transform* taken = equip->transform()->Find("Items/Boosts/E2"); // the row keeps each boost in its place
     ASSERT_TRUE(owned && taken);
