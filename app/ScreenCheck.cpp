@@ -330,14 +330,14 @@ float ShownLetterSize(const engine::UILabel& label)
     return static_cast<float>(label.finalFontSize()) * std::abs(label.transform()->lossyScale().y) / rootScale;
 }
 
-// Whether a motion belongs to a screen that moves all the time it shows (the world map's, the
-// battle's), or to no screen (the effect pool's floating texts).
 // The message box's screen.
 constexpr std::string_view kMessageBox = "220KMessageBox";
 
 // The screens that move all the time they show, and under which every other screen opens.
 constexpr std::array<std::string_view, 6> kAmbient = {"BigMap", "MainUI", "ShotPopup", "Combo", "PlayerBehit", "Rada"};
 
+// Whether a motion belongs to a screen that moves all the time it shows (the world map's, the
+// battle's), or to no screen (the effect pool's floating texts).
 bool AmbientMotion(const Transform& moving)
 {
     const Transform* screen = &moving;
