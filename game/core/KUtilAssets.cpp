@@ -73,7 +73,6 @@ std::shared_ptr<const engine::Atlas> GuiAtlas(std::string_view field)
                               : field == "uiAtlasLoading1"     ? &gui->uiAtlasLoading1
                               : field == "uiAtlasGloveDefault" ? &gui->uiAtlasGloveDefault
                               : field == "uiAtlasEventCDN"     ? &gui->uiAtlasEventCDN
-                              : field == "uiAtlasZBInfoBattle" ? &gui->uiAtlasZBInfoBattle
                                                                : nullptr;
     return path && !path->empty() ? engine::Atlas::Load(*path) : nullptr;
 }
