@@ -28,11 +28,14 @@ def sprite(name, w, h, depth=30):
     return {"type": "UISprite", "fields": {"spriteName": name, "width": w, "height": h, "depth": depth}}
 
 
-def button(name, pos, method, text, w=180, h=60):
-    return node(name, pos, [sprite("btn_" + name.lower(), w, h, 31),
-                            {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
-                            {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": method}]}}],
-                [node("Label", (0, 0, 0), [label(text, 22, w - 20, 33)])])
+def button(name, pos, method, text, w=180, h=60, back_key=False):
+    """back_key: the phone's back key presses this button (its dialog's way out) while it shows."""
+    components = [sprite("btn_" + name.lower(), w, h, 31),
+                  {"type": "UIBoxCollider", "fields": {"size": [w, h, 0]}},
+                  {"type": "UIButton", "fields": {"onClick": [{"target": "", "method": method}]}}]
+    if back_key:
+        components.append({"type": "BackHWMine"})
+    return node(name, pos, components, [node("Label", (0, 0, 0), [label(text, 22, w - 20, 33)])])
 
 
 def reward(name, pos, icon):
@@ -75,8 +78,8 @@ def watch_video():
                  [node("Check", (0, 0, 0), [sprite("checkbox_tick", 36, 36, 32)], active=False),
                   node("Label", (150, 0, 0), [label("Stop showing today", 18, 240)])]),
             button("BtnYes", (120, -150, 0), "OnBtnYes", "WATCH"),
-            button("BtnNo", (-120, -150, 0), "OnBtnNo", "NO"),
-            button("BtnYesOnly", (0, -150, 0), "OnBtnYesOnly", "OK"),
+            button("BtnNo", (-120, -150, 0), "OnBtnNo", "NO", back_key=True),
+            button("BtnYesOnly", (0, -150, 0), "OnBtnYesOnly", "OK", back_key=True),
         ]),
     ])
     # The OK-only button is not part of the offer's layout.
@@ -115,9 +118,9 @@ def free_gold():
             reward("Cash", (-55, 30, 0), "Icon_Money1"),
             node("GroupYesNo", (0, -130, 0), children=[
                 button("BtnYes", (120, 0, 0), "OnBtnYes", "Yes"),
-                button("BtnNo", (-120, 0, 0), "OnBtnNo", "No"),
+                button("BtnNo", (-120, 0, 0), "OnBtnNo", "No", back_key=True),
             ]),
-            node("GroupYesOnly", (0, -130, 0), children=[button("BtnOk", (0, 0, 0), "OnBtnYesOnly", "Ok")]),
+            node("GroupYesOnly", (0, -130, 0), children=[button("BtnOk", (0, 0, 0), "OnBtnYesOnly", "Ok", back_key=True)]),
         ]),
         # The badges of the map's social buttons, each a small red dot on its button's top right
         # corner: the like and the games service's achievements buttons right of the map's quit
@@ -161,7 +164,7 @@ def remind_login():
                 node("Desc1", (0, 10, 0), [label("", 20, 500)]),
                 node("Desc2", (0, -30, 0), [label("", 20, 500)]),
                 button("BtnYes", (110, -120, 0), "OnBtnYes", "Yes"),
-                button("BtnNo", (-110, -120, 0), "OnBtnNo", "No"),
+                button("BtnNo", (-110, -120, 0), "OnBtnNo", "No", back_key=True),
             ]),
             node("NpcGirl", (-375, -300, 0), [sprite("npc_girl", 300, 500, 28)]),
         ]),

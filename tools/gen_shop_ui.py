@@ -872,7 +872,9 @@ def hand_skin_info():
             obj("Des1", [label("", 20, 560, 26, 62)], position=[0, -20, 0]),
             obj("Des2", [label("", 20, 560, 26, 62)], position=[0, -55, 0]),
             obj("GunInfo", [label("", 18, 560, 80, 62)], position=[0, -110, 0]),
-            button("BtnOK", "btn_btnaccept", "", "OnBtnOk", [0, -190, 0], 180, 56, caption="OK", depth=63),
+            # Its only way out: the back key closes it, not the challenge's screen under it.
+            with_back_key(button("BtnOK", "btn_btnaccept", "", "OnBtnOk", [0, -190, 0], 180, 56, caption="OK",
+                                 depth=63)),
         ], active=False),
     ])
 

@@ -17,6 +17,7 @@
 #include "game/quests/DailyBonusGui.h"
 #include "game/services/GuiFBEvent.h"
 #include "game/services/GuiWatchVideo2.h"
+#include "game/ui/KMessageBox.h"
 #include "game/profile/Currencies.h"
 #include "game/ui/CustomerSupport.h"
 #include "game/ui/DialogNotEnough.h"
@@ -232,5 +233,14 @@ TEST_F(DialogTapsTest, TheVideoOfferTakesEveryTapAndDimsTheMapUntilItIsTurnedDow
     EXPECT_EQ(engine::UICamera::RaycastAll(engine::UICamera::ScreenPointOf(*no->gameObject())), no->gameObject());
 
     ASSERT_TRUE(engine::UICamera::Tap(no->gameObject()));
+    ExpectTheMapBack(*offer->gameObject());
+
+    // The back key turns it down as well, and does not ask behind it whether to quit the game.
+    offer->ShowWatchVideoOffer();
+    Step(30);
+    ASSERT_TRUE(offer->IsShowing());
+    PressBack();
+    EXPECT_FALSE(offer->IsShowing());
+    EXPECT_FALSE(KMessageBox::IsInstanceValid() && KMessageBox::instance()->isShowing);
     ExpectTheMapBack(*offer->gameObject());
 }

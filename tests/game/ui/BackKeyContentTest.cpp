@@ -87,4 +87,62 @@ TEST(BackKeyContent, EveryCloseButtonOfEveryTemplateTakesTheBackKey)
     EXPECT_GT(with.size(), 50u);
 }
 
+// A collider over the whole screen: the dialog keeps every tap beside it.
+bool IsTapBlocker(const nlohmann::json& node)
+{
+    const auto components = node.find("components");
+    if (components == node.end() || !components->is_array())
+        return false;
+    for (const nlohmann::json& c : *components) {
+        if (!c.is_object() || c.value("type", "") != "UIBoxCollider" || !c.contains("fields"))
+            continue;
+        const nlohmann::json size = c["fields"].value("size", nlohmann::json::array());
+        if (size.size() >= 2 && size[0].is_number() && size[1].is_number() && size[0].get<double>() >= 2000 &&
+            size[1].get<double>() >= 2000)
+            return true;
+    }
+    return false;
+}
+
+struct DialogScan {
+    bool blocksTaps = false;
+    int buttons = 0;
+    int backKeys = 0;
+};
+
+void Scan(const nlohmann::json& node, DialogScan& scan)
+{
+    if (!node.is_object())
+        return;
+    scan.blocksTaps = scan.blocksTaps || IsTapBlocker(node);
+    scan.buttons += HasComponent(node, "UIButton") ? 1 : 0;
+    scan.backKeys += HasComponent(node, "BackHWMine") ? 1 : 0;
+    const auto children = node.find("children");
+    if (children != node.end() && children->is_array())
+        for (const nlohmann::json& child : *children)
+            Scan(child, scan);
+}
+
+// A dialog that keeps every tap and has buttons of its own is left by one of them: the back key
+// presses it too, or the key falls through to the screen under the dialog (the boss challenge's
+// screen closed under its glove info, the map's question whether to quit under its video offer).
+TEST(BackKeyContent, EveryDialogThatKeepsTheTapsTakesTheBackKey)
+{
+    std::vector<std::string> dialogs;
+    contenttest::ForEachTemplate([&](const std::string& where, const nlohmann::json& data) {
+        DialogScan scan;
+        Scan(data, scan);
+        if (!scan.blocksTaps || scan.buttons == 0)
+            return;
+        dialogs.push_back(where);
+        if (scan.backKeys == 0)
+            ADD_FAILURE() << where << " keeps every tap, yet none of its " << scan.buttons
+                          << " buttons takes the back key (BackHWMine)";
+    });
+    for (const char* known : {"Prefab/UI/GuiManager/_UICamera/GuiHandSkinInfo.json",
+                              "Prefab/UI/GuiManager/_UICamera/WatchVideo2.json",
+                              "Prefab/UI/GuiManager/_UICamera/FreeGoldFB.json"})
+        EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), known), dialogs.end()) << known;
+}
+
 } // namespace

@@ -396,10 +396,21 @@ TEST_F(EventScreensFromMap, TheBossLadderClaimsAReachedRowOnceAndStartsABossBatt
         engine::UICamera::ScreenPointOf(*Child(screen, "Content/BtnStart")));
     EXPECT_TRUE(under && under->transform()->IsChildOf(gloveInfo->transform()))
         << (under ? under->name() : "nothing");
+    // The back key closes the info, not the ladder under it (which once closed and left the info
+    // standing over the map); shown again, its OK closes it too.
+    engine::GameObject* dialog = gloveInfo->transform()->Find("Dialog")->gameObject();
+    PressBack();
+    EXPECT_FALSE(dialog->activeSelf());
+    EXPECT_TRUE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_EVENT);
+    screen->cells[3]->ClaimReward();
+    Step(12);
+    ASSERT_TRUE(dialog->activeSelf());
     engine::Transform* ok = gloveInfo->transform()->Find("Dialog/BtnOK");
     ASSERT_NE(ok, nullptr);
     ASSERT_TRUE(engine::UICamera::Tap(ok->gameObject()));
-    EXPECT_FALSE(gloveInfo->transform()->Find("Dialog")->gameObject()->activeSelf());
+    EXPECT_FALSE(dialog->activeSelf());
+    EXPECT_TRUE(screen->goContent->activeInHierarchy());
 
     // The start button: the screen closes, the boss battle is the mission, the equip screen opens.
     ASSERT_TRUE(engine::UICamera::Tap(Child(screen, "Content/BtnStart")));
