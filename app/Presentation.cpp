@@ -17,6 +17,7 @@
 #include "game/core/KSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/player/PlayerController.h"
+#include "game/tutorial/KTutorialManager.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/screen/Png.h"
 #include "platform/screen/RenderedScreenCapture.h"
@@ -146,8 +147,21 @@ bool Presentation::Open(const ProgramOptions& options, std::string& error)
     capture_ = std::make_unique<platform::RenderedScreenCapture>(*renderer_);
     installedCapture_ = std::make_unique<InstalledCapture>(*capture_);
     // Screens are checked with the font's measure, so that text stands where the window shows it.
-    if (options.checkScreens)
+    if (options.checkScreens) {
         watch_ = std::make_unique<ScreenWatch>();
+        // The back key presses the last back button enabled; a tutorial holds the key back, and an
+        // ad in front of the game takes it.
+        watch_->backKey([]() -> const engine::GameObject* {
+            if (!KSystem::IsInstanceValid() || KTutorialManager::AnyActive() ||
+                platform::AdMediation::Current().AdSecondsLeft())
+                return nullptr;
+            const auto& backs = KSystem::instance()->listBtnBack;
+            for (auto it = backs.rbegin(); it != backs.rend(); ++it)
+                if (const engine::GameObject* button = it->Get())
+                    return button;
+            return nullptr;
+        });
+    }
     if (!options.window && options.screenshotSeconds <= 0.0 && !options.checkScreens)
         return true;
     std::string fontError;

@@ -75,6 +75,8 @@ const char* KindName(ScreenFault::Kind kind)
         return "tap through a dialog";
     case ScreenFault::Kind::OpenedBehind:
         return "opened behind";
+    case ScreenFault::Kind::BackKeyBehind:
+        return "back key behind";
     }
     return "?";
 }
@@ -351,8 +353,9 @@ bool AmbientMotion(const Transform& moving)
 class Checker
 {
 public:
-    Checker(std::span<const ScreenAllowance> allowances, const std::map<std::string, int64_t>& shownSince)
-        : allowances_(allowances), shownSince_(shownSince)
+    Checker(std::span<const ScreenAllowance> allowances, const std::map<std::string, int64_t>& shownSince,
+            const GameObject* backKey)
+        : allowances_(allowances), shownSince_(shownSince), backKey_(backKey)
     {
         const engine::Vector2 size = engine::UICamera::screenSize();
         screen_ = {0.0f, 0.0f, size.x, size.y};
@@ -382,6 +385,7 @@ public:
         Buttons();
         Dimming();
         TapsThrough();
+        BackKey();
         return std::move(faults_);
     }
 
@@ -763,6 +767,34 @@ private:
         return false;
     }
 
+    // The button the back key presses belongs to a screen that another, drawn over the whole
+    // screen after all of the button, hides: the key closes a screen the player cannot see (and
+    // leaves the one they see standing, now over nothing it belongs to). A fade between scenes is
+    // no screen (it is none of the parts showing): a screen being left stands under it.
+    void BackKey()
+    {
+        if (!backKey_ || !backKey_->activeInHierarchy())
+            return;
+        const Transform* screen = ScreenOf(*backKey_->transform());
+        std::optional<size_t> last;
+        for (size_t i = 0; i < list_.commands.size(); ++i)
+            if (const engine::UIWidget* widget = list_.commands[i].widget;
+                widget && !boxes_[i].empty() && IsUnder(widget->transform(), backKey_->transform()))
+                last = i;
+        if (!last)
+            return;
+        for (size_t k = *last + 1; k < list_.commands.size(); ++k) {
+            const UIDrawCommand& c = list_.commands[k];
+            if (c.kind != UIDrawCommand::Kind::Triangles || c.color.a < 0.35f || !c.widget ||
+                !CoversScreen(boxes_[k], screen_) || ScreenOf(*c.widget->transform()) == screen ||
+                (!shownSince_.empty() && CameUpAt(*c.widget->transform()) < 0))
+                continue;
+            Add(ScreenFault::Kind::BackKeyBehind, *backKey_->transform(), TouchBox(*backKey_).value_or(boxes_[*last]),
+                fmt::format("the back key presses it, behind {}", PathOf(*c.widget->transform())));
+            return;
+        }
+    }
+
     // A button that draws something, none of it seen, whose middle still takes the taps: a
     // picture drawn later lies over it whole (a dialog's button under the dialog's own backdrop),
     // so the player presses what they cannot see. A cover over the whole screen is a fade or a
@@ -962,6 +994,7 @@ private:
 
     std::span<const ScreenAllowance> allowances_;
     const std::map<std::string, int64_t>& shownSince_;
+    const GameObject* backKey_ = nullptr;
     std::unordered_map<const engine::UIWidget*, size_t> drawnAt_; // each widget's first drawing
     ScreenBox screen_;
     engine::UIDrawList list_;
@@ -974,26 +1007,40 @@ private:
 } // namespace
 
 std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances,
-                                     const std::map<std::string, int64_t>& shownSince)
+                                     const std::map<std::string, int64_t>& shownSince, const GameObject* backKey)
 {
-    return Checker(allowances, shownSince).Run();
+    return Checker(allowances, shownSince, backKey).Run();
+}
+
+// A dialog put away by shrinking it to nothing stays active: it is not showing, and it comes up
+// anew when it grows again.
+static bool Shrunk(const Transform& t)
+{
+    for (const Transform* at = &t; at; at = at->parent()) {
+        if (at->gameObject()->GetComponent<engine::UIRoot>())
+            return false; // the root's own scale maps virtual pixels to the screen
+        const engine::Vector3& scale = at->localScale();
+        if (std::abs(scale.x) < 0.01f || std::abs(scale.y) < 0.01f)
+            return true;
+    }
+    return false;
 }
 
 std::set<std::string> ShownScreenParts()
 {
     std::set<std::string> shown;
     for (const engine::UIPanel* panel : engine::FindObjectsOfType<engine::UIPanel>())
-        if (panel->isActiveAndEnabled() && panel->transform()->parent())
+        if (panel->isActiveAndEnabled() && panel->transform()->parent() && !Shrunk(*panel->transform()))
             shown.insert(PathOf(*panel->transform()));
     // Screens are the UI cameras' children and theirs; some open inside another's object with no
     // panel of their own.
     for (const engine::UICamera* camera : engine::UICamera::All())
         for (const Transform* screen : camera->transform()->children()) {
-            if (!screen->gameObject()->activeInHierarchy())
+            if (!screen->gameObject()->activeInHierarchy() || Shrunk(*screen))
                 continue;
             shown.insert(PathOf(*screen));
             for (const Transform* part : screen->children())
-                if (part->gameObject()->activeInHierarchy())
+                if (part->gameObject()->activeInHierarchy() && !Shrunk(*part))
                     shown.insert(PathOf(*part));
         }
     return shown;
@@ -1061,7 +1108,8 @@ std::vector<std::string> ScreenWatch::Step(double time)
         return lines;
     done_.insert(shown_);
     ++checked_;
-    const std::vector<ScreenFault> faults = CheckScreen(GameScreenAllowances(), shownSince_);
+    const std::vector<ScreenFault> faults =
+        CheckScreen(GameScreenAllowances(), shownSince_, backKey_ ? backKey_() : nullptr);
     faults_ += static_cast<int>(faults.size());
     for (const ScreenFault& fault : faults)
         lines.push_back("screen check: " + fault.ToString());

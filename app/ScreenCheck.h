@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -45,6 +46,7 @@ struct ScreenFault
         MissingText,      // a label showing a text id the texts table lacks ("E:<id>")
         TapThrough,       // a tap on a dialog's backdrop goes through to a screen behind it
         OpenedBehind,     // a screen come up since the last check stands wholly behind one that was there
+        BackKeyBehind,    // the back key presses a button of a screen that another stands wholly in front of
     };
     Kind kind = Kind::MissingSprite;
     std::string screen; // the screen (or dialog) the widget belongs to
@@ -75,9 +77,12 @@ bool Allowed(const ScreenFault& fault, std::span<const ScreenAllowance> allowanc
 // Every fault of what the current world's UI shows now, those the allowances name left out.
 // `shownSince` tells, for each part of a screen showing (by path, as ShownScreenParts gives them),
 // when it came up, in any increasing count: a screen that came up after another and stands wholly
-// behind it was opened behind it (nothing is found so when it is empty).
+// behind it was opened behind it (nothing is found so when it is empty). `backKey` is the button
+// the phone's back key would press now (none when the key presses nothing): one that a screen in
+// front of it hides would close what the player cannot see.
 std::vector<ScreenFault> CheckScreen(std::span<const ScreenAllowance> allowances = GameScreenAllowances(),
-                                     const std::map<std::string, int64_t>& shownSince = {});
+                                     const std::map<std::string, int64_t>& shownSince = {},
+                                     const engine::GameObject* backKey = nullptr);
 
 // The parts of the screens showing now: the active panels' objects, the UI cameras' active
 // children and theirs, by path.
@@ -109,6 +114,9 @@ public:
     // The time a set of screens must stand unchanged before it is checked (tweens settle).
     static constexpr double kSettleSeconds = 1.0;
 
+    // Tells the button the back key would press now (none when it presses nothing).
+    void backKey(std::function<const engine::GameObject*()> target) { backKey_ = std::move(target); }
+
 private:
     std::vector<std::string> Step(double time);
 
@@ -120,6 +128,7 @@ private:
     std::set<std::string> done_;
     int checked_ = 0;
     int faults_ = 0;
+    std::function<const engine::GameObject*()> backKey_;
 };
 
 } // namespace app

@@ -38,12 +38,26 @@ void CustomerSupport::Show()
         b->SetActive(true);
     if (engine::UIGrid* grid = uiGridProblem.Get())
         grid->Reposition();
+    if (KSystem* system = KSystem::instance();
+        system && !holdsSubScreen_ && system->subMapState() == SubMapState::MAP_STATE_NONE) {
+        system->subMapState(SubMapState::MAP_STATE_OPTION);
+        holdsSubScreen_ = true;
+    }
     gameObject()->SetActive(true);
 }
 
 void CustomerSupport::Hide()
 {
     gameObject()->SetActive(false);
+}
+
+void CustomerSupport::OnDisabled()
+{
+    if (!holdsSubScreen_)
+        return;
+    holdsSubScreen_ = false;
+    if (KSystem::IsInstanceValid() && KSystem::instance()->subMapState() == SubMapState::MAP_STATE_OPTION)
+        KSystem::instance()->subMapState(SubMapState::MAP_STATE_NONE);
 }
 
 std::string CustomerSupport::MyEscapeURL(const std::string& text)

@@ -32,8 +32,11 @@ public:
     engine::Ref<engine::GameObject> btnContactUs, btnHelpCentre;
     engine::Ref<engine::UIGrid> uiGridProblem;
 
+    // From the bare map the panel holds the map's sub-screen the options held (the map's popups
+    // wait until it closes, instead of opening behind it), and gives it back however it closes.
     void Show();
     void Hide();
+    void OnDisabled() override;
     void ExitClick() { Hide(); }
     void ContactUsOnclick();
     void HelpCentreOnclick();
@@ -53,4 +56,6 @@ private:
     };
     static Info Gather();
     static bool IsPayingPlayer();
+
+    bool holdsSubScreen_ = false;
 };

@@ -533,19 +533,33 @@ TEST(ScreenCheck, TheWatchFindsADialogOpenedBehindTheScreenAlreadyShowing)
     {
         int depth;
         const char* cover;
+        bool shrunkFirst; // there from the start, shrunk to nothing, and grown later
         bool fault;
     };
-    for (const Case& c : {Case{5, "Notice", true}, Case{20, "Notice", false}, Case{5, "220KMessageBox", false}}) {
-        SCOPED_TRACE(std::to_string(c.depth) + " under " + c.cover);
+    for (const Case& c : {Case{5, "Notice", false, true}, Case{20, "Notice", false, false},
+                          Case{5, "220KMessageBox", false, false}, Case{5, "Notice", true, true}}) {
+        SCOPED_TRACE(std::to_string(c.depth) + " under " + c.cover + (c.shrunkFirst ? ", grown" : ""));
         DialogScene scene;
         scene.dialog->name(c.cover);
+        const auto info = [&scene, &c] {
+            GameObject* panel = scene.Panel("Info", c.depth);
+            scene.Sprite(panel, "Box", "00Splash", 0, 0, 400, 300, 1);
+            scene.Button(panel, "Close", 0, -100, 160, 50, 2);
+            return panel;
+        };
+        GameObject* early = nullptr;
+        if (c.shrunkFirst) {
+            early = info();
+            early->transform()->localScale(Vector3(0.0f, 0.0f, 1.0f));
+        }
         Watched watched(scene);
         watched.Run(2.0);
         ASSERT_EQ(watched.watch.screensChecked(), 1);
         EXPECT_EQ(watched.watch.faultsFound(), 0);
-        GameObject* info = scene.Panel("Info", c.depth);
-        scene.Sprite(info, "Box", "00Splash", 0, 0, 400, 300, 1);
-        scene.Button(info, "Close", 0, -100, 160, 50, 2);
+        if (early)
+            early->transform()->localScale(Vector3(1.0f, 1.0f, 1.0f));
+        else
+            info();
         watched.Run(2.0);
         ASSERT_EQ(watched.watch.screensChecked(), 2);
         if (c.fault) {
@@ -558,6 +572,43 @@ TEST(ScreenCheck, TheWatchFindsADialogOpenedBehindTheScreenAlreadyShowing)
         } else {
             EXPECT_EQ(watched.watch.faultsFound(), 0) << ::testing::PrintToString(watched.lines);
         }
+    }
+}
+
+// The back key presses the last back button enabled: one on a screen that a dialog covers whole
+// closes what the player cannot see. The dialog's own, or one on top, is no fault; nor is a
+// fade between scenes over the screen being left.
+TEST(ScreenCheck, TheWatchFindsTheBackKeyPressingAButtonBehindADialog)
+{
+    struct Case
+    {
+        const char* back;
+        bool fade;
+        bool fault;
+    };
+    for (const Case& c : {Case{"Quests", false, true}, Case{"OK", false, false}, Case{"Quests", true, false}}) {
+        SCOPED_TRACE(std::string(c.back) + (c.fade ? " under a fade" : ""));
+        DialogScene scene;
+        if (c.fade) {
+            // The scene fade: an object of its own beside the UI root, over everything.
+            scene.dialog->SetActive(false);
+            GameObject* transition = scene.ui.world.CreateObject("Transition");
+            transition->AddComponent<engine::UIPanel>()->depth(50);
+            UISprite* fade = scene.Sprite(transition, "Fade", "00Splash", 0, 0, 4000, 4000, 0);
+            fade->color(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        }
+        GameObject* target = std::string(c.back) == "OK" ? scene.ok->gameObject()
+                                                          : scene.ui.root->transform()->Find("Map/Quests")->gameObject();
+        Watched watched(scene);
+        watched.watch.backKey([target] { return target; });
+        watched.Run(2.0);
+        ASSERT_EQ(watched.watch.screensChecked(), 1);
+        const bool found = std::any_of(watched.lines.begin(), watched.lines.end(), [](const std::string& line) {
+            return line.find("back key behind UI Root/Map/Quests") != std::string::npos &&
+                   line.find("behind UI Root/Notice/Dim") != std::string::npos;
+        });
+        EXPECT_EQ(found, c.fault) << ::testing::PrintToString(watched.lines);
+        EXPECT_EQ(watched.watch.faultsFound(), c.fault ? 1 : 0) << ::testing::PrintToString(watched.lines);
     }
 }
 

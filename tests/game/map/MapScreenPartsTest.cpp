@@ -5,10 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "game/core/GlobalData.h"
 #include "game/map/ControlMap2D.h"
 #include "game/results/GiftCodeEvent.h"
 #include "game/results/LootBoxManager.h"
+#include "game/ui/CustomerSupport.h"
+#include "game/ui/OptionController.h"
 #include "game/ui/PopupController.h"
 
 #include <algorithm>
@@ -146,6 +149,41 @@ TEST_F(MapScreenPartsTest, AQueuedPopupWaitsWhileTheGiftCodeDialogIsOpen)
     Step(30);
     EXPECT_EQ(opened, 0);
     dialog->BtnCancelClick();
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+    Step(5);
+    EXPECT_EQ(opened, 1);
+}
+
+// Customer support, opened from the options (which give the map's sub-screen back as they close),
+// keeps it: a popup queued meanwhile comes up once the panel is closed, not behind it.
+TEST_F(MapScreenPartsTest, AQueuedPopupWaitsWhileCustomerSupportIsOpen)
+{
+    BootToMap();
+    PutOffTheFirstOfferOnceItComes();
+    PopupController* popups = PopupController::Instance();
+    ASSERT_NE(popups, nullptr);
+    ASSERT_TRUE(StepUntil([popups] { return !popups->CurPopup; }, 120));
+    popups->PopupList.clear();
+    engine::Transform* optionButton = gui->bigMap->transform()->Find("MainMenu/Top/BtnOption");
+    ASSERT_NE(optionButton, nullptr);
+    ASSERT_TRUE(engine::UICamera::Tap(optionButton->gameObject()));
+    Step(20);
+    OptionController* options = engine::FindObjectOfType<OptionController>();
+    ASSERT_TRUE(options && options->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_OPTION);
+    options->OnOpenCustomerSupportClick();
+    Step(20);
+    CustomerSupport* support = engine::FindObjectOfType<CustomerSupport>();
+    ASSERT_TRUE(support && support->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(options->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_OPTION);
+    int opened = 0;
+    popups->Push([&opened](const PopupController::Parameters&) { ++opened; },
+                 PopupController::POPUP_NAME::SALEOFFBOOST, PopupController::POPUP_TYPE::CONTROLLER,
+                 PopupController::DISPLAY_TYPE::WORLDMAP);
+    Step(30);
+    EXPECT_EQ(opened, 0);
+    support->ExitClick();
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
     Step(5);
     EXPECT_EQ(opened, 1);
