@@ -413,8 +413,10 @@ private:
     {
         for (size_t i = 0; i < list_.commands.size(); ++i) {
             const UIDrawCommand& command = list_.commands[i];
+            // A picture that is not there counts even under another drawn over its box: that one
+            // may be a frame, or partly clear, and show the gap through it.
             if (command.kind != UIDrawCommand::Kind::Triangles || !command.widget ||
-                boxes_[i].Intersect(screen_).empty() || hidden_[i])
+                boxes_[i].Intersect(screen_).empty())
                 continue;
             const Transform& t = *command.widget->transform();
             if (const auto* sprite = dynamic_cast<const engine::UISprite*>(command.widget)) {

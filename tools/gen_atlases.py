@@ -1002,7 +1002,10 @@ SPRITES = {
     "popup_border": P(rgb("222b36"), GOLD, 96, 28), "popup_header": P(BLUE_DARK, rgb("9fb3c8"), 48, 16),
     "popup_footer": P(BLUE_DARK, rgb("9fb3c8"), 48, 16), "notice_bg": P(rgb("222b36"), rgb("9fb3c8"), 96, 28),
     "npc_panel": P(rgb("1b2430"), rgb("9fb3c8"), 96, 28), "reward_bg": P(rgb("2a3442"), GOLD, 64, 20),
-    "promo_card_bg": P(rgb("3a2a4a"), GOLD, 64, 20), "topbar_bg": P(rgb("141a22"), rgb("55606e"), 48, 16),
+    "promo_card_bg": P(rgb("3a2a4a"), GOLD, 64, 20),
+    # the pack tables' card backgrounds by look: the offers' 300 x 400 card, the piggy bank's 600 x 400
+    "bg1": P(rgb("3a2a4a"), GOLD, 64, 20), "bg2": P(rgb("4a2a36"), GOLD, 64, 20),
+    "topbar_bg": P(rgb("141a22"), rgb("55606e"), 48, 16),
     "input_bg": P(rgb("0f1318"), rgb("8a97a8"), 40, 12), "casino_bg1": P(rgb("3a1024"), GOLD, 96, 28),
     "casino_bg2": P(rgb("4a1430"), GOLD, 96, 28), "casino_bg3": P(rgb("2a0c1a"), GOLD, 96, 28),
     "casino_border": P(rgb("4a1430"), GOLD, 96, 28), "casino_buttons": P(rgb("2a0c1a"), GOLD, 48, 16),

@@ -228,6 +228,12 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
         {"a sprite of an atlas that is not there",
          [](DialogScene& s) { s.ok->atlas("Atlas/NoSuchAtlas"); }, Kind::MissingSprite, "UI Root/Notice/OK",
          "Notice"},
+        {"a card's background its atlas lacks, under the card's frame drawn over it whole",
+         [](DialogScene& s) {
+             s.Sprite(s.dialog, "CardBackground", "NoSuchCard", 200, 0, 100, 120, 5);
+             s.Sprite(s.dialog, "CardFrame", "00Splash", 200, 0, 104, 124, 6);
+         },
+         Kind::MissingSprite, "UI Root/Notice/CardBackground", "Notice"},
         {"text that shrinking cannot fit into its box",
          [](DialogScene& s) {
              s.title->overflowMethod(UILabel::Overflow::ShrinkContent);

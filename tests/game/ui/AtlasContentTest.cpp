@@ -137,4 +137,39 @@ TEST(AtlasContent, ThePicturesTheScreensNameInCodeAreShipped)
         EXPECT_TRUE(shipped(std::string(consumable) + "_disable")) << consumable;
 }
 
+// The pack tables' card backgrounds: every card not of the event look (whose picture comes with
+// the event's download) names its background in the card's atlas, or the card is drawn as a
+// plain coloured box (the piggy bank's cards once were).
+TEST(AtlasContent, EveryPackTablesCardBackgroundIsShipped)
+{
+    namespace fs = std::filesystem;
+    const std::shared_ptr<const engine::Atlas> cards = engine::Atlas::Load("Atlas/UI1");
+    ASSERT_TRUE(cards);
+    int named = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(engine::Resources::ContentRoot())) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::getline(in, line);
+        std::vector<std::string> header;
+        for (std::istringstream columns(line); std::getline(columns, line, '\t');)
+            header.push_back(line);
+        const auto column = std::find(header.begin(), header.end(), "bgExt");
+        if (column == header.end())
+            continue;
+        const size_t at = static_cast<size_t>(column - header.begin());
+        while (std::getline(in, line)) {
+            std::vector<std::string> cells;
+            for (std::istringstream row(line); std::getline(row, line, '\t');)
+                cells.push_back(line);
+            if (cells.size() <= at || cells[at].empty() || cells[at].rfind("event_bg", 0) == 0)
+                continue;
+            EXPECT_TRUE(cards->HasSprite(cells[at])) << entry.path().filename() << ": " << cells[at];
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 50);
+}
+
 } // namespace
