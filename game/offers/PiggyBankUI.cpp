@@ -182,6 +182,10 @@ void PiggyBankUI::Show_()
 
 void PiggyBankUI::RemoveAllGoldIconClone()
 {
+    // The shade stands behind flying coins only: none fly once they are removed (a tap on the pig
+    // takes them before they land, the last of them never hiding it).
+    if (engine::GameObject* back = PiggyIcon_TransBG.Get())
+        back->SetActive(false);
     engine::GameObject* icon = PiggyIcon.Get();
     engine::GameObject* coin = PiggyIcon_GoldIcon.Get();
     if (!icon || !coin)

@@ -232,7 +232,23 @@ TEST_F(PiggyBank, StepsFollowTheLevelRowAndOnlyAWonNormalMissionPastTheDayGapAdd
         Step(90); // (9 / 10) × 1.5 + 0.75 s
         EXPECT_EQ(IconCount(), c.after) << "step " << c.step;
         EXPECT_EQ(CoinsFlying(*view), 0) << "step " << c.step;
+        EXPECT_FALSE(view->PiggyIcon_TransBG->activeSelf()) << "step " << c.step;
     }
+
+    // The pig tapped while its coins fly: they go, and the shade behind them with them (it once
+    // stayed, a dark box over the results, once the popup was closed).
+    data.piggyBank_CurStep = 8;
+    view->Show();
+    Step(2);
+    ASSERT_EQ(CoinsFlying(*view), 10);
+    ASSERT_TRUE(view->PiggyIcon_TransBG->activeSelf());
+    view->IconPiggy_OnClick();
+    EXPECT_EQ(CoinsFlying(*view), 0);
+    view->PopupPiggy_CloseButton_OnClick();
+    Step(90);
+    EXPECT_TRUE(view->PiggyIcon->activeSelf());
+    EXPECT_EQ(IconCount(), "90");
+    EXPECT_FALSE(view->PiggyIcon_TransBG->activeSelf());
 }
 
 TEST_F(PiggyBank, LeavingTheResultsTakesThePopupDownWithThem)
