@@ -293,8 +293,11 @@ bool TendSync(const MapLook::Report& report, double seconds)
     case Step::Answer: {
         KMessageBox* box = ShownBox();
         if (!box) {
-            // The outcome's box waits in the popup queue behind whatever the map shows first.
-            if (seconds < 25.0 && !system->userData.isSynchonized)
+            // The outcome's box waits in the popup queue behind whatever the map shows first; the
+            // profile counts as in step before it comes, and its OK closes the dialog.
+            const SyncDataGui* dialog = Shown<SyncDataGui>();
+            const bool waiting = dialog && dialog->currentSyncType != SyncDataGui::SyncType::None;
+            if (seconds < 25.0 && (!system->userData.isSynchonized || waiting))
                 return false;
             report(system->userData.isSynchonized
                        ? fmt::format("session: the server keeps the phone's profile (rank {} gold {} cash {})",
@@ -303,6 +306,9 @@ bool TendSync(const MapLook::Report& report, double seconds)
             gSync.step = Step::Done;
             return true;
         }
+        if (system->userData.isSynchonized)
+            report(fmt::format("session: the server keeps the phone's profile (rank {} gold {} cash {})",
+                               system->crtLevelOnCloud, system->crtGoldOnCloud, system->crtCashOnCloud));
         report(fmt::format("session: the sync dialog answers \"{}\"", box->shownCaption));
         gSync.step = Step::Done;
         box->OnBtnOK();
