@@ -993,6 +993,20 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MapDialogScreenCheck,
 // inside the screen (it stood 16 pixels past the top).
 class PassOfferScreenCheck : public OfferStoreBoot
 {
+protected:
+    void SetUp() override
+    {
+        OfferStoreBoot::SetUp();
+        atlas_.emplace();
+    }
+    void TearDown() override
+    {
+        atlas_.reset();
+        OfferStoreBoot::TearDown();
+    }
+
+private:
+    std::optional<EventAtlasProvided> atlas_;
 };
 
 TEST_F(PassOfferScreenCheck, ThePassOffersDialogPasses)
