@@ -1167,8 +1167,11 @@ SPRITES.update({
 for i in range(1, 8):
     SPRITES["Crosshair_%d" % i] = S(14, 14, crosshair_mark([WHITE, GREEN, GOLD, RED, TEAL, ORANGE, PURPLE, WHITE][i]))
 # The start-up logos: the logo sequence names them on a sprite of the main atlas.
-SPRITES["logo_publisher"] = S(256, 128, logo("STANDPOINT", "a zombie shooter", RED))
-SPRITES["logo_developer"] = S(256, 128, logo("GATE GAMES", "presents", GOLD))
+# The splash's logos in their order: the publisher presents, then the game's own.
+SPRITES["logo_publisher"] = S(256, 128, logo("GATE GAMES", "presents", GOLD))
+SPRITES["logo_developer"] = S(256, 128, logo("STANDPOINT", "a zombie shooter", RED))
+# The backdrop the logos stand on, the colour of the empty screen before them.
+SPRITES["splash_bg"] = S(8, 8, solid(rgb("14171c")))
 
 
 def sym_person(ctx, x, y, s):
