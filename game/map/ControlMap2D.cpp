@@ -11,6 +11,7 @@
 #include "game/map/Challenge.h"
 #include "game/map/Missions.h"
 #include "game/profile/Boosts.h"
+#include "game/services/GuiFreeGoldFB.h"
 #include "game/services/GuiWatchVideo2.h"
 
 #include <algorithm>
@@ -477,6 +478,9 @@ void ControlMap2D::Hide()
     gameObject()->SetActiveRecursively(false);
     if (KRecommend::IsInstanceValid())
         KRecommend::instance()->HideRecommend();
+    // The badges of the map's social buttons go with the map (they stood alone on the screen as
+    // a battle's load began); the end of the next load on the map shows them again.
+    GuiFreeGoldFB::SetSocialIcons(false, false, false);
 }
 
 void ControlMap2D::LoadingSceneStart()

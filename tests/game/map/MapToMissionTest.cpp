@@ -89,8 +89,15 @@ TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefi
     EXPECT_EQ(system->curMissionSelect, key);
     EXPECT_EQ(GetCurMissionSelect(*system).battleInfoID, mission.battleInfoID);
 
-    // The equip screen's fight button asks for the battle, whose scene loads and starts.
+    // The equip screen's fight button asks for the battle, whose scene loads and starts. The
+    // badge of the map's achievements button goes with the map as the load begins (it stood alone
+    // on the screen, over the loading's fade).
+    engine::Transform* badge = gui->transform()->Find("_UICamera/FreeGoldFB/Badges/Top/Achievement");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->gameObject()->activeInHierarchy());
     ASSERT_NO_FATAL_FAILURE(PressFight());
+    ASSERT_TRUE(StepUntil([&] { return !gui->mapGO->activeInHierarchy(); }, 1200));
+    EXPECT_FALSE(badge->gameObject()->activeInHierarchy());
     ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1200));
     EXPECT_NE(system->curSceneID, SceneID::Map);
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
@@ -107,6 +114,7 @@ TEST_F(MapToMissionTest, APlayerTapsAMissionStartsItAndComesBackToABookedAndRefi
     }));
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     EXPECT_TRUE(gui->mapGO->activeInHierarchy());
+    EXPECT_TRUE(badge->gameObject()->activeInHierarchy());
     // The battle set how many missions the map wants from now on.
     const std::vector<int32_t> keys = Keys(*system);
     EXPECT_EQ(static_cast<int32_t>(keys.size()), system->userData.countBattleInit);
