@@ -304,9 +304,22 @@ void GuiChallengeEvent::Hide()
 
 void GuiChallengeEvent::Init_Screen_Unlock()
 {
-    SetText(UnlockInfo1, KUtil::FormatComposite(KUtil::GetString(5248),
-                                                {std::to_string(KDefine::LEVEL_UNLOCK_CHALLENGE_MODE)}));
-    SetText(UnlockInfo2, KUtil::GetString(5249));
+    // The rank that opens the mode, unless the mode is switched off for this player whatever the
+    // rank (it told a player of rank 14 that the mode opens at rank 1 and to level up).
+    bool off = false;
+    if (const KSystem* system = KSystem::instance()) {
+        const auto& groups = system->userData.abTestingInfo;
+        const auto group = groups.find("ChallengeMode");
+        off = group != groups.end() && group->second == "off";
+    }
+    if (off) {
+        SetText(UnlockInfo1, KUtil::GetString(7735));
+        SetText(UnlockInfo2, "");
+    } else {
+        SetText(UnlockInfo1, KUtil::FormatComposite(KUtil::GetString(5248),
+                                                    {std::to_string(KDefine::LEVEL_UNLOCK_CHALLENGE_MODE)}));
+        SetText(UnlockInfo2, KUtil::GetString(5249));
+    }
     SetText(ChallengeDescUnlock, KUtil::GetString(5348));
     ShowOnly(Screen_UnlockInfo);
 }

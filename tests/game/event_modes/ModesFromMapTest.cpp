@@ -228,6 +228,49 @@ TEST_F(ModesFromMapTest, OnATabletTheChallengeListFirstOpenedStartsWholeInItsWin
     EXPECT_GE(first, left - 0.5f) << "the first cell starts inside the window";
 }
 
+// The mode's screen for a player the mode is closed to: below its rank it tells the rank, and a
+// player of the group without the mode (every new player's by default) is not told to level up.
+TEST_F(ModesFromMapTest, TheChallengeScreenClosedToThePlayerSaysWhy)
+{
+    BootToMap();
+    UserData& data = system->userData;
+    struct Restore
+    {
+        int rank = KDefine::LEVEL_UNLOCK_CHALLENGE_MODE;
+        ~Restore() { KDefine::LEVEL_UNLOCK_CHALLENGE_MODE = rank; }
+    } restore;
+    KDefine::LEVEL_UNLOCK_CHALLENGE_MODE = 12;
+    struct Case
+    {
+        const char* group;
+        int rank;
+        const char* line1;
+        const char* line2;
+    } cases[] = {
+        {"on", 11, "Unlocks at rank 12", "Level up to unlock this mode."},
+        {"off", 14, "COMING SOON", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        data.abTestingInfo["ChallengeMode"] = c.group;
+        data.level = c.rank;
+        // The map's way in; without a connection it says so first.
+        ControlMap2D* map = gui->bigMap.Get();
+        ASSERT_NE(map, nullptr);
+        map->OpenChallenge();
+        if (KMessageBox* box = KMessageBox::instance(); box->isShowing && box->YesAction)
+            box->YesAction();
+        Step(2);
+        GuiChallengeEvent* screen = GuiChallengeEvent::Existing();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->Screen_UnlockInfo->activeSelf());
+        EXPECT_EQ(screen->UnlockInfo1->text(), c.line1);
+        EXPECT_EQ(screen->UnlockInfo2->text(), c.line2);
+        screen->Hide();
+        Step(2);
+    }
+}
+
 TEST_F(ModesFromMapTest, AChallengeWonFromItsScreenCompletesTheChosenSkin)
 {
     BootToMap();
