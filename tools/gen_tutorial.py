@@ -139,12 +139,17 @@ def tutorial_ui():
         # buttons above it (on a 4:3 tablet the pack button comes down to y 120) keep their taps.
         # The talk keeps to the screen's foot, the guide to its bottom-left corner and the skip and
         # auto buttons to its bottom-right one, on a screen taller than 16:9 (16:10) as on 16:9.
-        node("back", [sprite("npc_panel", 1280, 240, 1), anchor(7, (0.0, 120.0))], [
-            node("backTran", [collider(1280, 600), message(manager, "NPCClick")], position=(0.0, -60.0, 0.0)),
+        # The talk's panel and its tap area span the screen's width, a wide phone's too.
+        node("back", [sprite("npc_panel", 1280, 240, 1), anchor(7, (0.0, 120.0)),
+                      {"type": "UIStretch", "fields": {"style": 1}}], [
+            node("backTran", [collider(4000, 600), message(manager, "NPCClick")], position=(0.0, -60.0, 0.0)),
         ], position=(0.0, -240.0, 0.0)),
         node("Guide", [sprite("npc_girl", 220, 300, 2), anchor(0, (120.0, 150.0))], position=(-520.0, -210.0, 0.0)),
+        # The talk takes the screen's width but the guide's corner and the buttons' margin: 820
+        # wide on 16:9, narrower on a 4:3 tablet, where it kept 820 and ran over the guide.
         node("Speech", [label("", 820, 160, 4), {"type": "TweenTextMatrix", "fields": {
-            "speed": 10, "numTextEff": 5, "label": "-1NPCGirl/Speech"}}, anchor(7, (80.0, 120.0))],
+            "speed": 10, "numTextEff": 5, "label": "-1NPCGirl/Speech"}}, anchor(7, (80.0, 120.0)),
+                        {"type": "UIStretch", "fields": {"style": 1, "borderPadding": [230, 0]}}],
              position=(80.0, -240.0, 0.0)),
         node("skipBtn", [sprite("btn_skip", 160, 60, 5), collider(160, 60), message(manager, "SkipTutorial"),
                          anchor(6, (-100.0, 210.0))],

@@ -12,13 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/device/DeviceSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "game/core/KSystem.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/ui/KMessageBox.h"
+#include "tests/engine/device/ScreenSettings.h"
 #include "tests/game/ui/UiTestWorld.h"
 #include "SourcePaths.h"
 
@@ -102,6 +105,46 @@ TEST_F(MessageBoxOverTutorial, TheSkipQuestionOverTheGuideTakesTheTapsAndIsDrawn
     EXPECT_TRUE(npc->activeInHierarchy());
     EXPECT_EQ(engine::UICamera::RaycastAll(corner), talk); // the guide takes the taps again
 }
+
+// The guide's talk on each shape of screen: its words stand right of the guide's picture (on a
+// 4:3 tablet they ran over it), and its panel spans the screen's width (on a wide phone it stopped
+// short, its skip button beside it over the screen under the talk).
+class GuideTalkShapes : public ::testing::TestWithParam<std::pair<int, int>>
+{};
+
+TEST_P(GuideTalkShapes, TheWordsStandBesideTheGuideOnAPanelAsWideAsTheScreen)
+{
+    const engine::ScopedDeviceOverride device(engine::testing::Screen(GetParam().first, GetParam().second));
+    KTutorialManager::isTutorialPlay = true;
+    UiTestWorld ui;
+    ui.camera->transform()->localScale(engine::Vector3(2.0f / 720.0f, 2.0f / 720.0f, 2.0f / 720.0f));
+    KSystem* system = ui.world.CreateObject("KSystem")->AddComponent<KSystem>();
+    system->enabled(false);
+    system->isShowFirstPlay = true;
+    const auto source = engine::Template::Load("Prefab/UI/Tutorial/Tutorial");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* tutorial = engine::Instantiate(source, ui.camera->transform());
+    ASSERT_NE(tutorial, nullptr);
+    engine::GameObject* npc = tutorial->transform()->Find("-1NPCGirl")->gameObject();
+    npc->SetActiveRecursively(true);
+    ui.Frame();
+    ui.Frame();
+    const auto corners = [npc](const char* path) {
+        engine::Transform* t = npc->transform()->Find(path);
+        const engine::UIWidget* widget = t ? t->gameObject()->GetComponent<engine::UIWidget>() : nullptr;
+        return widget ? widget->worldCorners() : engine::UICorners{};
+    };
+    const engine::UICorners words = corners("Speech"), guide = corners("Guide"), panel = corners("back");
+    const engine::UICorners view = ui.camera->worldCorners();
+    EXPECT_GE(words[0].x, guide[2].x) << "the words' left edge lies on the guide's picture";
+    const float slack = (view[2].x - view[0].x) * 0.001f;
+    EXPECT_LE(panel[0].x, view[0].x + slack);
+    EXPECT_GE(panel[2].x, view[2].x - slack);
+    KTutorialManager::isTutorialPlay = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GuideTalkShapes,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1600, 1200}, std::pair{2436, 1125}));
 
 // Every panel of the shipped screens and scenes lies under the box's.
 TEST(MessageBoxPanel, TheBoxLiesOverThePanelOfEveryScreen)
