@@ -3,6 +3,8 @@
 #include "game/core/KSystem.h"
 #include "game/core/KUtil.h"
 #include "game/data/ConfigLevelUp.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/ConfigRankIcon.h"
 #include "game/ui/UnlockItemUI.h"
 #include "engine/resources/Atlas.h"
 #include "engine/ui/UISprite.h"
@@ -115,6 +117,27 @@ TEST_F(RankUp, TheRanksItemShowsItsPicture)
     ASSERT_NE(pic->atlas(), nullptr);
     EXPECT_EQ(pic->atlas()->name(), "UI5");
     EXPECT_TRUE(pic->isValid());
+}
+
+// The rank's badge over the popup is the map's: its back and its insignia, not a bare disc.
+TEST_F(RankUp, TheRanksBadgeShowsItsBackAndItsInsignia)
+{
+    ui.gui->uiAtlas1 = "Atlas/UI1";
+    ui.gui->uiAtlas5 = "Atlas/UI5";
+    Rank(2);
+    Seconds(1.1);
+    ASSERT_TRUE(popup->allGo->activeSelf());
+    const ConfigRankIcon* table = ConfigManager::instance().configRankIcon();
+    const RankIconConfig* row = table ? table->GetConfigByLevel(2) : nullptr;
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->back1.empty());
+    for (const auto& [part, name] : {std::pair<const char*, std::string>{"Back1", row->back1}, {"Back2", row->back2}}) {
+        engine::Transform* t = popup->transform()->Find(std::string("Content/RankIcon/Icon/") + part);
+        ASSERT_NE(t, nullptr) << part;
+        const engine::UISprite* sprite = t->gameObject()->GetComponent<engine::UISprite>();
+        ASSERT_NE(sprite, nullptr) << part;
+        EXPECT_EQ(sprite->spriteName(), name) << part;
+    }
 }
 
 TEST(RankUpCodes, RewardAndSectionCodes)
