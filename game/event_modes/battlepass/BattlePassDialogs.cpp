@@ -335,14 +335,31 @@ void BattlePassUpgrade::AutoScale34()
     }
 }
 
+namespace {
+
+// The battle pass's screen is the one the dialog stack put away under this one.
+bool PassUnder(engine::GameObject& upgrade)
+{
+    const GuiManager* gui = GuiManager::Existing();
+    const BattlePassEvent* pass = engine::FindObjectOfType<BattlePassEvent>(true);
+    if (!gui || !pass || !pass->goContent)
+        return false;
+    const auto covered = gui->dicHistoryGOShow.find(engine::Ref<engine::GameObject>(&upgrade));
+    return covered != gui->dicHistoryGOShow.end() && covered->second == pass->goContent.Get();
+}
+
+} // namespace
+
 void BattlePassUpgrade::Show()
 {
     KSystem* system = KSystem::instance();
     if (!system)
         return;
     const SubMapState state = system->subMapState();
-    if (state == SubMapState::MAP_STATE_NONE || state == SubMapState::MAP_STATE_BATTLE_PASS)
+    if (state == SubMapState::MAP_STATE_NONE || state == SubMapState::MAP_STATE_BATTLE_PASS) {
+        openedOverThePass_ = state == SubMapState::MAP_STATE_BATTLE_PASS;
         system->subMapState(SubMapState::MAP_STATE_BUY_BATTLE_PASS);
+    }
     if (GuiManager* gui = GuiManager::Existing())
         gui->ShowShow(gameObject());
     InitBattlePassPacks();
@@ -354,9 +371,14 @@ void BattlePassUpgrade::Show()
 
 void BattlePassUpgrade::Hide()
 {
+    // Back to the pass it was opened over, while that still shows: the bare map's sub-screen
+    // would let the map's popups come up over the pass (and behind a box opened on it).
     KSystem* system = KSystem::instance();
-    if (system && system->subMapState() == SubMapState::MAP_STATE_BUY_BATTLE_PASS)
-        system->subMapState(SubMapState::MAP_STATE_NONE);
+    if (system && system->subMapState() == SubMapState::MAP_STATE_BUY_BATTLE_PASS) {
+        system->subMapState(openedOverThePass_ && PassUnder(*gameObject()) ? SubMapState::MAP_STATE_BATTLE_PASS
+                                                                           : SubMapState::MAP_STATE_NONE);
+    }
+    openedOverThePass_ = false;
     if (GuiManager* gui = GuiManager::Existing())
         gui->HideHide(gameObject());
     GuiManager::ReportLine("screen closed: BattlePassUpgrade");

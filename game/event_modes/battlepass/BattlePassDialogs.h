@@ -98,6 +98,10 @@ public:
     engine::Ref<engine::Transform> Container;
     std::string PromoPackTemplate = "Prefab/UI/Offers/PromoPackCard";
     engine::Ref<engine::GameObject> btnBack;
+
+private:
+    // The battle pass it was opened over holds the map's sub-screen again once it closes.
+    bool openedOverThePass_ = false;
 };
 
 class BattlePassPopupSuccess : public engine::Component

@@ -78,6 +78,29 @@ private:
 
 } // namespace
 
+// The pass's offers, opened over the pass and closed unbought, give the map's sub-screen back to
+// the pass (they gave it to the bare map, whose popups then came up over the pass); the pass's
+// own close gives it to the map.
+TEST_F(BattlePassUpgradeTest, TheOffersClosedOverThePassGiveItsSubScreenBack)
+{
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BATTLE_PASS);
+    ASSERT_TRUE(engine::UICamera::Tap(screen->btnUpgradeBattlePass.Get()));
+    Step(2);
+    BattlePassUpgrade* upgrade = BattlePassUpgrade::Find();
+    ASSERT_TRUE(upgrade && upgrade->gameObject()->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BUY_BATTLE_PASS);
+    ASSERT_TRUE(upgrade->btnBack && engine::UICamera::Tap(upgrade->btnBack.Get()));
+    Step(2);
+    EXPECT_FALSE(upgrade->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(screen->goContent->activeInHierarchy());
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BATTLE_PASS);
+    screen->Hide();
+    Step(2);
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
 TEST_F(BattlePassUpgradeTest, ThePassBoughtThroughTheStoreAndTheServerUnlocksThePassRewards)
 {
     ASSERT_NO_FATAL_FAILURE(SellThePass());
@@ -126,7 +149,7 @@ TEST_F(BattlePassUpgradeTest, ThePassBoughtThroughTheStoreAndTheServerUnlocksThe
     BattlePassPopupSuccess* popup = BattlePassPopupSuccess::Instance();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
-    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BUY_BATTLE_PASS) << "the popup's now";
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BATTLE_PASS) << "the pass's, under the popup";
     // While it stands, a popup the map queues (a pack, the server's picture) waits for it instead
     // of opening behind it.
     int queued = 0;
