@@ -587,6 +587,7 @@ void SkipRankQuest(const MapLook::Report& report)
 void OpenGoldenCrate(const MapLook::Report& report)
 {
     PlayBattlePass(report);
+    OpenBattlePassBox(report);
     HalloweenEvent* screen = Shown<HalloweenEvent>();
     KSystem* system = KSystem::instance();
     if (!screen || !system)
@@ -747,10 +748,16 @@ void PlayBattlePass(const MapLook::Report& report)
                 dialog->Hide();
         }
     }
-    if (u.SilverBoxOpened > 0) {
-        report(fmt::format("session: the battle pass: opens a normal box of {}", u.SilverBoxOpened));
-        pass->OnNormalBoxClick();
-    }
+}
+
+void OpenBattlePassBox(const MapLook::Report& report)
+{
+    BattlePassEvent* pass = Shown<BattlePassEvent>();
+    const KSystem* system = KSystem::instance();
+    if (!pass || !system || system->userData.SilverBoxOpened <= 0)
+        return;
+    report(fmt::format("session: the battle pass: opens a normal box of {}", system->userData.SilverBoxOpened));
+    pass->OnNormalBoxClick();
 }
 
 void ClaimEventTasks(const MapLook::Report& report)

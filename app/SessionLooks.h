@@ -53,8 +53,11 @@ void TryOptions(const MapLook::Report& report);
 
 // The battle pass of a form-4 timed event, once its screen is up: the tier reached and the tokens
 // spent on tiers, every reward of the reached tiers collected, the next tier bought for diamonds
-// when the player holds its price (and its rewards collected), a normal box opened when one is held.
+// when the player holds its price (and its rewards collected).
 void PlayBattlePass(const MapLook::Report& report);
+// The pass's normal box, when the player holds one: its opening show stands over the pass until
+// its rewards are claimed, so it comes after everything else the look does on the pass.
+void OpenBattlePassBox(const MapLook::Report& report);
 // The quest screen's daily tab: every task that is done claimed for its cash and gold, then the
 // big reward once enough are.
 void ClaimDailyTasks(const MapLook::Report& report);

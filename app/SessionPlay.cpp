@@ -539,6 +539,7 @@ void OpenEventCrate(const MapLook::Report& report)
     PlayBattlePass(report);
     BrowseBattlePassOffers(report);
     ClaimEventRanks(report);
+    OpenBattlePassBox(report);
     eventRulesSince.reset();
     KSystem* system = KSystem::instance();
     HalloweenEvent* screen = app::Shown<HalloweenEvent>();
