@@ -444,9 +444,12 @@ BattlePassPopupSuccess* BattlePassPopupSuccess::Instance()
 
 void BattlePassPopupSuccess::Show()
 {
-    // The pass's sub-screen while the popup stands on the bare map: the map's popups (a pack, the
-    // server's picture) wait for it instead of opening behind it.
-    if (KSystem* system = KSystem::instance(); system && system->subMapState() == SubMapState::MAP_STATE_NONE)
+    // The pass's sub-screen while the popup stands, on the bare map or over the pass (which may
+    // close under it): the map's popups (a pack, the server's picture) wait for it instead of
+    // opening behind it. Its button opens the pass again.
+    if (KSystem* system = KSystem::instance();
+        system && (system->subMapState() == SubMapState::MAP_STATE_NONE ||
+                   system->subMapState() == SubMapState::MAP_STATE_BATTLE_PASS))
         system->subMapState(SubMapState::MAP_STATE_BUY_BATTLE_PASS);
     gameObject()->SetActive(true);
     GuiManager::ReportLine("screen opened: PopupPurchaseBattlePassSuccess");

@@ -149,7 +149,7 @@ TEST_F(BattlePassUpgradeTest, ThePassBoughtThroughTheStoreAndTheServerUnlocksThe
     BattlePassPopupSuccess* popup = BattlePassPopupSuccess::Instance();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
-    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BATTLE_PASS) << "the pass's, under the popup";
+    EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_BUY_BATTLE_PASS) << "the popup's now";
     // While it stands, a popup the map queues (a pack, the server's picture) waits for it instead
     // of opening behind it.
     int queued = 0;
