@@ -23,6 +23,27 @@ namespace {
 
 class MapScreenPartsTest : public MapBoot
 {
+protected:
+    // The map with its first offer put off and its popup queue empty: the first offer put off
+    // gives the queue back half a second later, and what the map queued after it is not the tests'.
+    PopupController* BootToAnEmptyQueue()
+    {
+        BootToMap();
+        PutOffTheFirstOfferOnceItComes();
+        PopupController* popups = PopupController::Instance();
+        EXPECT_NE(popups, nullptr);
+        if (!popups || !StepUntil([popups] { return !popups->CurPopup; }, 120))
+            return nullptr;
+        popups->PopupList.clear();
+        return popups;
+    }
+    // A popup of the map's queue, counted in `opened` each time it opens.
+    static void QueueAPopup(PopupController& popups, int& opened)
+    {
+        popups.Push([&opened](const PopupController::Parameters&) { ++opened; },
+                    PopupController::POPUP_NAME::SALEOFFBOOST, PopupController::POPUP_TYPE::CONTROLLER,
+                    PopupController::DISPLAY_TYPE::WORLDMAP);
+    }
 };
 
 TEST_F(MapScreenPartsTest, AKeptObjectOfTheStartUpSceneRefusesASecondCopyOfItsName)
@@ -127,25 +148,17 @@ TEST_F(MapScreenPartsTest, TheFreeCashWheelShowsOnlyWhileAnOfferWallLoads)
 // picture popup, a sale) waits until the dialog is closed instead of opening behind it.
 TEST_F(MapScreenPartsTest, AQueuedPopupWaitsWhileTheGiftCodeDialogIsOpen)
 {
-    BootToMap();
-    PutOffTheFirstOfferOnceItComes();
+    PopupController* popups = BootToAnEmptyQueue();
+    ASSERT_NE(popups, nullptr);
     ControlMap2D* map = gui->bigMap.Get();
     ASSERT_NE(map, nullptr);
-    PopupController* popups = PopupController::Instance();
-    ASSERT_NE(popups, nullptr);
-    // The first offer put off gives the queue back half a second later; what the map queued after
-    // it is not this test's.
-    ASSERT_TRUE(StepUntil([popups] { return !popups->CurPopup; }, 120));
-    popups->PopupList.clear();
     map->GiftCode();
     Step(5);
     GiftCodeEvent* dialog = engine::FindObjectOfType<GiftCodeEvent>();
     ASSERT_TRUE(dialog && dialog->gameObject()->activeInHierarchy());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_GIFTCODE);
     int opened = 0;
-    popups->Push([&opened](const PopupController::Parameters&) { ++opened; },
-                 PopupController::POPUP_NAME::SALEOFFBOOST, PopupController::POPUP_TYPE::CONTROLLER,
-                 PopupController::DISPLAY_TYPE::WORLDMAP);
+    QueueAPopup(*popups, opened);
     Step(30);
     EXPECT_EQ(opened, 0);
     dialog->BtnCancelClick();
@@ -158,12 +171,8 @@ TEST_F(MapScreenPartsTest, AQueuedPopupWaitsWhileTheGiftCodeDialogIsOpen)
 // keeps it: a popup queued meanwhile comes up once the panel is closed, not behind it.
 TEST_F(MapScreenPartsTest, AQueuedPopupWaitsWhileCustomerSupportIsOpen)
 {
-    BootToMap();
-    PutOffTheFirstOfferOnceItComes();
-    PopupController* popups = PopupController::Instance();
+    PopupController* popups = BootToAnEmptyQueue();
     ASSERT_NE(popups, nullptr);
-    ASSERT_TRUE(StepUntil([popups] { return !popups->CurPopup; }, 120));
-    popups->PopupList.clear();
     engine::Transform* optionButton = gui->bigMap->transform()->Find("MainMenu/Top/BtnOption");
     ASSERT_NE(optionButton, nullptr);
     ASSERT_TRUE(engine::UICamera::Tap(optionButton->gameObject()));
@@ -178,9 +187,7 @@ TEST_F(MapScreenPartsTest, AQueuedPopupWaitsWhileCustomerSupportIsOpen)
     EXPECT_FALSE(options->gameObject()->activeInHierarchy());
     EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_OPTION);
     int opened = 0;
-    popups->Push([&opened](const PopupController::Parameters&) { ++opened; },
-                 PopupController::POPUP_NAME::SALEOFFBOOST, PopupController::POPUP_TYPE::CONTROLLER,
-                 PopupController::DISPLAY_TYPE::WORLDMAP);
+    QueueAPopup(*popups, opened);
     Step(30);
     EXPECT_EQ(opened, 0);
     support->ExitClick();
