@@ -1,9 +1,18 @@
 # Checks of a program's log for the session scripts: after include(LogLines.cmake),
 # log_shows(LOG "a|b") fails unless LOG shows each text, and log_lacks(LOG "c|d") fails when it
-# shows any of them (the texts separated by |).
+# shows any of them (the texts separated by |). A text of log_shows that starts with ~ is a
+# regular expression (without |) that some part of the log must match.
 function(log_shows log texts)
     string(REPLACE "|" ";" wanted "${texts}")
     foreach(line IN LISTS wanted)
+        if(line MATCHES "^~")
+            string(SUBSTRING "${line}" 1 -1 pattern)
+            string(REGEX MATCH "${pattern}" found "${log}")
+            if(found STREQUAL "")
+                message(FATAL_ERROR "the log matches nothing of \"${pattern}\"\n${log}")
+            endif()
+            continue()
+        endif()
         string(FIND "${log}" "${line}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "the log does not show \"${line}\"\n${log}")
