@@ -715,6 +715,17 @@ private:
         }
     }
 
+    // The last drawing of anything under the object (none when it draws nothing on the screen).
+    std::optional<size_t> LastDrawnUnder(const GameObject& object) const
+    {
+        std::optional<size_t> last;
+        for (size_t i = 0; i < list_.commands.size(); ++i)
+            if (const engine::UIWidget* widget = list_.commands[i].widget;
+                widget && !boxes_[i].empty() && IsUnder(widget->transform(), object.transform()))
+                last = i;
+        return last;
+    }
+
     // When what an object belongs to came up: the latest of the parts showing that hold it (-1
     // when none does).
     int64_t CameUpAt(const Transform& t) const
@@ -746,11 +757,7 @@ private:
             std::find(kAmbient.begin(), kAmbient.end(), screen->gameObject()->name()) != kAmbient.end())
             return false;
         const int64_t came = CameUpAt(*button.transform());
-        std::optional<size_t> last;
-        for (size_t i = 0; i < list_.commands.size(); ++i)
-            if (const engine::UIWidget* widget = list_.commands[i].widget;
-                widget && !boxes_[i].empty() && IsUnder(widget->transform(), button.transform()))
-                last = i;
+        const std::optional<size_t> last = LastDrawnUnder(button);
         if (!last)
             return false;
         for (size_t k = *last + 1; k < list_.commands.size(); ++k) {
@@ -778,11 +785,7 @@ private:
         if (!backKey_ || !backKey_->activeInHierarchy())
             return;
         const Transform* screen = ScreenOf(*backKey_->transform());
-        std::optional<size_t> last;
-        for (size_t i = 0; i < list_.commands.size(); ++i)
-            if (const engine::UIWidget* widget = list_.commands[i].widget;
-                widget && !boxes_[i].empty() && IsUnder(widget->transform(), backKey_->transform()))
-                last = i;
+        const std::optional<size_t> last = LastDrawnUnder(*backKey_);
         if (!last)
             return;
         for (size_t k = *last + 1; k < list_.commands.size(); ++k) {

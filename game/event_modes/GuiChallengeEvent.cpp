@@ -306,13 +306,8 @@ void GuiChallengeEvent::Init_Screen_Unlock()
 {
     // The rank that opens the mode, unless the mode is switched off for this player whatever the
     // rank (it told a player of rank 14 that the mode opens at rank 1 and to level up).
-    bool off = false;
-    if (const KSystem* system = KSystem::instance()) {
-        const auto& groups = system->userData.abTestingInfo;
-        const auto group = groups.find("ChallengeMode");
-        off = group != groups.end() && group->second == "off";
-    }
-    if (off) {
+    const KSystem* system = KSystem::instance();
+    if (system && CM_SwitchedOff(*system)) {
         SetText(UnlockInfo1, KUtil::GetString(7735));
         SetText(UnlockInfo2, "");
     } else {

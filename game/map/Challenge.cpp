@@ -19,12 +19,15 @@ ConfigChallengeMode* Modes()
 
 } // namespace
 
+bool CM_SwitchedOff(const KSystem& system)
+{
+    const auto it = system.userData.abTestingInfo.find("ChallengeMode");
+    return it != system.userData.abTestingInfo.end() && it->second == "off";
+}
+
 bool CM_IsActive(const KSystem& system)
 {
-    auto it = system.userData.abTestingInfo.find("ChallengeMode");
-    if (it != system.userData.abTestingInfo.end() && it->second == "off")
-        return false;
-    return system.userData.level >= KDefine::LEVEL_UNLOCK_CHALLENGE_MODE;
+    return !CM_SwitchedOff(system) && system.userData.level >= KDefine::LEVEL_UNLOCK_CHALLENGE_MODE;
 }
 
 std::string GetChallengeMissionDes(const KSystem& system, int32_t gunId)

@@ -11,6 +11,8 @@ struct ConfigChallengeModeRecord;
 // Challenge mode on the world map: whether it is open to the player, the current challenge of
 // every challenge gun (userData.challengeMode_missions) and the questions about the selected one
 // (curChallengeSelect, curChallengeDiffSelect).
+// The player's A/B group has the mode switched off, whatever the rank.
+bool CM_SwitchedOff(const KSystem& system);
 bool CM_IsActive(const KSystem& system);
 // The objective text of the gun's current challenge; empty when the gun has none.
 std::string GetChallengeMissionDes(const KSystem& system, int32_t gunId);
