@@ -326,6 +326,8 @@ def camera_clips():
 
 
 def cut_scene_templates():
+    # The overlay comes up with the battle's set-up, under the loading screen (250) and the new
+    # zombies' preview (300) that stand in front of it until the cut scene starts.
     yield "Prefab/Battle/CutSceneUI", screen("CutSceneUI", [{"type": "CutSceneUIEvent", "fields": {
         "Black": "Black", "Skipbtn": "BtnSkip", "Transparent": "Transparent", "Discription": "Description",
         "txtSkip": "BtnSkip/TxtSkip"}}], [
@@ -340,7 +342,7 @@ def cut_scene_templates():
              children=[dict(label("TxtSkip", "SKIP"), components=[
                  {"type": "UILabel", "fields": {"text": "SKIP", "depth": 5, "fontSize": 22, "width": 180,
                                                 "height": 30}}])]),
-    ], 300)
+    ], 245)
     yield "Prefab/Battle/CutScene/ZombieActor", {
         "name": "ZombieActor",
         "components": [{"type": "Animation", "fields": {"playAutomatically": False}}, {"type": "ZombieCutscene"}],

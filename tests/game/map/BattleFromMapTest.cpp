@@ -39,6 +39,7 @@
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/services/GuiWatchVideo2.h"
+#include "game/ui/GuiManager.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/kinds/ZombieBoss1.h"
 #include "game/enemies/kinds/ZombieChief.h"
@@ -236,9 +237,11 @@ TEST_F(BattleFromMapTest, TheMapsVideoOfferLeftOpenIsSwitchedOffForTheBattle)
     EXPECT_TRUE(panel->enabled());
 }
 
-// The battle's HUD is up before the loading screen has gone: the loading screen is drawn over all
-// of the HUD (as the first tutorial's talk is drawn over the loading screen) until it goes.
-TEST_F(BattleFromMapTest, TheLoadingScreenCoversTheBattlesHudUntilItGoes)
+// The battle's HUD and the cut scene's overlay (its skip button and its dimming frame) are up
+// before the loading screen has gone: the loading screen is drawn over all of them (as the first
+// tutorial's talk is drawn over the loading screen) until it goes, and so is the new zombies'
+// preview that comes up at the load's end.
+TEST_F(BattleFromMapTest, TheLoadingScreenAndThePreviewCoverTheBattlesScreensUntilTheyGo)
 {
     ASSERT_NO_FATAL_FAILURE(BootToMap());
     ASSERT_NO_FATAL_FAILURE(StartFirstMission());
@@ -248,36 +251,66 @@ TEST_F(BattleFromMapTest, TheLoadingScreenCoversTheBattlesHudUntilItGoes)
     else
         system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
     const engine::Transform* loadingRoot = LoadingManager::instance()->transform()->root();
-    // Frames of the load on which both draw; on each, the last of the HUD's draws and the first of
-    // the loading screen's.
-    int together = 0;
+    const auto shownRoot = [](const GuiController* controller) -> const engine::Transform* {
+        const engine::GameObject* object = controller ? controller->guiObject.Get() : nullptr;
+        return object && object->activeInHierarchy() ? object->transform() : nullptr;
+    };
+    // Frames of the load on which a battle screen draws under the loading screen or the preview.
+    int underLoading = 0, overlayUnderLoading = 0, underPreview = 0;
     bool loaded = false;
     std::string faults;
     ASSERT_TRUE(PlayUntil(
         [&] {
             loaded = loaded || LoadingManager::instance()->currentLoading;
+            if (!LoadingManager::instance()->currentLoading)
+                return loaded;
             const MainUIEvent* running = MainUIController::RunningHud();
-            if (running && running->gameObject()->activeInHierarchy() && LoadingManager::instance()->currentLoading) {
-                std::optional<size_t> lastHud, firstLoading;
-                const engine::UIDrawList list = engine::UIDrawList::BuildAll();
-                for (size_t i = 0; i < list.commands.size(); ++i) {
-                    const engine::UIWidget* widget = list.commands[i].widget;
-                    if (widget && widget->transform()->IsChildOf(running->gameObject()->transform()))
-                        lastHud = i;
-                    else if (widget && widget->transform()->IsChildOf(loadingRoot) && !firstLoading)
-                        firstLoading = i;
-                }
-                if (lastHud && firstLoading) {
-                    ++together;
-                    if (*lastHud > *firstLoading && faults.empty())
-                        faults = fmt::format("from frame {}: the HUD's draw {} comes after the loading's {}",
-                                             engine::Time::frameCount(), *lastHud, *firstLoading);
-                }
+            const engine::Transform* hud = running && running->gameObject()->activeInHierarchy()
+                                               ? running->gameObject()->transform()
+                                               : nullptr;
+            const GuiManager* gui = GuiManager::Existing();
+            const engine::Transform* overlay = gui ? shownRoot(gui->cutsceneUIController.Get()) : nullptr;
+            const engine::Transform* preview = gui ? shownRoot(gui->uiZombie3DController.Get()) : nullptr;
+            // The last of the battle screens' draws, and the first of the loading screen's and the
+            // preview's.
+            std::optional<size_t> lastBattle, firstLoading, firstPreview;
+            bool overlayDrawn = false;
+            const engine::UIDrawList list = engine::UIDrawList::BuildAll();
+            for (size_t i = 0; i < list.commands.size(); ++i) {
+                const engine::UIWidget* widget = list.commands[i].widget;
+                if (!widget)
+                    continue;
+                const engine::Transform* t = widget->transform();
+                const bool ofOverlay = overlay && t->IsChildOf(overlay);
+                overlayDrawn = overlayDrawn || ofOverlay;
+                if ((hud && t->IsChildOf(hud)) || ofOverlay)
+                    lastBattle = i;
+                else if (t->IsChildOf(loadingRoot) && !firstLoading)
+                    firstLoading = i;
+                else if (preview && t->IsChildOf(preview) && !firstPreview)
+                    firstPreview = i;
             }
-            return loaded && !LoadingManager::instance()->currentLoading;
+            const auto check = [&](const std::optional<size_t>& front, const char* what) {
+                if (*lastBattle > *front && faults.empty())
+                    faults = fmt::format("from frame {}: the battle's draw {} ({}) comes after the {}'s {}",
+                                         engine::Time::frameCount(), *lastBattle,
+                                         list.commands[*lastBattle].widgetName, what, *front);
+            };
+            if (lastBattle && firstLoading) {
+                ++underLoading;
+                overlayUnderLoading += overlayDrawn ? 1 : 0;
+                check(firstLoading, "loading screen");
+            }
+            if (lastBattle && firstPreview) {
+                ++underPreview;
+                check(firstPreview, "preview");
+            }
+            return false;
         },
         1500));
-    EXPECT_GT(together, 0) << "the HUD never drew under a loading screen: the test sees nothing";
+    EXPECT_GT(underLoading, 0) << "the HUD never drew under a loading screen: the test sees nothing";
+    EXPECT_GT(overlayUnderLoading, 0) << "the cut scene's overlay never drew under a loading screen";
+    EXPECT_GT(underPreview, 0) << "no battle screen drew under the new zombies' preview";
     EXPECT_EQ(faults, "");
 }
 
