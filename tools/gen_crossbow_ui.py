@@ -36,13 +36,14 @@ def week_tile(i):
     ])
 
 
-def piece_progress(name, pos, prefix):
+def piece_progress(name, pos, prefix, width=300):
     """The crossbow piece bar with its count, level text and piece icon."""
+    icon_x = width // 2 + 20
     return node(name, pos, children=[
-        slider(prefix + "Bar", (0, 0, 0), 300, 22, 40),
+        slider(prefix + "Bar", (0, 0, 0), width, 22, 40),
         node(prefix + "Count", (0, 0, 0), [label("0/0", 18, 140, 43)]),
         node(prefix + "Level", (0, 30, 0), [label("", 18, 300, 43)]),
-        node(prefix + "Icon", (170, 0, 0), [sprite("icon_piece", 32, 32, 43)]),
+        node(prefix + "Icon", (icon_x, 0, 0), [sprite("icon_piece", 32, 32, 43)]),
     ])
 
 
@@ -218,8 +219,10 @@ def screen():
                         node("Token", (-152, 0, 0), [sprite("monkeyToken_f1", 38, 38, 33)]),
                     ]),
                     node("Rewards", (0, 80, 0), children=[rank_list(0), rank_list(1)]),
-                    piece_progress("Pieces", (-380, 100, 0), ""),
-                    button("BtnUpgrade", (-380, 40, 0), "GoShopUpgrade", "UPGRADE", 160, 50, ""),
+                    # Between the screen's left edge on a 4:3 tablet and the rewards' rows (560
+                    # wide about the middle), the piece icon with it.
+                    piece_progress("Pieces", (-420, 100, 0), "", 200),
+                    button("BtnUpgrade", (-420, 40, 0), "GoShopUpgrade", "UPGRADE", 160, 50, ""),
                 ]),
                 node("Form3", (0, 0, 0), children=[
                     node("Tickets", (520, 200, 0), children=[

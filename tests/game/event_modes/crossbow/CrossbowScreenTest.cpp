@@ -11,6 +11,9 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/core/KUtil.h"
@@ -508,4 +511,23 @@ TEST_F(CrossbowScreenTest, EveryOpenWeeksTileStaysOnTheScreenHoweverManyWeeksAre
         EXPECT_EQ(shown, static_cast<int32_t>(c.open.size()));
     }
     engine::Device::Current() = kept;
+}
+
+// A week's piece bar and its icon stand left of the milestone rows, whole: the bar once ran under
+// the rows and its icon stood hidden behind them.
+TEST_F(CrossbowScreenTest, TheWeeksPieceBarAndItsIconStandClearOfTheRows)
+{
+    ASSERT_NE(screen->processPiece.Get(), nullptr);
+    ASSERT_NE(screen->pieceIcon.Get(), nullptr);
+    ASSERT_FALSE(screen->rankPanel.empty());
+    const engine::UIPanel* rows = screen->rankPanel[0]->gameObject()->GetComponent<engine::UIPanel>();
+    ASSERT_NE(rows, nullptr);
+    const float rowsLeft = rows->worldCorners()[0].x;
+    const engine::UIWidget* bar = screen->processPiece->gameObject()->GetComponentInChildren<engine::UIWidget>(true);
+    ASSERT_NE(bar, nullptr);
+    const engine::UICorners barBox = bar->worldCorners();
+    const engine::UICorners iconBox = screen->pieceIcon->worldCorners();
+    EXPECT_LT(barBox[2].x, rowsLeft) << "the bar runs under the rows";
+    EXPECT_LT(iconBox[2].x, rowsLeft) << "the icon stands under the rows";
+    EXPECT_GE(iconBox[0].x, barBox[2].x) << "the icon stands on the bar";
 }
