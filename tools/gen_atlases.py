@@ -609,15 +609,45 @@ def diamond(ctx, w, h):
     ctx.set_source_rgba(1, 1, 1, 0.6); ctx.set_line_width(max(1, s * 0.03)); ctx.stroke()
 
 
-# The colours of a gun's skins by their number (a gun's picture name, "_" and the number): the
-# body of the skin's picture takes it, so that each skin is told from the plain gun and the others.
+# The colours of the gun skins: the body of a skin's picture and its glow in the weapon shop take
+# the colour its name calls for (an ice skin is pale blue, a fire skin red), so that each skin is
+# told from the plain gun and the others; a skin of a name not listed takes one by its number.
+SKIN_NAME_COLOURS = {
+    "Golden Eagle": "d4a017", "Desert Storm": "c8a165", "Black Widow": "8e2430", "Neon": "e040fb",
+    "Inferno": "e65100", "Frostbite": "4fc3f7", "Dragon": "c0392b", "Gold Rush": "f1c40f",
+    "Glacier": "81d4fa", "Urban Camo": "6d7b5a", "Tiger": "e67e22", "Blood Moon": "8b1a1a",
+    "Cryo": "29b6f6", "Hellfire": "d84315", "Arctic": "cfe8f5", "Viper": "27ae60", "Aurora": "7e57c2",
+}
 SKIN_COLOURS = ["c0392b", "d4a017", "2e86c1", "8e44ad", "27ae60", "e67e22"]
 
 
-def gun(family, skin=0):
+def _skin_names():
+    """A skin's name by its picture's name (the gun's picture name, "_" and the skin's number)."""
+    with open(os.path.join(ROOT, "Config/ConfigResourceString.txt"), encoding="utf-8") as fh:
+        texts = dict(line.split("\t")[:2] for line in fh.read().splitlines()[1:] if "\t" in line)
+    with open(os.path.join(ROOT, "DataEvents/ConfigWeaponSkin.txt"), encoding="utf-8") as fh:
+        lines = fh.read().splitlines()
+    head = lines[0].split("\t")
+    pic, index, name = head.index("picName"), head.index("index"), head.index("nameID")
+    rows = [line.split("\t") for line in lines[1:] if line]
+    return {"%s_%s" % (r[pic], r[index]): texts.get(r[name], "") for r in rows}
+
+
+SKIN_NAMES = _skin_names()
+
+
+def skin_colour(picture):
+    """The colour of the skin whose picture is named so ("MGL_1")."""
+    name = SKIN_NAMES.get(picture, "")
+    if name in SKIN_NAME_COLOURS:
+        return rgb(SKIN_NAME_COLOURS[name])
+    return rgb(SKIN_COLOURS[(skin_number(picture) - 1) % len(SKIN_COLOURS)])
+
+
+def gun(family, skin=None):
     """A side view of a gun of its family (a pistol, a rifle, a shotgun...) facing right, the
-    whole picture the gun's (the screens write its name beside it); a skin (1 and up) paints the
-    gun's body in its colour."""
+    whole picture the gun's (the screens write its name beside it); a skin's colour paints the
+    gun's body."""
     shapes = {
         # barrel length, body height, stock, magazine, extra
         "pistol": (0.35, 0.18, None, "grip", None),
@@ -641,8 +671,8 @@ def gun(family, skin=0):
         u = min(w / 1.1, gh / 0.6)
         ox, oy = (w - u * 1.05) / 2, (gh - u * 0.5) / 2
         metal, wood = rgb("3b4048"), rgb("7a5230")
-        if skin > 0:
-            metal = rgb(SKIN_COLOURS[(skin - 1) % len(SKIN_COLOURS)])
+        if skin is not None:
+            metal = skin
         P = lambda px, py: (ox + u * px, oy + u * py)
         bx0 = 0.3
         ctx.new_path()
@@ -659,7 +689,7 @@ def gun(family, skin=0):
             ctx.line_to(*P(bx0 + 0.06, 0.5)); ctx.line_to(*P(bx0 - 0.04, 0.5)); ctx.close_path()
         else:
             ctx.rectangle(*P(bx0 + 0.02, 0.12 + body), u * 0.07, u * 0.16)
-        _fill_symbol(ctx, metal if skin > 0 or family not in ("laser", "sonic") else rgb("3a5a8c"))
+        _fill_symbol(ctx, metal if skin is not None or family not in ("laser", "sonic") else rgb("3a5a8c"))
         if mag == "curved":
             ctx.move_to(*P(bx0 + 0.16, 0.28)); ctx.curve_to(*P(bx0 + 0.16, 0.42), *P(bx0 + 0.22, 0.48), *P(bx0 + 0.28, 0.5))
             ctx.line_to(*P(bx0 + 0.3, 0.44)); ctx.curve_to(*P(bx0 + 0.26, 0.42), *P(bx0 + 0.24, 0.36), *P(bx0 + 0.24, 0.28))
@@ -1575,9 +1605,9 @@ RULES = [
     (r"^monkeyToken_f\d+", lambda n, b: S(40, 40, coin(ORANGE, "T"), TABLE_ICONS)),
     (r"^(icon_)?(easy|medium|hard)$", lambda n, b: S(56, 56, mission_point(n.split("_")[-1], GREEN), TABLE_ICONS)),
     # A skin's glow over its gun's picture in the weapon shop, in the skin's colour.
-    (r"_effect_\d+$", lambda n, b: S(128, 64, glow(rgb(SKIN_COLOURS[(int(n.split("_")[-1]) - 1) % len(SKIN_COLOURS)])),
-                                     GUNS)),
-    (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]), skin=skin_number(n)), GUNS)
+    (r"_effect_\d+$", lambda n, b: S(128, 64, glow(skin_colour(n.replace("_effect", ""))), GUNS)),
+    (r".", lambda n, b: S(128, 64, gun(gun_family(n.split("_")[0]),
+                                       skin=skin_colour(n) if skin_number(n) > 0 else None), GUNS)
      if gun_family(n) else None),
     (r".", lambda n, b: S(64, 64, tile(initials(n)), TABLE_ICONS)),
 ]

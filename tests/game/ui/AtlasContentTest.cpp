@@ -5,6 +5,7 @@
 
 #include "engine/resources/Atlas.h"
 #include "engine/resources/Resources.h"
+#include "platform/screen/Png.h"
 #include "tests/game/ui/ContentTemplates.h"
 
 #include <nlohmann/json.hpp>
@@ -170,6 +171,50 @@ TEST(AtlasContent, EveryPackTablesCardBackgroundIsShipped)
         }
     }
     EXPECT_GT(named, 50);
+}
+
+// A gun skin's picture takes the colour its name calls for: the ice skins are blue, the fire skins
+// red (every skin of a gun's first number was once painted the same red, "Arctic" with it).
+TEST(AtlasContent, AGunSkinsPictureTakesTheColourOfItsName)
+{
+    const std::shared_ptr<const engine::Atlas> guns = engine::Atlas::Load("Atlas/Gun1");
+    ASSERT_TRUE(guns);
+    platform::Image picture;
+    ASSERT_TRUE(platform::ReadPng((engine::Resources::ContentRoot() / (guns->texture() + ".png")).string(), picture));
+    // The mean colour of the sprite's painted body (outlines and the clear background left out).
+    const auto body = [&](const std::string& name) {
+        const engine::AtlasSprite* sprite = guns->GetSprite(name);
+        EXPECT_NE(sprite, nullptr) << name;
+        double r = 0, b = 0;
+        if (!sprite)
+            return std::pair{r, b};
+        for (int y = sprite->y; y < sprite->y + sprite->height; ++y)
+            for (int x = sprite->x; x < sprite->x + sprite->width; ++x) {
+                const uint8_t* p = picture.at(x, y);
+                const bool opaque = picture.channels == 3 || p[3] > 200;
+                if (opaque && p[0] + p[1] + p[2] > 180) {
+                    r += p[0];
+                    b += p[2];
+                }
+            }
+        return std::pair{r, b};
+    };
+    struct Case
+    {
+        const char* sprite;
+        const char* skin;
+        bool blue;
+    };
+    for (const Case& c : {Case{"MGL_1", "Arctic", true}, Case{"XM1014_1", "Glacier", true},
+                          Case{"FlameThrower_1", "Cryo", true}, Case{"P90_3", "Frostbite", true},
+                          Case{"P90_2", "Inferno", false}, Case{"Minigun_1", "Hellfire", false},
+                          Case{"Magnum_1", "Dragon", false}, Case{"AK47_2", "Blood Moon", false}}) {
+        const auto [r, b] = body(c.sprite);
+        if (c.blue)
+            EXPECT_GT(b, r) << c.sprite << " (" << c.skin << ") is not blue";
+        else
+            EXPECT_GT(r, b) << c.sprite << " (" << c.skin << ") is not red";
+    }
 }
 
 } // namespace
