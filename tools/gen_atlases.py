@@ -1534,10 +1534,11 @@ SPRITES.update({
 for i in range(1, 6):
     SPRITES["form4_link%d" % i] = T(64, 64, coin(TEAL, str(i)))
 
-# The boosts by number (the results' rows and the equip screen): 0 infinite ammunition, 1 no
-# reload, 2 unbreakable armour, 3 double cash, then the rest.
-BOOST_SYMBOLS = [(sym_infinity, BLUE), (sym_reload, ORANGE), (sym_shield, GREY), (sym_x2, GREEN), (sym_bolt, RED),
-                 (sym_star, PURPLE), (sym_heart, RED), (sym_crosshair, TEAL)]
+# The boosts by number (the results' rows, the equip screen, the bank and the tables' icons): 0
+# infinite bullets, 1 no reload, 2 damage +50 %, 3 fire rate +30 %, 4 double cash, 5 double
+# experience, 6 double critical rate, 7 no repairs.
+BOOST_SYMBOLS = [(sym_infinity, BLUE), (sym_reload, ORANGE), (sym_bolt, RED), (sym_bullet, GOLD), (sym_x2, GREEN),
+                 (sym_star, PURPLE), (sym_crosshair, TEAL), (sym_shield, GREY)]
 for i, (sym, col) in enumerate(BOOST_SYMBOLS):
     SPRITES["Boost_%d" % i] = S(60, 60, icon(sym, col))
     SPRITES["icon_boost_%d" % i] = S(60, 60, icon(sym, col), TABLE_ICONS)

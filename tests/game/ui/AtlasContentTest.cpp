@@ -173,47 +173,58 @@ TEST(AtlasContent, EveryPackTablesCardBackgroundIsShipped)
     EXPECT_GT(named, 50);
 }
 
+// The colour that leads in a sprite's painted body (its outlines and the clear background left
+// out): 0 red, 1 green, 2 blue.
+int LeadingColour(const std::string& atlasPath, const std::string& name)
+{
+    const std::shared_ptr<const engine::Atlas> atlas = engine::Atlas::Load(atlasPath);
+    platform::Image picture;
+    const engine::AtlasSprite* sprite = atlas ? atlas->GetSprite(name) : nullptr;
+    if (!sprite ||
+        !platform::ReadPng((engine::Resources::ContentRoot() / (atlas->texture() + ".png")).string(), picture)) {
+        ADD_FAILURE() << name << " in " << atlasPath;
+        return -1;
+    }
+    double sums[3] = {};
+    for (int y = sprite->y; y < sprite->y + sprite->height; ++y)
+        for (int x = sprite->x; x < sprite->x + sprite->width; ++x) {
+            const uint8_t* p = picture.at(x, y);
+            const bool opaque = picture.channels == 3 || p[3] > 200;
+            if (opaque && p[0] + p[1] + p[2] > 180)
+                for (int c = 0; c < 3; ++c)
+                    sums[c] += p[c];
+        }
+    return static_cast<int>(std::max_element(sums, sums + 3) - sums);
+}
+
+struct ColourCase
+{
+    const char* sprite;
+    const char* what;
+    int colour; // 0 red, 1 green, 2 blue
+};
+
 // A gun skin's picture takes the colour its name calls for: the ice skins are blue, the fire skins
 // red (every skin of a gun's first number was once painted the same red, "Arctic" with it).
 TEST(AtlasContent, AGunSkinsPictureTakesTheColourOfItsName)
 {
-    const std::shared_ptr<const engine::Atlas> guns = engine::Atlas::Load("Atlas/Gun1");
-    ASSERT_TRUE(guns);
-    platform::Image picture;
-    ASSERT_TRUE(platform::ReadPng((engine::Resources::ContentRoot() / (guns->texture() + ".png")).string(), picture));
-    // The mean colour of the sprite's painted body (outlines and the clear background left out).
-    const auto body = [&](const std::string& name) {
-        const engine::AtlasSprite* sprite = guns->GetSprite(name);
-        EXPECT_NE(sprite, nullptr) << name;
-        double r = 0, b = 0;
-        if (!sprite)
-            return std::pair{r, b};
-        for (int y = sprite->y; y < sprite->y + sprite->height; ++y)
-            for (int x = sprite->x; x < sprite->x + sprite->width; ++x) {
-                const uint8_t* p = picture.at(x, y);
-                const bool opaque = picture.channels == 3 || p[3] > 200;
-                if (opaque && p[0] + p[1] + p[2] > 180) {
-                    r += p[0];
-                    b += p[2];
-                }
-            }
-        return std::pair{r, b};
-    };
-    struct Case
-    {
-        const char* sprite;
-        const char* skin;
-        bool blue;
-    };
-    for (const Case& c : {Case{"MGL_1", "Arctic", true}, Case{"XM1014_1", "Glacier", true},
-                          Case{"FlameThrower_1", "Cryo", true}, Case{"P90_3", "Frostbite", true},
-                          Case{"P90_2", "Inferno", false}, Case{"Minigun_1", "Hellfire", false},
-                          Case{"Magnum_1", "Dragon", false}, Case{"AK47_2", "Blood Moon", false}}) {
-        const auto [r, b] = body(c.sprite);
-        if (c.blue)
-            EXPECT_GT(b, r) << c.sprite << " (" << c.skin << ") is not blue";
-        else
-            EXPECT_GT(r, b) << c.sprite << " (" << c.skin << ") is not red";
+    for (const ColourCase& c : {ColourCase{"MGL_1", "Arctic", 2}, ColourCase{"XM1014_1", "Glacier", 2},
+                                ColourCase{"FlameThrower_1", "Cryo", 2}, ColourCase{"P90_3", "Frostbite", 2},
+                                ColourCase{"P90_2", "Inferno", 0}, ColourCase{"Minigun_1", "Hellfire", 0},
+                                ColourCase{"Magnum_1", "Dragon", 0}, ColourCase{"AK47_2", "Blood Moon", 0}})
+        EXPECT_EQ(LeadingColour("Atlas/Gun1", c.sprite), c.colour) << c.sprite << " (" << c.what << ")";
+}
+
+// A boost's picture, by the boost's number as the tables, the bank and the equip screen name it:
+// the double cash is green as the cash is, the damage red, the infinite bullets blue (the double
+// cash once showed the damage's bolt and the damage a grey shield).
+TEST(AtlasContent, ABoostsPictureIsTheOneOfItsNumber)
+{
+    for (const char* atlas : {"Atlas/UI1", "Atlas/UI5"}) {
+        const std::string prefix = std::string(atlas) == "Atlas/UI1" ? "Boost_" : "icon_boost_";
+        for (const ColourCase& c : {ColourCase{"0", "infinite bullets", 2}, ColourCase{"2", "damage +50 %", 0},
+                                    ColourCase{"4", "double cash", 1}})
+            EXPECT_EQ(LeadingColour(atlas, prefix + c.sprite), c.colour) << prefix << c.sprite << " (" << c.what << ")";
     }
 }
 
