@@ -47,8 +47,8 @@ EVENT_TEXTS = {
 
 # The shipped rank ladder: ids 1 to 3 are the top ranks (their names hold the "S" marker), rank 4
 # is the first without it and opens them.
-RANKS = [(1, "SSS Legend", 9000), (2, "SS Hero", 7000), (3, "S Elite", 5000), (4, "Captain", 3000),
-         (5, "General", 1500), (6, "Private", 600), (7, "Rookie", 100)]
+RANKS = [(1, "SSS Legend", 9000), (2, "SS Hero", 7000), (3, "S Elite", 5000), (4, "General", 3000),
+         (5, "Captain", 1500), (6, "Private", 600), (7, "Rookie", 100)]
 # (rank, reward id, number): rank 1 keeps its single 1000-cash row.
 RANK_REWARDS = [(1, 0, 1000), (2, 1, 10), (2, 5, 3), (3, 0, 5000), (3, 2, 3), (4, 1, 50), (4, 11, 3),
                 (5, 20301, 1), (5, 1, 100), (6, 0, 800), (6, 6, 2), (7, 0, 300), (6, 41800, 5), (7, 30100, 1)]

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,25 @@ TEST_F(ContentCheck, TheShippedTimedEventLoads)
     ExpectEventTableLoads<ConfigLazyEventBossChallengeReward>("DataEvents/Frankenstein/Frankenstein_Reward");
     ExpectEventTableLoads<ConfigLazyEventBossChallengeBiasHealth>("DataEvents/Frankenstein/Frankenstein_BiasHealth");
     ExpectEventTableLoads<ConfigLazyEventFrankensteinSkin>("DataEvents/Frankenstein/Frankenstein_Skin");
+}
+
+// The rank event's ranks climb as their names do: each needs more tokens than the rank below it
+// (the general once needed half the captain's tokens).
+TEST_F(ContentCheck, TheRankEventsRanksNeedMoreTokensTheHigherTheirName)
+{
+    std::unique_ptr<ConfigLazyEvent2ItemRequired> ranks;
+    ConfigLoader::LoadDataConfig(ranks, {"DataEvents/Configs/Winter_Rank"});
+    ASSERT_NE(ranks, nullptr);
+    std::map<std::string, int32_t> needs;
+    for (const auto& row : ranks->Records())
+        needs[row.RandName] = row.ItemRequired;
+    const std::vector<std::string> climb = {"Rookie", "Private", "Captain", "General", "S Elite", "SS Hero",
+                                            "SSS Legend"};
+    ASSERT_EQ(needs.size(), climb.size());
+    for (size_t i = 1; i < climb.size(); ++i) {
+        ASSERT_TRUE(needs.contains(climb[i - 1]) && needs.contains(climb[i])) << climb[i];
+        EXPECT_LT(needs[climb[i - 1]], needs[climb[i]]) << climb[i - 1] << " and " << climb[i];
+    }
 }
 
 namespace {
