@@ -235,15 +235,19 @@ def screen():
                     node("Boxes", (0, -70, 0), children=[gacha_box(0), gacha_box(1)]),
                 ], active=False),
                 node("Form4", (0, 0, 0), children=[
-                    node("Title", (0, 165, 0), [label("", 26, 500, 33)]),
-                    node("Des", (0, 130, 0), [label("", 18, 500, 33)]),
+                    # The week's name and description the screen writes here again stand at the
+                    # top of every week's view already: these copies are kept shrunk away (the
+                    # screen switches its whole content on as it opens).
+                    node("Title", (0, 165, 0), [label("", 26, 500, 33)], scale=(0, 0, 0)),
+                    node("Des", (0, 130, 0), [label("", 18, 500, 33)], scale=(0, 0, 0)),
                     node("TicketIcon", (-470, -240, 0), [sprite("monkeyTicket_f4", 80, 45, 33)]),
                     node("Tickets", (-390, -240, 0), [label("0/0", 22, 120, 33)]),
                     node("DailyCountdown", (-390, -280, 0), [label("", 16, 300, 33)]),
                     node("RewardBG", (0, -20, 0), [sprite("form4_rewardbg", 800, 160, 32)], children=[
                         node(f"Link{i}", (-320 + 160 * (i - 1), 0, 0), [sprite(f"form4_link{i}", 80, 80, 33)])
                         for i in range(1, 6)]),
-                    piece_progress("Pieces", (0, 60, 0), ""),
+                    # Above the links' frame (its top at 60), clear of its border.
+                    piece_progress("Pieces", (0, 95, 0), ""),
                 ], active=False),
                 skin_detail(INFO + "/SkinDetail"),
                 glove_detail(),

@@ -531,3 +531,27 @@ TEST_F(CrossbowScreenTest, TheWeeksPieceBarAndItsIconStandClearOfTheRows)
     EXPECT_LT(iconBox[2].x, rowsLeft) << "the icon stands under the rows";
     EXPECT_GE(iconBox[0].x, barBox[2].x) << "the icon stands on the bar";
 }
+
+// A form-4 week's view names the week once (the form's own copies of its name and description
+// once stood under the week's, a token icon over them) and its piece bar stands above the links'
+// frame, clear of its border.
+TEST_F(CrossbowScreenTest, AFormFourWeekNamesItselfOnceAndItsPieceBarStandsAboveTheLinks)
+{
+    Visible({1, 2, 3, 4});
+    screen->OpenScreen(); // which switches the screen's whole content on
+    screen->MiniGameClick(4);
+    ASSERT_TRUE(Shown(screen->goInfoForm4));
+    ASSERT_NE(screen->curMiniEventTitle.Get(), nullptr);
+    const std::string name = screen->curMiniEventTitle->text();
+    ASSERT_FALSE(name.empty());
+    int named = 0;
+    for (const engine::UILabel* label : screen->gameObject()->GetComponentsInChildren<engine::UILabel>(false))
+        named += label->text() == name && label->transform()->lossyScale().x > 0.01f;
+    EXPECT_EQ(named, 1);
+    const engine::UIWidget* bar =
+        screen->form4_processPiece->gameObject()->GetComponentInChildren<engine::UIWidget>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->worldCorners()[0].y, screen->form4_RewardBG->worldCorners()[1].y);
+    screen->Hide();
+    screen->Hide();
+}
