@@ -199,7 +199,9 @@ def screen():
                 node("Title", (-120, 260, 0), [label("", 28, 500, 32)]),
                 node("Des", (-120, 210, 0), [label("", 18, 500, 32)]),
                 # The week's token heads the reward rows' column of tokens needed, over the first row.
-                node("ScoreIcon", (-220, 140, 0), [sprite("MonkeyToken", 48, 48, 32)]),
+                # The week's token, over the rewards' token column of the first two forms (their
+                # rows' top at 130) and clear of the third form's boxes.
+                node("ScoreIcon", (-220, 155, 0), [sprite("MonkeyToken", 48, 48, 32)]),
                 # The tickets left and the daily reset are each form's own (form 4 has its own
                 # under the same place): the play group holds only the buttons.
                 node("PlayGroup", (0, 0, 0), children=[
@@ -231,8 +233,8 @@ def screen():
                     ]),
                     # Right of the week's description and clear of it, left of the tickets.
                     piece_progress("Pieces", (230, 200, 0), ""),
-                    # Under the week's picture.
-                    node("Boxes", (0, -70, 0), children=[gacha_box(0), gacha_box(1)]),
+                    # Under the week's picture and its token icon, above the screen's hint.
+                    node("Boxes", (0, -80, 0), children=[gacha_box(0), gacha_box(1)]),
                 ], active=False),
                 node("Form4", (0, 0, 0), children=[
                     # The week's name and description the screen writes here again stand at the

@@ -555,3 +555,24 @@ TEST_F(CrossbowScreenTest, AFormFourWeekNamesItselfOnceAndItsPieceBarStandsAbove
     screen->Hide();
     screen->Hide();
 }
+
+// A box week's token icon stands above its two boxes, clear of their frames (it once stood on the
+// first box's frame).
+TEST_F(CrossbowScreenTest, ABoxWeeksTokenIconStandsClearAboveItsBoxes)
+{
+    Visible({1, 2, 3, 4});
+    screen->OpenScreen();
+    screen->MiniGameClick(3);
+    ASSERT_TRUE(Shown(screen->goInfoForm3));
+    ASSERT_NE(screen->iconScore.Get(), nullptr);
+    ASSERT_EQ(screen->gachaboxs.size(), 2u);
+    const float iconBottom = screen->iconScore->worldCorners()[0].y;
+    for (const auto& box : screen->gachaboxs) {
+        float top = -1e9f;
+        for (const engine::UIWidget* widget : box->gameObject()->GetComponentsInChildren<engine::UIWidget>(false))
+            top = std::max(top, widget->worldCorners()[1].y);
+        EXPECT_LT(top, iconBottom);
+    }
+    screen->Hide();
+    screen->Hide();
+}
