@@ -751,8 +751,10 @@ def kind_battles():
         lines = f.read().splitlines()
     keep = [lines[0]] + [l for l in lines[1:] if l and int(l.split("\t")[0]) not in ids]
     for battle, _, position, cash, gold, boss, stones, text_id, _text in KIND_BATTLES:
+        # The map point's name: the campaign's letter words run by the battle's number, 20 of them
+        # (texts 131 to 150), as the hand-written battles' do.
         cells = ["%d" % battle, "3", "1", "2", "1", str(position), str(cash), str(gold), "B", str(text_id),
-                 "133", str(boss), "", str(battle), "4", "2;3", "1", "0", "3", "1", "1.5", "0", "3", str(stones),
+                 str(131 + battle % 20), str(boss), "", str(battle), "4", "2;3", "1", "0", "3", "1", "1.5", "0", "3", str(stones),
                  "400", "1", "2", "0", "0", "4"]
         keep.append("\t".join(cells))
     write("Config/Map/ConfigBattleUpBurningTown_4.20.txt", "\n".join(keep) + "\n")

@@ -155,6 +155,25 @@ bool HasBattle(const ConfigBattle* table, int32_t id)
 
 } // namespace
 
+// The campaign's map points are told apart by their names: no two battles of the campaign within
+// twenty of each other, which the map can show at once, share one (the five later bosses' battles
+// were all "Charlie").
+TEST_F(ContentCheck, TheCampaignsNearbyBattlesHaveNamesOfTheirOwn)
+{
+    std::map<int32_t, uint8_t> names;
+    for (const BattleConfig& row : ConfigManager::instance().configBattle()->Records())
+        if (row.battleInfoID > 0)
+            names[row.battleInfoID] = row.id_NameIconMap;
+    ASSERT_GT(names.size(), 20u);
+    for (const auto& [battle, name] : names) {
+        for (const auto& [other, otherName] : names) {
+            if (other > battle && other - battle < 20) {
+                EXPECT_NE(name, otherName) << "battles " << battle << " and " << other;
+            }
+        }
+    }
+}
+
 // The shipped rows of the event modes, rewards and offers name guns, gloves, battles, goals and
 // layouts that exist.
 TEST_F(ContentCheck, ModeRewardAndOfferRowsNameRealRows)
