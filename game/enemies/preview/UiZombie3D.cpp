@@ -120,9 +120,10 @@ bool ZombiePreviewer::BuildModel(const std::vector<engine::AssetRef>& clips,
     zbBase = zombie;
     if (zombie)
         zombie->InitMeshes();
+    // The ceiling crawler's body stands up from its feet as a walker's does (the ceiling's routes
+    // turn it over in a battle): it stands where the walkers do. Raised to the screen's middle, as
+    // for a body hanging from its origin, its head was cut off by the screen's top.
     engine::Vector3 at = posShow ? posShow->transform()->localPosition() : engine::Vector3{};
-    if (kind == ZombieModel::CrawlCeiling)
-        at.y = 0.0f;
     if (kind == ZombieModel::Desmodus)
         at = engine::Vector3{0.0f, -95.76416f, 0.0f};
     copy->transform()->localPosition(at);

@@ -114,4 +114,31 @@ TEST_F(PreviewTest, NoPreviewInASniperMissionButTheListIsStillBuilt)
     }
 }
 
+// Each previewed kind stands on the preview's stand, the ceiling crawler as the walkers (once
+// raised to the screen's middle, its head above the screen's top).
+TEST_F(PreviewTest, TheCeilingCrawlerStandsOnTheStandAsAWalkerDoes)
+{
+    const ConfigZombie* zombies = GetConfigZombie(*system);
+    ASSERT_NE(zombies, nullptr);
+    engine::GameObject* stage = world.CreateObject("Stage");
+    engine::GameObject* stand = world.CreateObject("Stand");
+    stand->transform()->SetParent(stage->transform(), false);
+    stand->transform()->localPosition(engine::Vector3(0.0f, -260.0f, -200.0f));
+    for (const ZombieModel kind : {ZombieModel::Homeless, ZombieModel::CrawlCeiling}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const ZombieRecord* record = nullptr;
+        for (const ZombieRecord& row : zombies->Records())
+            if (row.zombieType == static_cast<int32_t>(kind) && !record)
+                record = &row;
+        ASSERT_NE(record, nullptr);
+        ZombiePreviewer* previewer = world.CreateObject("Previewer")->AddComponent<ZombiePreviewer>();
+        previewer->Setup(PreviewZBInfo{record->zombieId, 0, 0}, stage, stand);
+        previewer->ShowModel({}, {}, nullptr, nullptr);
+        ASSERT_NE(previewer->model.Get(), nullptr);
+        const engine::Vector3 at = previewer->model->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.y, -260.0f);
+        EXPECT_FLOAT_EQ(at.z, -200.0f);
+    }
+}
+
 } // namespace
