@@ -132,7 +132,9 @@ def challenge_screen():
             node("Group2", children=[
             node("GunRequire", (-350, -40, 0), [sprite("", 200, 100, 32)]),
             node("GunReward", (350, -40, 0), [sprite("", 200, 100, 32)]),
-            node("PieceReward", (350, -110, 0), [label("0 x", 22, 120)]),
+            # The pieces offered: "N x" and the piece beside it.
+            node("PieceReward", (330, -110, 0), [label("0 x", 22, 120)]),
+            node("PieceIcon", (378, -110, 0), [sprite("icon_piece", 32, 32, 33)]),
             node("Stars", (-350, -110, 0), children=[
                 node("First", (-40, 0, 0), [sprite("icon_star", 32, 32, 33)], active=False),
                 node("Second", (0, 0, 0), [sprite("icon_star", 32, 32, 33)], active=False),

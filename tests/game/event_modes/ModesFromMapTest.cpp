@@ -315,6 +315,19 @@ TEST_F(ModesFromMapTest, AChallengeWonFromItsScreenCompletesTheChosenSkin)
     ASSERT_TRUE(screen->BtnAccept->isEnabled());
     ASSERT_TRUE(engine::UICamera::Tap(screen->BtnAccept->gameObject()));
     ASSERT_TRUE(screen->Screen_SelectDifficulty->activeSelf());
+    // The pieces Easy pays read "2 x" with the piece's picture after the words (the words once
+    // stood alone).
+    Step(2);
+    EXPECT_EQ(screen->PieceReward->text(), "2 x");
+    const engine::Transform* piece = screen->transform()->Find("SelectDifficulty/Group2/PieceIcon");
+    ASSERT_NE(piece, nullptr);
+    ASSERT_TRUE(piece->gameObject()->activeInHierarchy());
+    const engine::UISprite* pieceSprite = piece->gameObject()->GetComponent<engine::UISprite>();
+    EXPECT_EQ(pieceSprite->spriteName(), "icon_piece");
+    const engine::UICorners words = screen->PieceReward->worldCorners();
+    const float wordsEnd = (words[0].x + words[2].x) / 2.0f +
+                           screen->PieceReward->printedSize().x / 2.0f * screen->PieceReward->transform()->lossyScale().x;
+    EXPECT_GE(pieceSprite->worldCorners()[0].x, wordsEnd);
     EXPECT_EQ(system->curChallengeSelect, data.challengeMode_missions[2]);
     ASSERT_NE(GetCurChallenge(*system), nullptr);
     EXPECT_EQ(system->curChallengeDiffSelect, ChallengeDif::Easy);
