@@ -850,8 +850,10 @@ def glove_bundles():
     the atlas and its texture, an asset of the same bundle that the atlas names."""
     with open(os.path.join(ROOT, "DataEvents", "ConfigHandSkin.txt"), encoding="utf-8") as f:
         rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
-    pic = rows[0].index("picName")
+    pic, hand = rows[0].index("picName"), rows[0].index("handID")
     for row in rows[1:]:
+        if row[hand] == "0":
+            continue  # the standard gloves everybody wears ship in the guns' atlas
         name = row[pic].replace(" ", "")
         texture = name + "Texture"
         write_json(f"Bundles/{name}/{name}.json", {

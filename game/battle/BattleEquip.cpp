@@ -528,6 +528,11 @@ void BattleEquip::InventoryBoostItemChange()
     KSystem* system = KSystem::instance();
     if (!system)
         return;
+    // The inventory cells redraw their counts, their infinity marks and their trials' time.
+    const size_t cells = std::min(arrIBoostCtrl.size(), static_cast<size_t>(std::max(countIBoost, 0)));
+    for (size_t i = 0; i < cells; ++i)
+        if (InventoryBoostControl* cell = arrIBoostCtrl[i].Get())
+            cell->ResetBoost();
     for (size_t i = 0; i < arrEBoostCtrl.size(); ++i)
         if (EquippedBoostControl* cell = arrEBoostCtrl[i].Get())
             cell->SetBoost(system->curBoostItemUsed[i % 8] ? cell->boostItem : BoostItems::None);

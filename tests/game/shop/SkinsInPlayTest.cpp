@@ -13,6 +13,7 @@
 #include "game/profile/Guns.h"
 #include "game/profile/ProfileEncodings.h"
 #include "game/profile/Unlocks.h"
+#include "game/player/abilities/InventoryBoostControl.h"
 #include "game/shop/ControlGloveSkin.h"
 #include "game/shop/ControlItemSkin.h"
 #include "game/shop/ItemSkinDetail.h"
@@ -140,7 +141,17 @@ TEST_F(SkinsInPlayTest, ASkinAndAGlovePutOnBeforeABattleChangeTheGunInHand)
     auto* viewer = equip->controlGloveSkin->GetComponent<ControlGloveSkin>();
     ASSERT_NE(viewer, nullptr);
     ASSERT_TRUE(equip->controlGloveSkin->activeSelf());
-    ASSERT_EQ(viewer->lsGloveSkinRecord.size(), 2u); // no challenge gloves in the shipped table
+    // The standard gloves and the two of the event, no challenge gloves in the shipped table.
+    ASSERT_EQ(viewer->lsGloveSkinRecord.size(), 3u);
+    // It opens on the gloves worn, a new player's standard ones, in use (for want of their row it
+    // once opened on nothing, its buttons as the template left them, the developer ones with them).
+    EXPECT_EQ(viewer->curHandSkinRecord.handID, 0);
+    EXPECT_EQ(viewer->Name->text(), "Standard Gloves");
+    EXPECT_TRUE(Shown(viewer->Btn_Use));
+    EXPECT_EQ(ButtonLabel(viewer->Btn_Use), "IN USE");
+    EXPECT_FALSE(Shown(viewer->Btn_Get));
+    EXPECT_FALSE(Shown(viewer->Btn_Del_Cheat));
+    EXPECT_FALSE(Shown(viewer->Btn_Get_Cheat));
     for (int i = 0; i < 3 && viewer->curHandSkinRecord.handID != 1; ++i)
         ASSERT_TRUE(engine::UICamera::Tap(equip->transform()->Find("GlovePanel/ArrowRight")->gameObject()));
     ASSERT_EQ(viewer->curHandSkinRecord.handID, 1);
@@ -163,6 +174,49 @@ TEST_F(SkinsInPlayTest, ASkinAndAGlovePutOnBeforeABattleChangeTheGunInHand)
     EXPECT_EQ(inHand->damage, static_cast<int32_t>(bonus * base + base));
     EXPECT_GT(inHand->damage, row.damage);
     EXPECT_FLOAT_EQ(inHand->percentOverHeat, 0.75f);
+}
+
+// The equip screen's boost cells count what the player holds: a boost held by the unit shows its
+// count, one held for good its infinity mark, one not held a greyed picture and 0 (the cells
+// once kept the template's 0 and infinity mark whatever the player held).
+TEST_F(SkinsInPlayTest, TheEquipScreensBoostCellsShowWhatThePlayerHolds)
+{
+    auto& held = system->userData.inventoryBoostItem;
+    held[static_cast<int32_t>(BoostItems::IncreaseDamage50)] = 5;
+    held[static_cast<int32_t>(BoostItems::NoLimitBullet)] = 3;
+    held[static_cast<int32_t>(BoostItems::DoubleGold)] = 0;
+    system->userData.inventoryBoostItemTimeOfPlay.clear();
+    auto* equip = gui->lazyScreen<BattleEquip>(LazyScreen::battleEquip);
+    ASSERT_NE(equip, nullptr);
+    equip->ShowMe();
+    Step();
+    const auto cellOf = [&](BoostItems boost) -> InventoryBoostControl* {
+        for (auto* cell : equip->gameObject()->GetComponentsInChildren<InventoryBoostControl>(true))
+            if (cell->boostItem == boost)
+                return cell;
+        return nullptr;
+    };
+    const auto shown = [](const auto& ref) { return ref && ref->gameObject()->activeInHierarchy(); };
+    struct Case
+    {
+        BoostItems boost;
+        bool countShown, infinityShown;
+        const char* count;
+        bool greyed;
+    };
+    for (const Case& c : {Case{BoostItems::IncreaseDamage50, true, false, "5", false},
+                          Case{BoostItems::NoLimitBullet, false, true, "3", false},
+                          Case{BoostItems::DoubleGold, true, false, "0", true}}) {
+        SCOPED_TRACE(static_cast<int>(c.boost));
+        InventoryBoostControl* cell = cellOf(c.boost);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(shown(cell->numlbBoost), c.countShown);
+        EXPECT_EQ(shown(cell->iconX), c.countShown);
+        EXPECT_EQ(shown(cell->iconInfinity), c.infinityShown);
+        EXPECT_EQ(cell->numlbBoost->text(), c.count);
+        EXPECT_EQ(cell->icon->spriteName().ends_with("_disable"), c.greyed) << cell->icon->spriteName();
+    }
+    equip->Close();
 }
 
 // Buying a skin of an owned gun in the skin panel: the sale price, a list price, a free skin, and
