@@ -1601,7 +1601,8 @@ RULES = [
     (r"^rank_back_\d+", lambda n, b: S(60, 60, coin(BLUE_DARK, ""), TABLE_ICONS)),
     (r"^rank_back2_\d+", lambda n, b: S(60, 60, frame_only(GOLD, 4, 28), TABLE_ICONS)),
     (r"^armor_", lambda n, b: S(80, 80, icon(sym_shield), TABLE_ICONS)),
-    (r"^Glove_", lambda n, b: S(80, 80, icon(sym_hand, TEAL), GUNS)),
+    # As large as the gloves' downloaded pictures (256 pixels): the screens size them to their pixels.
+    (r"^Glove_", lambda n, b: S(256, 256, icon(sym_hand, TEAL), GUNS)),
     (r"^(banner_box)", lambda n, b: S(200, 80, logo("BOX", n.split("_")[-1].upper(), GOLD), TABLE_ICONS)),
     (r"^monkeyToken_f\d+", lambda n, b: S(40, 40, coin(ORANGE, "T"), TABLE_ICONS)),
     (r"^(icon_)?(easy|medium|hard)$", lambda n, b: S(56, 56, mission_point(n.split("_")[-1], GREEN), TABLE_ICONS)),

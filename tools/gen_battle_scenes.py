@@ -750,8 +750,11 @@ def battle_templates():
                 "Dot_Original": "GlovePanel/Dots/Dot", "Dot_HL": "GlovePanel/DotHL", "Btn_Use": "GlovePanel/BtnUse",
                 "Btn_Get": "GlovePanel/BtnGet", "Btn_Del_Cheat": "GlovePanel/BtnDelCheat",
                 "Btn_Get_Cheat": "GlovePanel/BtnGetCheat"}}], "children": [
-            label("Name", "", (-420.0, 200.0, 0.0)), label("Hint", "", (420.0, 200.0, 0.0)),
-            label("Detail", "", (-420.0, 100.0, 0.0)),
+            # Words 180 wide beside the picture, inside the screen on a 4:3 tablet too (x -390 and
+            # 390 there).
+            *[dict(n, components=[{"type": "UILabel", "fields": {"text": "", "width": 180}}])
+              for n in (label("Name", "", (-420.0, 200.0, 0.0)), label("Hint", "", (420.0, 200.0, 0.0)),
+                        label("Detail", "", (-420.0, 100.0, 0.0)))],
             dict(sprite_of("Pic", "", 200, 200, (0.0, 40.0, 0.0)), components=sprite_of("Pic", "", 200, 200)[
                 "components"] + [{"type": "UIBoxCollider", "fields": {"size": [300, 240, 0]}}]),
             {"name": "Error", "active": False, "layer": 5, "children": [label("Text", "No connection")]},
