@@ -84,8 +84,8 @@ TEST_F(BattleEntryTest, TheWornGlovesPictureComesFromItsBundleOrShowsTheErrorMar
         system->isNetworkAvailable(c.online);
         engine::Device::Current().internetReachability =
             c.online ? engine::InternetReachability::ViaLocalArea : engine::InternetReachability::NotReachable;
-        system->userData.curHandSkin = 0;
-        equip->ShowMe(); // no glove worn: nothing to show
+        system->userData.curHandSkin = 99;
+        equip->ShowMe(); // a glove the table does not hold: nothing to show
         system->userData.curHandSkin = 1;
         equip->UpdateHandSkinBoost(); // the redraw of the glove, as the screen's refresh runs it
         engine::UISprite* picture = equip->iconHand.Get();
