@@ -376,9 +376,10 @@ def target(name, size):
     return {"name": name, "components": components, "children": children}
 
 
-def label(name, text, position=(0.0, 0.0, 0.0)):
+def label(name, text, position=(0.0, 0.0, 0.0), width=None):
+    fields = {"text": text} if width is None else {"text": text, "width": width}
     return {"name": name, "layer": 5, "transform": {"position": list(position)},
-            "components": [{"type": "UILabel", "fields": {"text": text}}]}
+            "components": [{"type": "UILabel", "fields": fields}]}
 
 
 # The pictures of the equip screen's buttons (symbol and word, tools/gen_atlases.py draws them);
@@ -752,9 +753,8 @@ def battle_templates():
                 "Btn_Get_Cheat": "GlovePanel/BtnGetCheat"}}], "children": [
             # Words 180 wide beside the picture, inside the screen on a 4:3 tablet too (x -390 and
             # 390 there).
-            *[dict(n, components=[{"type": "UILabel", "fields": {"text": "", "width": 180}}])
-              for n in (label("Name", "", (-420.0, 200.0, 0.0)), label("Hint", "", (420.0, 200.0, 0.0)),
-                        label("Detail", "", (-420.0, 100.0, 0.0)))],
+            label("Name", "", (-420.0, 200.0, 0.0), 180), label("Hint", "", (420.0, 200.0, 0.0), 180),
+            label("Detail", "", (-420.0, 100.0, 0.0), 180),
             dict(sprite_of("Pic", "", 200, 200, (0.0, 40.0, 0.0)), components=sprite_of("Pic", "", 200, 200)[
                 "components"] + [{"type": "UIBoxCollider", "fields": {"size": [300, 240, 0]}}]),
             {"name": "Error", "active": False, "layer": 5, "children": [label("Text", "No connection")]},

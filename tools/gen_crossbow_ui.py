@@ -198,9 +198,8 @@ def screen():
                 node("Icon", (-420, 220, 0), [sprite("MiniEvent1", 160, 160, 31)]),
                 node("Title", (-120, 260, 0), [label("", 28, 500, 32)]),
                 node("Des", (-120, 210, 0), [label("", 18, 500, 32)]),
-                # The week's token heads the reward rows' column of tokens needed, over the first row.
-                # The week's token, over the rewards' token column of the first two forms (their
-                # rows' top at 130) and clear of the third form's boxes.
+                # The week's token heads the reward rows' column of tokens needed, over the first
+                # row (the rows' top at 130), and stands clear above the third form's boxes.
                 node("ScoreIcon", (-220, 155, 0), [sprite("MonkeyToken", 48, 48, 32)]),
                 # The tickets left and the daily reset are each form's own (form 4 has its own
                 # under the same place): the play group holds only the buttons.
