@@ -77,6 +77,8 @@ const char* KindName(ScreenFault::Kind kind)
         return "opened behind";
     case ScreenFault::Kind::BackKeyBehind:
         return "back key behind";
+    case ScreenFault::Kind::ButtonOverButton:
+        return "button over a button";
     }
     return "?";
 }
@@ -383,6 +385,7 @@ public:
         UnderButtons();
         OffScreen();
         Buttons();
+        ButtonsOverButtons();
         Dimming();
         TapsThrough();
         BackKey();
@@ -710,6 +713,44 @@ private:
                     break;
                 Add(ScreenFault::Kind::ButtonCovered, *object->transform(), *box,
                     fmt::format("its tap at {:.0f},{:.0f} goes to {}", point.x, point.y, PathOf(*hit->transform())));
+                break;
+            }
+        }
+    }
+
+    // Two buttons of one screen whose pictures overlap: the one drawn later hides a part of the
+    // other's (its caption, its symbol), and a finger on the overlap presses one of them by chance.
+    // A button inside another (a close mark on a card that is a button) is a part of it; a picture
+    // over the whole screen is a dialog's backdrop.
+    void ButtonsOverButtons()
+    {
+        const auto buttonOf = [](const engine::UIWidget* widget) -> const GameObject* {
+            const GameObject* go = widget ? widget->gameObject() : nullptr;
+            const auto* button = go ? go->GetComponent<engine::UIButton>() : nullptr;
+            return button && button->isEnabled() ? go : nullptr;
+        };
+        std::unordered_set<const GameObject*> told;
+        for (size_t i = 0; i < list_.commands.size(); ++i) {
+            const UIDrawCommand& under = list_.commands[i];
+            const GameObject* lower = buttonOf(under.widget);
+            if (under.kind != UIDrawCommand::Kind::Triangles || !lower || hidden_[i] || under.color.a < 0.35f ||
+                boxes_[i].Intersect(screen_).empty() || CoversScreen(boxes_[i], screen_) || told.contains(lower))
+                continue;
+            const Transform* screen = ScreenOf(*lower->transform());
+            for (size_t k = i + 1; k < list_.commands.size(); ++k) {
+                const UIDrawCommand& over = list_.commands[k];
+                const GameObject* upper = buttonOf(over.widget);
+                if (over.kind != UIDrawCommand::Kind::Triangles || !upper || upper == lower || over.color.a < 0.35f ||
+                    CoversScreen(boxes_[k], screen_) || IsUnder(upper->transform(), lower->transform()) ||
+                    IsUnder(lower->transform(), upper->transform()) || ScreenOf(*upper->transform()) != screen)
+                    continue;
+                const ScreenBox both = boxes_[i].Intersect(boxes_[k]);
+                if (both.width() <= 4.0f || both.height() <= 4.0f)
+                    continue;
+                Add(ScreenFault::Kind::ButtonOverButton, *lower->transform(), boxes_[i],
+                    fmt::format("under {} at [{:.0f},{:.0f} .. {:.0f},{:.0f}]", PathOf(*upper->transform()), both.x0,
+                                both.y0, both.x1, both.y1));
+                told.insert(lower);
                 break;
             }
         }

@@ -47,6 +47,7 @@ struct ScreenFault
         TapThrough,       // a tap on a dialog's backdrop goes through to a screen behind it
         OpenedBehind,     // a screen come up since the last check stands wholly behind one that was there
         BackKeyBehind,    // the back key presses a button of a screen that another stands wholly in front of
+        ButtonOverButton, // a button of the same screen drawn over part of another button's picture
     };
     Kind kind = Kind::MissingSprite;
     std::string screen; // the screen (or dialog) the widget belongs to

@@ -269,8 +269,9 @@ def big_bank():
         # shrunk tab bar.
         if name in ("Extra", "Cash"):
             extra.append(obj("Sale", [label("", 18, 60, 22, 16)], position=[55, 22, 0]))
-        # The tabs start right of the back button in the bar's left corner.
-        tabs.append(button("Tab" + name, "btn_tab", "", message, [-420 + 160 * i, 0, 0], 150, 56, caption=caption,
+        # The tabs start right of the back button in the bar's left corner, clear of it too where
+        # a tall phone's notch moves the button 50 right (to 485 left of the middle).
+        tabs.append(button("Tab" + name, "btn_tab", "", message, [-404 + 156 * i, 0, 0], 150, 56, caption=caption,
                            extra=extra, depth=12))
     # The back button's picture is its arrow: it takes no caption.
     exit_button = button("BtnClose", "btn_back", "", "OnCloseClick", [-121, 291, 0], 90, 60, depth=12)

@@ -316,8 +316,9 @@ def hud_template():
     f["ChallengeObjective"] = "ChallengeObjective"
 
     # --- Endless panel and its wave-bonus dialog.
-    # Endless mode's own wave count and rewards stand under the wave line, over the low-health tip.
-    endless = node("EndlessProcess", (0, 262, 0), [{"type": "EndlessProcessUI", "fields": {
+    # Endless mode's own wave count and rewards stand under the wave line, a gap apart from it,
+    # over the low-health tip.
+    endless = node("EndlessProcess", (0, 254, 0), [{"type": "EndlessProcessUI", "fields": {
         "lbWave": "EndlessProcess/Wave", "lbNumOfGold": "EndlessProcess/Rewards/Gold/Amount",
         "lbNumOfCash": "EndlessProcess/Rewards/Cash/Amount", "grRewardFirst": "EndlessProcess/Rewards",
         "goRewardGold": "EndlessProcess/Rewards/Gold", "goRewardCash": "EndlessProcess/Rewards/Cash",

@@ -120,9 +120,11 @@ def screen():
         # The video button stays folded away (scale 0) until the battle has a video offer.
         node("BtnVideo", (0, -80, 0), [sprite("btn_video", 220, 60)] + button("DoubleRewardClick", 220, 60),
              children=[node("Label", (0, 0, 0), [label("x2 REWARDS", 22, 200, 6)])], scale=(0, 0, 0)),
-        node("BtnShareFacebook", (-250, -300, 0), [sprite("btn_fb", 160, 50)] + button("Sharefacebook", 160, 50),
+        # The endless run's share and ranking buttons stand either side of the continue button
+        # (400 wide), clear of it.
+        node("BtnShareFacebook", (-320, -300, 0), [sprite("btn_fb", 160, 50)] + button("Sharefacebook", 160, 50),
              scale=(0, 0, 0)),
-        node("BtnLeaderBoard", (250, -300, 0), [sprite("btn_lb", 160, 50)] + button("Leaderboard", 160, 50),
+        node("BtnLeaderBoard", (320, -300, 0), [sprite("btn_lb", 160, 50)] + button("Leaderboard", 160, 50),
              scale=(0, 0, 0)),
         # A tap anywhere on the screen continues: the button's touch area is the whole screen (the
         # widest's too), centred on it, under the other buttons.

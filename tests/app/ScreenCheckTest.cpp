@@ -282,7 +282,7 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
          Kind::TapThrough, "UI Root/Notice/Backdrop", "Notice"},
         {"a caption wider than its button, in a box wide enough for it",
          [](DialogScene& s) {
-             UISprite* shop = s.Button(s.dialog, "Shop", -150, -120, 120, 60, 2);
+             UISprite* shop = s.Button(s.dialog, "Shop", -200, -120, 120, 60, 2);
              s.Label(shop->gameObject(), "Label", "WEAPON SHOP", 0, 0, 400, 40, 3);
          },
          Kind::TextTooWide, "UI Root/Notice/Shop/Label", "Notice"},
@@ -325,6 +325,9 @@ TEST(ScreenCheck, EachPlantedFaultIsFoundOnItsWidget)
              s.Sprite(s.dialog, "Card", "00Splash", 60, 40, 120, 80, 3);
          },
          Kind::TextUnderPicture, "UI Root/Notice/Count", "Notice"},
+        {"a share button laid over a corner of the OK button",
+         [](DialogScene& s) { s.Button(s.dialog, "Share", -150, -100, 160, 50, 3); }, Kind::ButtonOverButton,
+         "UI Root/Notice/OK", "Notice"},
         {"a text whose value was never put in its place",
          [](DialogScene& s) { s.title->text("Ends in {0}"); }, Kind::MissingText, "UI Root/Notice/Title", "Notice"},
     };
@@ -708,6 +711,23 @@ TEST_P(BankScreenCheck, TheTabBarOfThe43LayoutReachesPastBothSides)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BankScreenCheck,
                          ::testing::Values(std::pair{1024, 768}, std::pair{960, 640}, std::pair{2048, 1536}));
+
+// On a tall phone with a notch the bank's back button moves 50 units right, and on a phone its
+// tab bar starts right of it: on either the button keeps clear of the first tab.
+using BankBackButtonScreenCheck = ShapedMap;
+
+TEST_P(BankBackButtonScreenCheck, TheBackButtonKeepsClearOfTheFirstTab)
+{
+    BootOnTheShape();
+    GuiPayment* bank = GuiPayment::Find();
+    ASSERT_NE(bank, nullptr);
+    bank->ShowPayment(BankShopTab::PayMoney);
+    Step(30);
+    EXPECT_EQ(FaultsOn("90BigBank"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BankBackButtonScreenCheck,
+                         ::testing::Values(std::pair{2436, 1125}, std::pair{2688, 1242}, std::pair{1280, 720}));
 
 // The bank's cash tab while a strong gun's cash offer runs: its two cards, each with a struck-out
 // price under the amount, stand before the tab's own, and the tab passes the check on a phone and

@@ -670,3 +670,43 @@ TEST_F(ControlResultTest, WithNoVideoOnOfferTheVideoButtonStaysFoldedAway)
         engine::Component::DestroyImmediate(root);
     }
 }
+
+TEST_F(ControlResultTest, TheShareAndRankingButtonsStandClearOfTheContinueButton)
+{
+    // The picture of each button, as a box around its place on the screen.
+    struct Box
+    {
+        float x0, y0, x1, y1;
+    };
+    const auto boxOf = [](const engine::GameObject* button) {
+        const engine::UIWidget* picture = button->GetComponent<engine::UIWidget>();
+        const engine::Vector3 at = button->transform()->localPosition();
+        const float w = static_cast<float>(picture->width()) * 0.5f, h = static_cast<float>(picture->height()) * 0.5f;
+        return Box{at.x - w, at.y - h, at.x + w, at.y + h};
+    };
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+    };
+    // An endless run shares its wave; an AR mission also offers its ranking.
+    for (MissionType kind : {MissionType::Endless, MissionType::AR}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        engine::GameObject* root = ShippedResultsScreen();
+        ASSERT_NE(root, nullptr);
+        ControlResult* screen = root->GetComponent<ControlResult>();
+        ASSERT_NE(screen, nullptr);
+        t.system->missiontype = kind;
+        t.system->IsWin(true);
+        screen->ShowMe();
+        for (int i = 0; i < 24; ++i)
+            t.Frame(0.5);
+        ASSERT_TRUE(screen->goBtnQuit->activeSelf());
+        const Box quit = boxOf(screen->goBtnQuit.Get());
+        EXPECT_FLOAT_EQ(screen->goBtnShareFacebook->transform()->localScale().x, 1.0f);
+        EXPECT_TRUE(apart(boxOf(screen->goBtnShareFacebook.Get()), quit));
+        if (kind == MissionType::AR) {
+            EXPECT_FLOAT_EQ(screen->goBtnLeaderBoard->transform()->localScale().x, 1.0f);
+            EXPECT_TRUE(apart(boxOf(screen->goBtnLeaderBoard.Get()), quit));
+        }
+        engine::Component::DestroyImmediate(root);
+    }
+}
