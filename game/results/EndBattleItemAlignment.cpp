@@ -4,26 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Atlas.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
-float EndBattleItemAlignment::Margin(eTypeLuckyGift kind, int32_t subKind)
+// The margins the original pictures carried (gold and grenades 24 pixels, aid kits 28, the boosts
+// 2 to 20, a skin piece 20) belong to those pictures: ours carry what their atlas says they do.
+float EndBattleItemAlignment::Margin(const engine::UISprite* icon)
 {
-    switch (kind) {
-    case eTypeLuckyGift::PayMoney:
-        return 24.0f;
-    case eTypeLuckyGift::Consumable:
-        return subKind == 0 ? 24.0f : subKind == 1 ? 28.0f : 0.0f;
-    case eTypeLuckyGift::Boost: {
-        constexpr float margins[] = {2.0f, 4.0f, 6.0f, 16.0f, 20.0f};
-        return subKind >= 0 && subKind < 5 ? margins[subKind] : 0.0f;
-    }
-    case eTypeLuckyGift::Piece:
-        return 20.0f;
-    default:
-        return 0.0f;
-    }
+    const engine::AtlasSprite* picture = icon ? icon->GetAtlasSprite() : nullptr;
+    return picture ? static_cast<float>(picture->paddingLeft + picture->paddingRight) : 0.0f;
 }
 
 float EndBattleItemAlignment::RowWidth(float gap, float labelWidth, float iconWidth, float iconScale, float margin)
@@ -45,7 +36,7 @@ std::vector<float> EndBattleItemAlignment::LinePositions(const std::vector<float
     return xs;
 }
 
-float EndBattleItemAlignment::Align(eTypeLuckyGift kind, int32_t subKind)
+float EndBattleItemAlignment::Align(eTypeLuckyGift kind, int32_t /*subKind*/)
 {
     if (kind == eTypeLuckyGift::Piece)
         spacesize = 0.0f;
@@ -54,7 +45,7 @@ float EndBattleItemAlignment::Align(eTypeLuckyGift kind, int32_t subKind)
     const float w = label ? static_cast<float>(label->width()) : 0.0f;
     const float iw = sprite ? static_cast<float>(sprite->width()) : 0.0f;
     const float s = sprite ? sprite->gameObject()->transform()->localScale().x : 1.0f;
-    const float m = Margin(kind, subKind);
+    const float m = Margin(sprite);
     if (sprite) {
         engine::Transform* t = sprite->gameObject()->transform();
         t->localPosition(engine::Vector3{spacesize + w + s * (iw - m) * 0.5f, t->localPosition().y, 0.0f});

@@ -12,8 +12,9 @@ class UILabel;
 class UISprite;
 } // namespace engine
 
-// Lays out one total-reward row: the amount label, then the icon, whose transparent margin (by
-// reward kind) is left out of the row's width.
+// Lays out one total-reward row: the amount label, then the icon, whose transparent margin (the
+// trimmed space its atlas picture carries) is left out of the row's width, so that what is drawn of
+// the icon starts the gap after the amount.
 class EndBattleItemAlignment : public engine::Component
 {
 public:
@@ -27,8 +28,8 @@ public:
     float Align(eTypeLuckyGift kind, int32_t subKind);
     float GetTotalSize() const { return totalsize; }
 
-    // The icon's transparent margin in pixels for a kind and sub-kind.
-    static float Margin(eTypeLuckyGift kind, int32_t subKind);
+    // The icon's transparent margin in pixels: the trimmed space left and right of its picture.
+    static float Margin(const engine::UISprite* icon);
     // The width of a row: gap + label width + icon scale × (icon width − margin).
     static float RowWidth(float gap, float labelWidth, float iconWidth, float iconScale, float margin);
     // The x of each of n rows of the given widths centred on one line with `gap` between them.

@@ -636,15 +636,22 @@ TEST_F(ControlResultTest, EachRewardRowShowsItsOwnIconRightAfterItsAmount)
             EXPECT_EQ(RowIcons(*screen->listWaveBonusItem), (std::vector<std::string>{"NoReload", "Icon_Gold1"}));
         }
 
-        // The cash row's icon (no margin of its own) starts the row's 5 units after the amount ends.
-        engine::Transform* cash = screen->listLuckyItem->transform()->children().back();
-        auto* amount = cash->Find("value")->gameObject()->GetComponent<engine::UILabel>();
-        auto* icon = cash->Find("icon")->gameObject()->GetComponent<engine::UISprite>();
-        ASSERT_NE(amount->text().find(','), std::string::npos); // four digits at least, on a win and a loss
-        const float amountEnd = amount->transform()->localPosition().x + amount->localRect().xMax;
-        const float iconStart = icon->transform()->localPosition().x -
-                                icon->transform()->localScale().x * static_cast<float>(icon->width()) / 2.0f;
-        EXPECT_NEAR(iconStart - amountEnd, 5.0f, 0.5f);
+        // Each row's icon starts the row's 5 units after its amount ends: the grenade's, the aid
+        // kit's and the coin's as well as the cash's (their pictures are drawn to their edges, and
+        // once stood over the last digit).
+        const auto& rows = screen->listLuckyItem->transform()->children();
+        ASSERT_EQ(rows.size(), 4u);
+        for (engine::Transform* row : rows) {
+            auto* amount = row->Find("value")->gameObject()->GetComponent<engine::UILabel>();
+            auto* icon = row->Find("icon")->gameObject()->GetComponent<engine::UISprite>();
+            SCOPED_TRACE(icon->spriteName());
+            const float amountEnd = amount->transform()->localPosition().x + amount->localRect().xMax;
+            const float iconStart = icon->transform()->localPosition().x -
+                                    icon->transform()->localScale().x * static_cast<float>(icon->width()) / 2.0f;
+            EXPECT_NEAR(iconStart - amountEnd, 5.0f, 0.5f);
+        }
+        auto* cashAmount = rows.back()->Find("value")->gameObject()->GetComponent<engine::UILabel>();
+        EXPECT_NE(cashAmount->text().find(','), std::string::npos); // four digits at least, on a win and a loss
         engine::Component::DestroyImmediate(root);
         engine::Component::DestroyImmediate(gui->gameObject());
     }

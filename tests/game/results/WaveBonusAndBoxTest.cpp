@@ -99,14 +99,10 @@ TEST_F(WaveBonusTest, TheBoxOpeningCallsBackOnceAndAtOnceWhenEmpty)
 
 TEST(EndBattleItemAlignmentTest, RowsLeaveOutTheIconMarginAndCentreOnOneLine)
 {
-    // A no-reload trial row: 5 + 30 + 0.6 × (64 − 16) = 63.8.
-    EXPECT_FLOAT_EQ(EndBattleItemAlignment::RowWidth(5.0f, 30.0f, 64.0f, 0.6f,
-                                                     EndBattleItemAlignment::Margin(eTypeLuckyGift::Boost, 3)),
-                    63.8f);
-    const std::pair<eTypeLuckyGift, int32_t> noMargin[] = {
-        {eTypeLuckyGift::GameMoney, 0}, {eTypeLuckyGift::Boost, 7}, {eTypeLuckyGift::Consumable, 4}};
-    for (const auto& [kind, sub] : noMargin)
-        EXPECT_EQ(EndBattleItemAlignment::Margin(kind, sub), 0.0f);
+    // A row whose 64-pixel icon carries 16 pixels of trimmed space: 5 + 30 + 0.6 × (64 − 16) = 63.8.
+    EXPECT_FLOAT_EQ(EndBattleItemAlignment::RowWidth(5.0f, 30.0f, 64.0f, 0.6f, 16.0f), 63.8f);
+    // No icon, or a picture its atlas lacks: nothing to take off.
+    EXPECT_EQ(EndBattleItemAlignment::Margin(nullptr), 0.0f);
     // Three rows 100 wide, 50 apart: from -200.
     const std::vector<float> xs = EndBattleItemAlignment::LinePositions({100.0f, 100.0f, 100.0f}, 50.0f);
     ASSERT_EQ(xs.size(), 3u);
