@@ -326,8 +326,8 @@ def camera_clips():
 
 
 def cut_scene_templates():
-    # The overlay comes up with the battle's set-up, under the loading screen (250) and the new
-    # zombies' preview (300) that stand in front of it until the cut scene starts.
+    # The overlay comes up with the battle's set-up, under the loading screen (305) and the new
+    # zombies' preview (308) that stand in front of it until the cut scene starts.
     yield "Prefab/Battle/CutSceneUI", screen("CutSceneUI", [{"type": "CutSceneUIEvent", "fields": {
         "Black": "Black", "Skipbtn": "BtnSkip", "Transparent": "Transparent", "Discription": "Description",
         "txtSkip": "BtnSkip/TxtSkip"}}], [

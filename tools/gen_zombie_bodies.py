@@ -284,7 +284,8 @@ def preview_screen():
         "layer": 5,
         "active": False,
         "components": [
-            {"type": "UIPanel", "fields": {"depth": 300}},
+            # In front of the loading screen and its backdrop (305), which stay up behind it.
+            {"type": "UIPanel", "fields": {"depth": 308}},
             {"type": "UIBoxCollider", "fields": {"size": [4000, 4000, 0]}},
             {"type": "UiZombie3D", "fields": {
                 "arrClipAni": [idle] * models, "arrClipAniAttack": [attack] * models,

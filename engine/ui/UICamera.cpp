@@ -209,7 +209,11 @@ bool UICamera::Sees(const GameObject& object) const
 {
     if ((eventReceiverMask & (1u << static_cast<unsigned>(object.layer()))) == 0)
         return false;
-    return object.transform()->root() == transform()->root();
+    if (object.transform()->root() == transform()->root())
+        return true;
+    // What stands outside every camera's tree (the loading screen kept across loads) is drawn by
+    // the camera ForObject gives it, and takes its touches through that camera too.
+    return ForObject(&object) == this;
 }
 
 int UICamera::RaycastDepth(const GameObject& object)

@@ -101,7 +101,8 @@ public:
     // A screen point (pixels, origin bottom left) on the camera's plane, and back.
     Vector3 ScreenToWorldPoint(const Vector2& screen) const;
     Vector2 WorldToScreenPoint(const Vector3& world) const;
-    // Whether touches through this camera can reach the object (same tree, layer in the mask).
+    // Whether touches through this camera can reach the object (layer in the mask, and in the
+    // camera's tree, or outside every camera's tree when this camera draws it).
     bool Sees(const GameObject& object) const;
 
     // --- Hit testing

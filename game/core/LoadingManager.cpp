@@ -47,7 +47,11 @@ void ReplanAutoPlay()
 
 } // namespace
 
-LoadingManager::LoadingManager() : OnLoadedBattle(std::make_unique<engine::Event<>>()) {}
+LoadingManager::LoadingManager() : OnLoadedBattle(std::make_unique<engine::Event<>>())
+{
+    // What the touch-to-play prompt's tap sends.
+    RegisterMessage<LoadingManager>("OnTouchToPlay", &LoadingManager::OnTouchToPlay);
+}
 LoadingManager::~LoadingManager() = default;
 
 void LoadingManager::OnFirstFrame()

@@ -79,13 +79,15 @@ TEST(ScreenPictures, TheSplashMenuTheLanguageChooserAndTheFirstTutorialTalkLookA
     fs::create_directories(folder / "shots");
     {
         // The splash menu is up from 3.5 s; the chooser is opened at 4 s and closed at 5.5 s;
-        // Play and the data-policy notice lead a new player into the loading of the tutorial battle, where the first
-        // talk is up at 14 s.
+        // Play and the data-policy notice lead a new player into the loading of the tutorial battle,
+        // whose new zombie's card is closed at 23 s: the battle shows with the first talk, all of it
+        // typed out by 29 s.
         std::ofstream script(folder / "input.txt");
-        script << "4.0 tap-name BtnLang\n5.5 tap-name Lang_None\n7.0 tap-name BtnPlay\n7.5 tap-name BtnYes\n";
+        script << "4.0 tap-name BtnLang\n5.5 tap-name Lang_None\n7.0 tap-name BtnPlay\n7.5 tap-name BtnYes\n"
+                  "23.0 tap 240 135\n";
     }
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a " SP_STANDPOINT_PATH
-                                " --window --size 480x270 --dt 0.05 --frames 300 --seed 7 --input " +
+                                " --window --size 480x270 --dt 0.05 --frames 600 --seed 7 --input " +
                                 (folder / "input.txt").string() + " --data-dir " + (folder / "data").string() +
                                 " --screenshot-every 0.5 " + (folder / "shots").string() + " > " +
                                 (folder / "out.txt").string() + " 2>&1";
@@ -101,7 +103,7 @@ TEST(ScreenPictures, TheSplashMenuTheLanguageChooserAndTheFirstTutorialTalkLookA
     {
         const char* name;
         int picture;
-    } screens[] = {{"splash", 7}, {"language-chooser", 10}, {"tutorial-start", 28}};
+    } screens[] = {{"splash", 7}, {"language-chooser", 10}, {"tutorial-start", 58}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
         char file[32];

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDrawList.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "game/battle/BuyArrowUI.h"
 #include "game/battle/Combo.h"
@@ -28,6 +29,7 @@
 #include "game/battle/cutscene/CutSceneUIEvent.h"
 #include "game/battle/fx/ControlDynamicObject.h"
 #include "game/core/AutoEnableUIPanel.h"
+#include "game/core/TransitionManager.h"
 #include "game/data/ConfigBattle.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigMission.h"
@@ -238,9 +240,10 @@ TEST_F(BattleFromMapTest, TheMapsVideoOfferLeftOpenIsSwitchedOffForTheBattle)
 }
 
 // The battle's HUD and the cut scene's overlay (its skip button and its dimming frame) are up
-// before the loading screen has gone: the loading screen is drawn over all of them (as the first
-// tutorial's talk is drawn over the loading screen) until it goes, and so is the new zombies'
-// preview that comes up at the load's end.
+// before the loading screen has gone, and the first tutorial's talk comes up when the map's load
+// ends, as the tutorial battle's starts: the loading screen and its backdrop are drawn over all of
+// them until they go (the talk once ran over the loading bar), and the new zombies' preview that
+// comes up at the load's end is drawn over them all, the backdrop too.
 TEST_F(BattleFromMapTest, TheLoadingScreenAndThePreviewCoverTheBattlesScreensUntilTheyGo)
 {
     ASSERT_NO_FATAL_FAILURE(BootToMap());
@@ -251,12 +254,18 @@ TEST_F(BattleFromMapTest, TheLoadingScreenAndThePreviewCoverTheBattlesScreensUnt
     else
         system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
     const engine::Transform* loadingRoot = LoadingManager::instance()->transform()->root();
+    const engine::Transform* backdropRoot =
+        TransitionManager::Instance() ? TransitionManager::Instance()->transform()->root() : loadingRoot;
+    // The tutorial's guide talking, as on a first play.
+    engine::GameObject* talk = GuiManager::Existing() ? GuiManager::Existing()->goNpc.Get() : nullptr;
+    ASSERT_NE(talk, nullptr);
+    talk->SetActiveRecursively(true);
     const auto shownRoot = [](const GuiController* controller) -> const engine::Transform* {
         const engine::GameObject* object = controller ? controller->guiObject.Get() : nullptr;
         return object && object->activeInHierarchy() ? object->transform() : nullptr;
     };
     // Frames of the load on which a battle screen draws under the loading screen or the preview.
-    int underLoading = 0, overlayUnderLoading = 0, underPreview = 0;
+    int underLoading = 0, overlayUnderLoading = 0, talkUnderLoading = 0, underPreview = 0, backdropUnderPreview = 0;
     bool loaded = false;
     std::string faults;
     ASSERT_TRUE(PlayUntil(
@@ -273,8 +282,8 @@ TEST_F(BattleFromMapTest, TheLoadingScreenAndThePreviewCoverTheBattlesScreensUnt
             const engine::Transform* preview = gui ? shownRoot(gui->uiZombie3DController.Get()) : nullptr;
             // The last of the battle screens' draws, and the first of the loading screen's and the
             // preview's.
-            std::optional<size_t> lastBattle, firstLoading, firstPreview;
-            bool overlayDrawn = false;
+            std::optional<size_t> lastBattle, firstLoading, lastLoading, firstPreview;
+            bool overlayDrawn = false, talkDrawn = false;
             const engine::UIDrawList list = engine::UIDrawList::BuildAll();
             for (size_t i = 0; i < list.commands.size(); ++i) {
                 const engine::UIWidget* widget = list.commands[i].widget;
@@ -282,13 +291,18 @@ TEST_F(BattleFromMapTest, TheLoadingScreenAndThePreviewCoverTheBattlesScreensUnt
                     continue;
                 const engine::Transform* t = widget->transform();
                 const bool ofOverlay = overlay && t->IsChildOf(overlay);
+                const bool ofTalk = t->IsChildOf(talk->transform());
                 overlayDrawn = overlayDrawn || ofOverlay;
-                if ((hud && t->IsChildOf(hud)) || ofOverlay)
+                talkDrawn = talkDrawn || ofTalk;
+                if ((hud && t->IsChildOf(hud)) || ofOverlay || ofTalk) {
                     lastBattle = i;
-                else if (t->IsChildOf(loadingRoot) && !firstLoading)
-                    firstLoading = i;
-                else if (preview && t->IsChildOf(preview) && !firstPreview)
+                } else if (t->IsChildOf(loadingRoot) || t->IsChildOf(backdropRoot)) {
+                    if (!firstLoading)
+                        firstLoading = i;
+                    lastLoading = i;
+                } else if (preview && t->IsChildOf(preview) && !firstPreview) {
                     firstPreview = i;
+                }
             }
             const auto check = [&](const std::optional<size_t>& front, const char* what) {
                 if (*lastBattle > *front && faults.empty())
@@ -299,11 +313,19 @@ TEST_F(BattleFromMapTest, TheLoadingScreenAndThePreviewCoverTheBattlesScreensUnt
             if (lastBattle && firstLoading) {
                 ++underLoading;
                 overlayUnderLoading += overlayDrawn ? 1 : 0;
+                talkUnderLoading += talkDrawn ? 1 : 0;
                 check(firstLoading, "loading screen");
             }
             if (lastBattle && firstPreview) {
                 ++underPreview;
                 check(firstPreview, "preview");
+            }
+            if (lastLoading && firstPreview) {
+                ++backdropUnderPreview;
+                if (*lastLoading > *firstPreview && faults.empty())
+                    faults = fmt::format("from frame {}: the loading screen's draw {} ({}) comes after the preview's {}",
+                                         engine::Time::frameCount(), *lastLoading,
+                                         list.commands[*lastLoading].widgetName, *firstPreview);
             }
             return false;
         },
@@ -311,7 +333,48 @@ TEST_F(BattleFromMapTest, TheLoadingScreenAndThePreviewCoverTheBattlesScreensUnt
     EXPECT_GT(underLoading, 0) << "the HUD never drew under a loading screen: the test sees nothing";
     EXPECT_GT(overlayUnderLoading, 0) << "the cut scene's overlay never drew under a loading screen";
     EXPECT_GT(underPreview, 0) << "no battle screen drew under the new zombies' preview";
+    EXPECT_GT(talkUnderLoading, 0) << "the tutorial's talk never drew under a loading screen";
+    EXPECT_GT(backdropUnderPreview, 0) << "the loading screen's backdrop never drew under the preview";
     EXPECT_EQ(faults, "");
+    talk->SetActiveRecursively(false);
+}
+
+// A player who has met every zombie of the battle gets no preview: the loading waits at its last
+// step with the touch-to-play prompt up, over the screen and taking the player's tap, which starts
+// the battle (nothing else ends that wait for a player who plays without the automatic player).
+TEST_F(BattleFromMapTest, WithoutAPreviewThePlayersTapOnThePromptStartsTheBattle)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    // Every zombie model met before (the first mission's are never offered again once met).
+    std::string every;
+    for (int model = 0; model <= 60; ++model)
+        every += "[" + std::to_string(model) + "]";
+    system->userData.dataPreviewZombie = every;
+    ASSERT_NO_FATAL_FAILURE(StartFirstMission());
+    BattleEquip* equip = BattleEquip::Find();
+    if (equip && equip->gameObject()->activeInHierarchy())
+        ASSERT_NO_FATAL_FAILURE(PressFight());
+    else
+        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    LoadingManager* loading = LoadingManager::instance();
+    const auto prompt = [&]() -> engine::GameObject* {
+        engine::GameObject* touch = loading->touchToPlay.Get();
+        return touch && touch->activeInHierarchy() ? touch : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return prompt() != nullptr; }, 1500));
+    // It waits for the tap: frames go by and the loading stays.
+    Step(30);
+    ASSERT_NE(prompt(), nullptr);
+    ASSERT_TRUE(loading->currentLoading);
+    // The prompt says so, and the tap in the middle of the screen reaches it.
+    engine::Transform* label = prompt()->transform()->Find("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->gameObject()->GetComponent<engine::UILabel>()->text(), "TOUCH TO PLAY");
+    const engine::Vector2 middle = engine::UICamera::screenSize() * 0.5f;
+    EXPECT_EQ(engine::UICamera::RaycastAll(middle), prompt());
+    ASSERT_TRUE(engine::UICamera::Tap(prompt()));
+    EXPECT_TRUE(StepUntil([&] { return !loading->currentLoading; }, 60));
+    EXPECT_EQ(prompt(), nullptr);
 }
 
 TEST_F(BattleFromMapTest, TheLightningButtonStrikesTheZombiesAndStartsItsCooldown)
