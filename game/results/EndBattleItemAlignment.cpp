@@ -9,8 +9,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
-// The margins the original pictures carried (gold and grenades 24 pixels, aid kits 28, the boosts
-// 2 to 20, a skin piece 20) belong to those pictures: ours carry what their atlas says they do.
+// A picture's transparent border is its atlas's trimmed space: a fixed margin per reward kind would
+// pull an icon drawn to its edges over the amount's last digit.
 float EndBattleItemAlignment::Margin(const engine::UISprite* icon)
 {
     const engine::AtlasSprite* picture = icon ? icon->GetAtlasSprite() : nullptr;

@@ -248,11 +248,7 @@ TEST_F(BattleFromMapTest, TheLoadingScreenAndThePreviewCoverTheBattlesScreensUnt
 {
     ASSERT_NO_FATAL_FAILURE(BootToMap());
     ASSERT_NO_FATAL_FAILURE(StartFirstMission());
-    BattleEquip* equip = BattleEquip::Find();
-    if (equip && equip->gameObject()->activeInHierarchy())
-        ASSERT_NO_FATAL_FAILURE(PressFight());
-    else
-        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    ASSERT_NO_FATAL_FAILURE(AskForTheSelectedBattle());
     const engine::Transform* loadingRoot = LoadingManager::instance()->transform()->root();
     const engine::Transform* backdropRoot =
         TransitionManager::Instance() ? TransitionManager::Instance()->transform()->root() : loadingRoot;
@@ -351,11 +347,7 @@ TEST_F(BattleFromMapTest, WithoutAPreviewThePlayersTapOnThePromptStartsTheBattle
         every += "[" + std::to_string(model) + "]";
     system->userData.dataPreviewZombie = every;
     ASSERT_NO_FATAL_FAILURE(StartFirstMission());
-    BattleEquip* equip = BattleEquip::Find();
-    if (equip && equip->gameObject()->activeInHierarchy())
-        ASSERT_NO_FATAL_FAILURE(PressFight());
-    else
-        system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    ASSERT_NO_FATAL_FAILURE(AskForTheSelectedBattle());
     LoadingManager* loading = LoadingManager::instance();
     const auto prompt = [&]() -> engine::GameObject* {
         engine::GameObject* touch = loading->touchToPlay.Get();

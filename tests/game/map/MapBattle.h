@@ -64,8 +64,8 @@ protected:
 
     // The equip screen's fight button asks for the battle where the mission panel opened the
     // screen; a battle picked without it (the sniper entry, a test's own pick) is asked for
-    // directly.
-    void LoadSelectedBattle()
+    // directly. LoadSelectedBattle then plays its load into the battle.
+    void AskForTheSelectedBattle()
     {
         BattleEquip* equip = BattleEquip::Find();
         if (equip && equip->gameObject()->activeInHierarchy()) {
@@ -73,6 +73,10 @@ protected:
         } else {
             this->system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
         }
+    }
+    void LoadSelectedBattle()
+    {
+        ASSERT_NO_FATAL_FAILURE(AskForTheSelectedBattle());
         ASSERT_TRUE(this->StepUntil(
             [&] { return this->system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500));
         ASSERT_NE(Gameplay::Find(), nullptr);
