@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -602,6 +603,11 @@ void TutorialNodeOB::OnCreated()
     RebindToOwnTree(btnNext, *this);
     RebindToOwnTree(over, *this);
     RebindToOwnTree(mycamera, *this);
+    // The mask strips and the continue button send their taps to the pointer they belong to: a
+    // copy's buttons still named the original's root, which waits inactive beside the pool, so
+    // "Touch to continue" took no touch at all.
+    for (engine::UIButtonMessage* button : gameObject()->GetComponentsInChildren<engine::UIButtonMessage>(true))
+        RebindToOwnTree(button->target, *this);
 }
 
 void TutorialNodeOB::FrameUpdate()
@@ -667,7 +673,11 @@ void TutorialNodeOB::NextClick()
 
 void TutorialNodeOB::OnClick()
 {
+    // The object under the touch: the hovered one (the mouse's, or the one the automatic player
+    // names), else the one the touch hit.
     engine::GameObject* hovered = engine::UICamera::hoveredObject.Get();
+    if (!hovered)
+        hovered = engine::UICamera::lastHit.Get();
     if (!hovered)
         return;
     const std::string& name = hovered->name();

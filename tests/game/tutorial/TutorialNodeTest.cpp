@@ -10,6 +10,7 @@
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/KSystem.h"
@@ -30,11 +31,12 @@ struct TutorialTable : engine::IResourceProvider
         if (fileName != "ConfigTutorial")
             return std::nullopt;
         return std::string("step\tidControl\tuseCount\tdelay\tisPause\tisShowNext\tsideText\tsideFinger\tsideBtnNext\t"
-                           "showNextScene\tisWaitSignalNPC\tstringTip\timage\tdes\n"
-                           "1\t50\t0\t0\t0\t0\tB\tB\tB\t0\t0\t5178\t\tNPC talk\n"
-                           "2\t30\t2\t0\t0\t0\tB\tB\tB\t0\t0\t5179\t\t\n"
-                           "3\t1\t1\t0\t0\t0\tT\tT\tT\t0\t0\t5180\t\t\n");
+                           "showNextScene\tisWaitSignalNPC\tstringTip\timage\tdes\n") +
+               rows;
     }
+    std::string rows = "1\t50\t0\t0\t0\t0\tB\tB\tB\t0\t0\t5178\t\tNPC talk\n"
+                       "2\t30\t2\t0\t0\t0\tB\tB\tB\t0\t0\t5179\t\t\n"
+                       "3\t1\t1\t0\t0\t0\tT\tT\tT\t0\t0\t5180\t\t\n";
 };
 
 class FirstTutorialNode : public ::testing::Test
@@ -147,6 +149,44 @@ TEST_F(FirstTutorialNode, EachPointerShowsItsOwnTipAndContinueButton)
     }
     EXPECT_NE(shown[0]->gameObject(), shown[1]->gameObject());
     EXPECT_NE(shown[0]->btnNext.Get(), shown[1]->btnNext.Get());
+}
+
+// A hint whose row lets the player go on without doing what it asks: once "Touch to continue"
+// shows, a touch on the dimmed screen around the hint (a mask strip) ends its step. The strips
+// belong to a pooled copy of the pointer and their taps reach that copy, not the original that
+// waits inactive beside the pool.
+TEST_F(FirstTutorialNode, ATouchOnTheDimmedScreenEndsTheHintOnceTouchToContinueShows)
+{
+    // The look-around hint (the drag control) with the touch-to-continue label, then a talk.
+    table->rows = "1\t1\t1\t0\t0\t1\tT\tB\tB\t0\t0\t5180\t\t\n"
+                  "2\t50\t0\t0\t0\t0\tB\tB\tB\t0\t0\t5178\t\tNPC talk\n";
+    engine::PoolManager::Create("TrailEffect");
+    system->userData.tutorialStep = 1;
+    TutorialNode* node = Node(1);
+    world.Step(1.0 / 30.0);
+    ASSERT_TRUE(node->myconfig);
+    node->ShowMe();
+    const engine::Ref<TutorialNode> shown(node);
+    TutorialNodeOB* pointer = node->tutorialNodeUI.Get();
+    ASSERT_TRUE(pointer && pointer->spOverTop && pointer->lbTouchToContinue);
+    ASSERT_TRUE(pointer->lbTouchToContinue->transform()->IsChildOf(pointer->transform()));
+    // A touch on the strip, as the UI camera delivers it: the strip was the object hit.
+    const auto touch = [&](engine::GameObject* strip) {
+        engine::UICamera::lastHit = strip;
+        strip->SendMessage("OnClick");
+        engine::UICamera::lastHit = {};
+        world.Step(1.0 / 30.0);
+    };
+
+    pointer->lbTouchToContinue->gameObject()->SetActive(false);
+    touch(pointer->spOverTop->gameObject());
+    EXPECT_TRUE(shown.Get()) << "the hint ended before its label showed";
+    EXPECT_EQ(system->userData.tutorialStep, 1);
+
+    pointer->lbTouchToContinue->gameObject()->SetActive(true);
+    touch(pointer->spOverBot->gameObject());
+    EXPECT_FALSE(shown.Get()) << "a touch on the mask did not end the hint";
+    EXPECT_EQ(system->userData.tutorialStep, 2);
 }
 
 // The sniper tutorial's table: the scope's slide hint (control 211) at step 1 and the shot hint
