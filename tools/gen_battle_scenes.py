@@ -521,7 +521,8 @@ def battle_templates():
     yield "Prefab/Battle/Combo", screen("Combo", [{"type": "Combo", "fields": {
         "kills": "Kills", "plusGold": "BonusLane/Bonus/PlusGold", "textPlusGold": "BonusLane/Bonus/TextPlusGold",
         "backPlusGold": "BonusLane/Bonus", "target": "BonusLane/Target", "timeMove": 0.5, "timeCombo": 1.0}}], [
-        label("Kills", "", (300.0, 150.0, 0.0)),
+        # The count over the combo's title: wide enough for the longest title on one line.
+        label("Kills", "", (300.0, 150.0, 0.0), width=300),
         # The combo's bonus flies in to the target, stays a moment and flies back to its rest at
         # (-150, -13.37) in its lane: the lane stands so far left that the rest is off the widest
         # screen (780 out), where the bonus, which keeps its colour, waits for the next combo. The

@@ -7,6 +7,8 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
+#include "engine/ui/FontFace.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UILabel.h"
 #include "game/analytics/AnalyticsLog.h"
 #include "game/battle/BattleEquip.h"
@@ -341,4 +343,26 @@ TEST_F(BattleScreensTest, TheCombosBonusRestsOffTheScreenBetweenCombos)
     EXPECT_EQ(shipped->plusGold->text(), "50");
     EXPECT_LT(placeX(), -kWidestHalfWidth - 60.0f);
     battle->currBattle = nullptr;
+}
+
+// The shipped combo's count text holds the count over each title of the combo table, the title
+// whole on its line in the font the game draws with: "EXCELLENT" broke into "EXCELLE" and "NT".
+TEST_F(BattleScreensTest, TheCombosCountTextHoldsEveryTitleWholeOnItsLine)
+{
+    std::string error;
+    std::shared_ptr<engine::FontFace> face = engine::FontFace::OpenDefault(error);
+    if (!face)
+        GTEST_SKIP() << error;
+    engine::FontTextMetrics metrics(face);
+    engine::ScopedTextMetrics installed(&metrics);
+    auto source = engine::Template::Load("Prefab/Battle/Combo");
+    ASSERT_TRUE(source);
+    engine::GameObject* go = engine::Instantiate(source);
+    ASSERT_NE(go, nullptr);
+    Combo* shipped = go->GetComponentInChildren<Combo>(true);
+    ASSERT_TRUE(shipped && shipped->kills);
+    for (const char* title : {"COMBO", "GREAT", "EXCELLENT", "AMAZING", "UNSTOPPABLE", "GODLIKE"}) {
+        shipped->kills->text(std::string("20\n") + title);
+        EXPECT_EQ(shipped->kills->printedText(), std::string("20\n") + title);
+    }
 }
