@@ -27,9 +27,10 @@ bool OfferPurchase::Buy(RecommendPackMng::TYPE type, int32_t offerId, int32_t pa
     }
     const PromoPack contents = GetPromoPackItemsByPackID(*system, packIndex, type);
     engine::Log::Info("Offer purchase: {} offer {} pack {} \"{}\" (product {}, {:.2f} USD): {} guns, {} gold, {} cash, "
-                      "{} boosts",
+                      "{} diamonds, {} boosts",
                       RecommendPackMng::TypeName(type), offerId, packIndex, pack->name, pack->purchaseId, pack->price,
-                      contents.listGunID.size(), contents.goldAmount, contents.cashAmount, contents.listBoost.size());
+                      contents.listGunID.size(), contents.goldAmount, contents.cashAmount, contents.diamondAmount,
+                      contents.listBoost.size());
     // Static selling is never booked; the form-2 special offer and the challenge offers keep
     // their own bought flags.
     if (type != TYPE::STATIC_SELLING) {

@@ -37,11 +37,11 @@ protected:
         saved_ = {EventStatics::eventFarmGun, EventStatics::eventPayGun};
         savedSkins_ = {EventStatics::eventFarmSkinId, EventStatics::eventPaySkinId};
         EventStatics::Form = 1;
-        // The event's two skins, both guns of the shipped skin table.
-        EventStatics::eventFarmGun = "AK47";
-        EventStatics::eventFarmSkinId = 2;
-        EventStatics::eventPayGun = "P90";
-        EventStatics::eventPaySkinId = 2;
+        // The shipped event's two skins, which its skin packs sell.
+        EventStatics::eventFarmGun = "XM1014";
+        EventStatics::eventFarmSkinId = 4;
+        EventStatics::eventPayGun = "Sound Breaker";
+        EventStatics::eventPaySkinId = 3;
     }
     void TearDown() override
     {
@@ -114,7 +114,7 @@ TEST_F(EventSkinPack, AMissingSoldSkinShowsOfferOnesPacksUnderItsTitlesAndLaterC
     Step(2);
     std::vector<PromoPackObject*> cards = Cards(*packs);
     ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0]->purchaseIdOfBtn, 171) << "offer 1's only pack";
+    EXPECT_EQ(cards[0]->purchaseIdOfBtn, 147) << "offer 1's only pack";
     EXPECT_FALSE(cards[0]->lifeTimeText->gameObject()->activeSelf()) << "no sale window, no timer";
 
     // Later closes the skin packs and the login-reward dialog, and gives the queue back.
@@ -189,12 +189,12 @@ TEST_F(EventSkinPack, DuringTheSaleWindowAMissingEarnedSkinShowsOfferZerosSaleCa
     Step(2);
     std::vector<PromoPackObject*> cards = Cards(*packs);
     ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0]->purchaseIdOfBtn, 172) << "offer 0's sale pack";
+    EXPECT_EQ(cards[0]->purchaseIdOfBtn, 148) << "offer 0's sale pack";
     EXPECT_TRUE(cards[0]->lifeTimeText->gameObject()->activeSelf());
     const std::string timer = cards[0]->lifeTimeText->text();
     EXPECT_TRUE(timer.starts_with("59 : ") || timer == "60 : 00" || timer.starts_with("01 : 00")) << timer;
     // The struck-through price is the catalogue's product two places before the card's own.
-    const std::string full = payment->GetLocalizedPrice(170, "");
+    const std::string full = payment->GetLocalizedPrice(146, "");
     ASSERT_FALSE(full.empty());
     EXPECT_EQ(cards[0]->promoPackFakePrice->text(), full);
 }
@@ -248,7 +248,7 @@ TEST_P(EventSkinPackGains, TheSkinsGainsOnItsCardReadInsideTheCard)
         const engine::UILabel* name = skin->promoItemLablel1.Get();
         ASSERT_TRUE(gains && name);
         ASSERT_TRUE(gains->gameObject()->activeInHierarchy());
-        EXPECT_NE(gains->text().find("Stronger star power"), std::string::npos) << gains->text();
+        EXPECT_NE(gains->text().find("Extra cash for headshots"), std::string::npos) << gains->text();
         // The screens' world unit is the UI's pixel.
         EXPECT_GE(static_cast<float>(gains->finalFontSize()) * gains->transform()->lossyScale().y, 12.0f)
             << "in a box of " << gains->width() << " x " << gains->height();
