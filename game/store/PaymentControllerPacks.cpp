@@ -265,9 +265,9 @@ PaymentController::PromoPack PaymentController::GetPromoPackItemsByPackID(int32_
             pack.eventCrossbowTicket += row->amount;
             pack.eventCrossbowIcon = row->icon;
         } else if (kind == "BOOST") {
-            for (int32_t b = 0; b < 8; ++b)
-                if (GetBoostName(static_cast<BoostItems>(b)) == row->item)
-                    pack.listBoost.push_back({b, row->amount});
+            // By the item rows' boost words ("NEVERRELOAD"), as the offers read them.
+            if (const BoostItems boost = PromoBoostByName(row->item); boost != BoostItems::None)
+                pack.listBoost.push_back({static_cast<int32_t>(boost), row->amount});
         }
     }
     return pack;

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +22,7 @@
 #include "game/core/KUtil.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigRecommendPack.h"
+#include "game/data/ConfigRecommendPackItem.h"
 #include "game/data/ConfigWeapon.h"
 #include "game/events/EventGunTrial.h"
 #include "game/offers/DialogPromoPack.h"
@@ -365,6 +369,173 @@ TEST_F(PurchaseFromMap, TheRunningEventsProductsGrantByTheirRewardType)
     EventStatics::iapInfos.clear();
     EventStatics::monkeyEventGunName.clear();
     PaymentController::items() = catalogue;
+}
+
+// The shipped events that sell event tokens and the event's skins: each pack of the token and
+// skin tables (the skin sale's too) sells a product of the event that grants what the pack shows.
+// The skin packs once named the flash offer's products and the sale's named a glove and the
+// challenge offer: a player paid for the skin, was thanked, and got twenty diamonds or nothing.
+TEST_F(PurchaseFromMap, TheShippedEventsTokenAndSkinPacksGrantWhatTheyShow)
+{
+    system->userData.isFirstPurchase = true; // no first-purchase bonus on top
+    const std::vector<std::string> catalogue = PaymentController::items();
+    const auto iaps = EventStatics::iapInfos;
+    const auto farm = std::pair{EventStatics::eventFarmGun, EventStatics::eventFarmSkinId};
+    const auto pay = std::pair{EventStatics::eventPayGun, EventStatics::eventPaySkinId};
+    const auto parts = [this](const std::string& gun, int32_t skin) {
+        auto found = system->userData.gunSkinData.find(gun);
+        return found == system->userData.gunSkinData.end() ? 0 : found->second.GetPart(skin);
+    };
+    ConfigManager& config = ConfigManager::instance();
+    for (const char* file :
+         {"Bundles/gameConst_v2/eventConfigs.json", "Server/EventDefinitions/stpatrick2027/eventConfigs.json"}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::filesystem::path(SP_CONTENT_DIR) / file);
+        const nlohmann::json definition = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(definition.is_object());
+        EventStatics::iapInfos = EventStatics::ConvertStringToListEventIAPInfo(definition["IAP_PRODUCTS"].dump());
+        EventStatics::eventFarmGun = definition["EVENT_FARM_GUN"].get<std::string>();
+        EventStatics::eventFarmSkinId = std::stoi(definition["EVENT_FARM_SKIN_ID"].get<std::string>());
+        EventStatics::eventPayGun = definition["EVENT_PAY_GUN"].get<std::string>();
+        EventStatics::eventPaySkinId = std::stoi(definition["EVENT_PAY_SKIN_ID"].get<std::string>());
+        PaymentController::items() = catalogue;
+        PaymentController::InsertEventProducts();
+        Settle();
+
+        // The token packs: the tokens their rows show, nothing else.
+        const ConfigRecommendPack* tokenPacks = config.configRecommendPack_Event();
+        const ConfigRecommendPackItem* tokenItems = config.configRecommendPackItem_Event();
+        ASSERT_TRUE(tokenPacks && tokenItems);
+        ASSERT_EQ(tokenPacks->GetAllConfig().size(), 3u);
+        for (const RecommendPackRecord& pack : tokenPacks->GetAllConfig()) {
+            SCOPED_TRACE(pack.name);
+            int32_t shown = 0;
+            for (const RecommendPackItemRecord* item : tokenItems->GetListItemByPackID(pack.index)) {
+                EXPECT_EQ(item->type, "EVENT") << "a token pack shows tokens only";
+                shown += item->amount;
+            }
+            const int32_t tokens = system->userData.lazyEventTokens;
+            const int32_t gold = system->userData.payMoney;
+            payment->purchaseItemClick(pack.purchaseId);
+            Settle();
+            EXPECT_EQ(system->userData.lazyEventTokens, tokens + shown);
+            EXPECT_EQ(system->userData.payMoney, gold);
+            KMessageBox::HideExisting();
+        }
+
+        // The skin packs, normal and on sale: offer 0 sells the skin earned by play, offer 1 the
+        // skin sold, each the skin its card shows.
+        const std::pair<const ConfigRecommendPack*, const ConfigRecommendPackItem*> tables[] = {
+            {config.configRecommendPack_EventSkin(), config.configRecommendPackItem_EventSkin()},
+            {config.configRecommendPack_EventSkinSaleOff(), config.configRecommendPackItem_EventSkinSaleOff()}};
+        for (const auto& [packs, items] : tables) {
+            ASSERT_TRUE(packs && items);
+            ASSERT_EQ(packs->GetAllConfig().size(), 2u);
+            for (const RecommendPackRecord& pack : packs->GetAllConfig()) {
+                SCOPED_TRACE(pack.name);
+                const bool earned = pack.promoType == 0;
+                const std::string gun = earned ? EventStatics::eventFarmGun : EventStatics::eventPayGun;
+                const int32_t skin = earned ? EventStatics::eventFarmSkinId : EventStatics::eventPaySkinId;
+                const std::vector<const RecommendPackItemRecord*> shown = items->GetListItemByPackID(pack.index);
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0]->item, gun);
+                EXPECT_EQ(shown[0]->icon, gun + "_" + std::to_string(skin));
+                const int32_t before = parts(gun, skin);
+                payment->purchaseItemClick(pack.purchaseId);
+                Settle();
+                EXPECT_GT(parts(gun, skin), before) << "the skin was not given";
+                KMessageBox::HideExisting();
+            }
+        }
+    }
+    EventStatics::iapInfos = iaps;
+    std::tie(EventStatics::eventFarmGun, EventStatics::eventFarmSkinId) = farm;
+    std::tie(EventStatics::eventPayGun, EventStatics::eventPaySkinId) = pay;
+    PaymentController::items() = catalogue;
+}
+
+// Every pack card the store sells outside a timed event, in the offer families whose tables do not
+// change with the player or the server (a free player's starter packs, the trigger, flash, special
+// cash and challenge offers) and the bank's tabs, grants what its rows show: its gold, cash,
+// diamonds, grenades, aid kits, boosts and guns.
+// The bank's boost and item cards for money once named products of the trigger offers that no
+// trigger pack held (nothing was granted, or during an event the event's tokens), and the
+// challenge pack named the special cash offer's product.
+TEST_F(PurchaseFromMap, EveryPackTheStoreSellsGrantsWhatItsRowsShow)
+{
+    system->userData.isFirstPurchase = true; // no first-purchase bonus on top
+    using T = RecommendPackMng::TYPE;
+    ConfigManager& config = ConfigManager::instance();
+    struct Tables
+    {
+        const char* what;
+        const ConfigRecommendPack* packs;
+        const ConfigRecommendPackItem* items;
+    };
+    std::vector<Tables> tables;
+    for (const T family : {T::STARTER, T::TRIGGER, T::SPECIALOFFERSFORM2, T::SPEICAL_CASH, T::CHALLENGE}) {
+        const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(family);
+        tables.push_back({RecommendPackMng::TypeName(family).data(), set.pack, set.item});
+    }
+    tables.push_back({"bank gold", config.configGoldPack(), config.configGoldPackItem()});
+    tables.push_back({"bank cash", config.configGameMoneyPack(), config.configGameMoneyPackItem()});
+    tables.push_back({"bank diamonds", config.configDiamondPack(), config.configDiamondPackItem()});
+    tables.push_back({"bank items", config.configSupportItemPack(), config.configSupportItemPackItem()});
+    tables.push_back({"bank boosts", config.configSupportBoostPack(), config.configSupportBoostPackItem()});
+    const UserData& u = system->userData;
+    // The boosts by their rows' names, in the order of the game's boost kinds.
+    const std::vector<std::string> boostNames = {"NOLIMITBULLET", "NEVERRELOAD", "50DAMAGE",  "30FIRERATE",
+                                                 "DOUBLECASH",    "DOUBLEXP",    "DOUBLECRIT", "NEVERREPAIR"};
+    int sold = 0;
+    for (const Tables& t : tables) {
+        SCOPED_TRACE(t.what);
+        ASSERT_TRUE(t.packs && t.items);
+        for (const RecommendPackRecord& pack : t.packs->GetAllConfig()) {
+            if (pack.purchaseId < 0)
+                continue; // bought with the game's own money
+            SCOPED_TRACE(pack.name + " (purchase id " + std::to_string(pack.purchaseId) + ")");
+            int32_t gold = 0, cash = 0, diamonds = 0, grenades = 0, aidKits = 0;
+            std::vector<int32_t> guns, boostKinds;
+            for (const RecommendPackItemRecord* item : t.items->GetListItemByPackID(pack.index)) {
+                if (item->type == "GOLD")
+                    gold += item->amount;
+                else if (item->type == "CASH")
+                    cash += item->amount;
+                else if (item->type == "DIAMOND")
+                    diamonds += item->amount;
+                else if (item->type == "GRENADE")
+                    grenades += item->amount;
+                else if (item->type == "AIDKID")
+                    aidKits += item->amount;
+                else if (item->type == "BOOST") {
+                    const auto at = std::find(boostNames.begin(), boostNames.end(), item->item);
+                    ASSERT_NE(at, boostNames.end()) << item->item;
+                    boostKinds.push_back(static_cast<int32_t>(at - boostNames.begin()));
+                }
+                else if (item->type == "GUN")
+                    if (const ItemConfig* gun = config.configItem()->GetConfigByName(item->icon))
+                        guns.push_back(gun->idItem);
+            }
+            const int32_t gold0 = u.payMoney, cash0 = u.gameMoney, diamonds0 = u.diamond;
+            const int32_t grenades0 = u.grenadesCount, aidKits0 = u.aidKitCount;
+            for (const int32_t kind : boostKinds)
+                system->userData.inventoryBoostItem[kind] = 0;
+            payment->purchaseItemClick(pack.purchaseId);
+            Settle();
+            KMessageBox::HideExisting();
+            ++sold;
+            EXPECT_EQ(u.payMoney - gold0, gold);
+            EXPECT_EQ(u.gameMoney - cash0, cash);
+            EXPECT_EQ(u.diamond - diamonds0, diamonds);
+            EXPECT_EQ(u.grenadesCount - grenades0, grenades);
+            EXPECT_EQ(u.aidKitCount - aidKits0, aidKits);
+            for (const int32_t kind : boostKinds)
+                EXPECT_GT(u.inventoryBoostItem.at(kind), 0) << "boost " << boostNames[static_cast<size_t>(kind)];
+            for (const int32_t gun : guns)
+                EXPECT_TRUE(u.inventory.contains(gun)) << "gun " << gun;
+        }
+    }
+    EXPECT_GT(sold, 15);
 }
 
 TEST_F(PurchaseFromMap, EachCrossbowTicketKindsCardSellsTenTicketsOfItsOwnWeek)
