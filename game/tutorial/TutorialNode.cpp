@@ -604,8 +604,7 @@ void TutorialNodeOB::OnCreated()
     RebindToOwnTree(over, *this);
     RebindToOwnTree(mycamera, *this);
     // The mask strips and the continue button send their taps to the pointer they belong to: a
-    // copy's buttons still named the original's root, which waits inactive beside the pool, so
-    // "Touch to continue" took no touch at all.
+    // copy's buttons would still name the original's root, which waits inactive beside the pool.
     for (engine::UIButtonMessage* button : gameObject()->GetComponentsInChildren<engine::UIButtonMessage>(true))
         RebindToOwnTree(button->target, *this);
 }
