@@ -97,7 +97,10 @@ TEST_F(GunWearTest, ShotsWearTheGunTheShopShowsItAndARepairCoolsItForCash)
 
 TEST_F(GunWearTest, ARepairWithTooLittleCashOpensTheNotEnoughDialogAndChangesNothing)
 {
-    Wear(Row().ThoiGianNguoiOH100 / 2);
+    // Two thirds of a full cooling left, clear of the damage bands' edges: half of it lay on the
+    // edge of the band at full damage, where the repair group turns edge-on, and a clock second
+    // passing before the shop opened took the repair button away.
+    Wear(Row().ThoiGianNguoiOH100 * 2 / 3);
     shop->ShowShop(main);
     const std::string end = system->userData.inventoryOverHeat.at(main);
     system->userData.gameMoney = wear->coolDownPrice - 1;
