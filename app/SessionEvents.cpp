@@ -284,7 +284,7 @@ void ReadRankScreen(StPatrickEvent& screen, const MapLook::Report& report)
 
 void ClaimEventRanks(const MapLook::Report& report)
 {
-    StPatrickEvent* screen = Shown<StPatrickEvent>();
+    StPatrickEvent* screen = ContentShown<StPatrickEvent>();
     KSystem* system = KSystem::instance();
     if (!screen || !system || EventStatics::Form != 2)
         return;
@@ -452,7 +452,7 @@ void BrowseBattlePassOffers(const MapLook::Report& report)
         report("session: the battle pass is bought; the player takes its rewards");
         done->ReceiveRewards();
     }
-    BattlePassEvent* pass = Shown<BattlePassEvent>();
+    BattlePassEvent* pass = ContentShown<BattlePassEvent>();
     KSystem* system = KSystem::instance();
     if (!pass || !system || EventStatics::Form != 4)
         return;

@@ -588,7 +588,7 @@ void OpenGoldenCrate(const MapLook::Report& report)
 {
     PlayBattlePass(report);
     OpenBattlePassBox(report);
-    HalloweenEvent* screen = Shown<HalloweenEvent>();
+    HalloweenEvent* screen = ContentShown<HalloweenEvent>();
     KSystem* system = KSystem::instance();
     if (!screen || !system)
         return;
@@ -711,7 +711,7 @@ void ClaimOneTier(BattlePassEvent& pass, const MapLook::Report& report)
 
 void PlayBattlePass(const MapLook::Report& report)
 {
-    BattlePassEvent* pass = Shown<BattlePassEvent>();
+    BattlePassEvent* pass = ContentShown<BattlePassEvent>();
     KSystem* system = KSystem::instance();
     if (!pass || !system)
         return;
@@ -752,7 +752,7 @@ void PlayBattlePass(const MapLook::Report& report)
 
 void OpenBattlePassBox(const MapLook::Report& report)
 {
-    BattlePassEvent* pass = Shown<BattlePassEvent>();
+    BattlePassEvent* pass = ContentShown<BattlePassEvent>();
     const KSystem* system = KSystem::instance();
     if (!pass || !system || system->userData.SilverBoxOpened <= 0)
         return;

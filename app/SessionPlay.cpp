@@ -53,6 +53,7 @@
 #include "game/player/abilities/SpAb.h"
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiQuestEvent.h"
+#include "game/quests/GuiSkipQuest.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
@@ -542,7 +543,7 @@ void OpenEventCrate(const MapLook::Report& report)
     OpenBattlePassBox(report);
     eventRulesSince.reset();
     KSystem* system = KSystem::instance();
-    HalloweenEvent* screen = app::Shown<HalloweenEvent>();
+    HalloweenEvent* screen = app::ContentShown<HalloweenEvent>();
     if (!system || !screen)
         return;
     const int32_t before = system->lazyEventTokens();
@@ -594,6 +595,16 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
     {"quests", [](ControlMap2D& m) { m.OpenQuest(); },
      [](const MapLook::Report& report) {
+         // A quest that has waited its battles is offered for skipping as the screen opens: the
+         // player reads the offer and turns it down before the tabs.
+         if (GuiSkipQuestEvent* skip = app::Shown<GuiSkipQuestEvent>()) {
+             const engine::UILabel* cost = skip->cost.Get();
+             report(fmt::format("session: the quests screen offers to skip a quest for {} gold; the player turns it down",
+                                cost ? cost->text() : std::string("?")));
+             engine::Transform* no = skip->transform()->Find("Base/BtnNo");
+             if (!no || !FingerTap(no->gameObject()))
+                 skip->OnBtnNo();
+         }
          Use(&GuiQuestEvent::DailyClick);
          Use(&GuiQuestEvent::EventClick);
          ClaimEventTasks(report);
@@ -1181,8 +1192,8 @@ void SessionPlayer::Results(int32_t number, const Report& report)
         system->autoPlay()->isAutoProcessMission = true;
         system->autoPlay()->CheckNewAction();
     }
-    LookIntoPiggyBank(number, report, now);
-    if (offerAnswered_)
+    // The results' video offer waits under the piggy bank's popup until the player has closed it.
+    if (LookIntoPiggyBank(number, report, now) || offerAnswered_)
         return;
     ControlResult* results = engine::FindObjectOfType<ControlResult>(true);
     engine::GameObject* popup = results ? results->endBattleVideoPopup.Get() : nullptr;
@@ -1206,13 +1217,13 @@ void SessionPlayer::Results(int32_t number, const Report& report)
     }
 }
 
-void SessionPlayer::LookIntoPiggyBank(int32_t number, const Report& report, double now)
+bool SessionPlayer::LookIntoPiggyBank(int32_t number, const Report& report, double now)
 {
     // The piggy bank fills on the results of a won battle. Now and then the player taps the pig to
     // see the gold it holds, reads the popup a moment and closes it (it does not buy it open).
     PiggyBankUI* piggy = engine::FindObjectOfType<PiggyBankUI>(false);
     if (!piggy)
-        return;
+        return false;
     engine::GameObject* popup = piggy->PiggyPopup.Get();
     if (popup && popup->activeInHierarchy()) {
         if (piggyClosesAt_ < 0.0) {
@@ -1225,19 +1236,20 @@ void SessionPlayer::LookIntoPiggyBank(int32_t number, const Report& report, doub
             report(fmt::format("session: battle {}: reads the piggy bank's offer ({} gold saved) and closes it", number,
                                piggy->CurGoldNum));
         }
-        return;
+        return popup->activeInHierarchy();
     }
     engine::GameObject* icon = piggy->PiggyIcon.Get();
     if (piggyLooked_ || !icon || !icon->activeInHierarchy())
-        return;
+        return false;
     piggyLooked_ = true;
     if (!Chance(0.5))
-        return;
+        return false;
     report(fmt::format("session: battle {}: taps the piggy bank on the results ({} gold saved)", number,
                        piggy->CurGoldNum));
     engine::Transform* pig = icon->transform()->Find("Pig");
     if (!pig || !FingerTap(pig->gameObject()))
         piggy->IconPiggy_OnClick();
+    return popup && popup->activeInHierarchy();
 }
 
 void SessionPlayer::HoldFire(bool hold)

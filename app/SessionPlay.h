@@ -92,7 +92,8 @@ public:
     // Every frame of a battle's end: the results screen's video offer, watched in one battle,
     // turned down in the next, while the automatic player waits with its quit.
     void Results(int32_t number, const Report& report);
-    void LookIntoPiggyBank(int32_t number, const Report& report, double now);
+    // True while the piggy bank's popup covers the results.
+    bool LookIntoPiggyBank(int32_t number, const Report& report, double now);
     // The battle is over: the automatic player fights again in the next one.
     const BattleActions& BattleEnds();
 

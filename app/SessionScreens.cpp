@@ -99,8 +99,12 @@ std::string Wallet()
 bool MapIdle(const KSystem& system)
 {
     const KMessageBox* box = ShownBox();
+    // The free cash button's spinner turns while an offer wall is on its way: the wall comes over
+    // the map in a moment, and a player waits for it.
+    const ControlMap2D* map = ControlMap2D::Running();
     return !KTutorialManager::AnyActive() && system.subMapState() == SubMapState::MAP_STATE_NONE &&
-           system.listBtnBack.empty() && !box && !ControlMap2D::ClickGuarded();
+           system.listBtnBack.empty() && !box && !ControlMap2D::ClickGuarded() &&
+           !(map && map->isShowLoadingFreeCash);
 }
 
 double Now()

@@ -22,6 +22,14 @@ template <typename Screen> Screen* Shown()
     return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
 }
 
+// An event screen that stays up once made and shows or hides its content: the screen while its
+// content shows, or none.
+template <typename Screen> Screen* ContentShown()
+{
+    Screen* screen = Shown<Screen>();
+    return screen && screen->goContent.Get() && screen->goContent->activeInHierarchy() ? screen : nullptr;
+}
+
 // The message box while it shows, or none.
 KMessageBox* ShownBox();
 
@@ -45,7 +53,7 @@ bool FingerTap(engine::GameObject* object);
 // The player's cash, gold and diamonds as the session's lines print them.
 std::string Wallet();
 
-// Nothing open on the settled map: no screen, box, tutorial or tap guard.
+// Nothing open on the settled map: no screen, box, tutorial, tap guard or offer wall on its way.
 bool MapIdle(const KSystem& system);
 
 // The run's time on the world's unscaled clock (0 without a world), the session's clock.

@@ -616,21 +616,23 @@ void ControlMap2D::FreeCashOpen()
     if (KMessageBox* box = Box())
         box->ShowFreeGold(
             KMessageType::CustomOfferWall, "FREE GOLD", "",
+            // The box goes and the spinner turns before the wall is asked for: a wall that cannot
+            // open (no connection) says so in the box and stops the spinner at once.
             [self] {
-                Open("OfferWall1");
+                KMessageBox::HideExisting();
                 if (ControlMap2D* map = self.Get()) {
                     map->typeOfFreeGoldProvider = 0;
                     map->FreeCashOpenLoading(true);
                 }
-                KMessageBox::HideExisting();
+                Open("OfferWall1");
             },
             [self] {
-                Open("OfferWall2");
+                KMessageBox::HideExisting();
                 if (ControlMap2D* map = self.Get()) {
                     map->typeOfFreeGoldProvider = 1;
                     map->FreeCashOpenLoading(true);
                 }
-                KMessageBox::HideExisting();
+                Open("OfferWall2");
             },
             [] { Open("RewardedVideo"); });
     UiClick("FreeGold");

@@ -5,8 +5,14 @@
 
 #include "app/SessionLooks.h"
 #include "app/SessionOffers.h"
+#include "app/SessionScreens.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ConfigPlayerArmor.h"
+#include "game/events/screens/HalloweenEvent.h"
+#include "game/data/ConfigQuest.h"
+#include "game/quests/GuiQuestEvent.h"
+#include "game/quests/GuiSkipQuest.h"
+#include "game/ui/KMessageBox.h"
 #include "game/map/ControlMap2D.h"
 #include "game/profile/Guns.h"
 #include "game/shop/SkinData.h"
@@ -160,4 +166,72 @@ TEST_F(SessionLooksTest, AFarOnPlayerBuysAmmunitionForItsGunInTheWeaponShop)
     EXPECT_EQ(GetCurBulletGun(*system, pistol), bullets + 8) << ::testing::PrintToString(lines);
     EXPECT_EQ(system->userData.gameMoney, 1000 - 16);
     EXPECT_EQ(system->userData.payMoney, 1000);
+}
+
+// Once the box event's screen has been made it stays in the scene with its content hidden. When the
+// event is over the map says so and the golden crate's look stops there: no crate is bought and the
+// quests are not opened under the notice.
+TEST_F(SessionLooksTest, TheGoldenCratesLookEndsAtTheNoticeWhenNoEventRuns)
+{
+    BootToMap();
+    PutOffTheOffer();
+    HalloweenEvent* screen = HalloweenEvent::Get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
+    ASSERT_FALSE(screen->goContent.Get() && screen->goContent->activeInHierarchy());
+    LookAt("timed event's golden crate");
+    KMessageBox* box = KMessageBox::instance();
+    ASSERT_TRUE(box && box->isShowing);
+    EXPECT_EQ(box->txtCaption.Get() ? box->txtCaption->text() : "", "There is no event running now.");
+    EXPECT_FALSE(Printed("golden crate")) << ::testing::PrintToString(lines);
+    GuiQuestEvent* quests = GuiQuestEvent::Built();
+    EXPECT_FALSE(quests && quests->gameObject()->activeInHierarchy());
+}
+
+// An offer wall takes a moment to come over the map: the free cash button's spinner turns meanwhile
+// (ten seconds at most), and the map is not the player's to use until it stops.
+TEST_F(SessionLooksTest, TheMapWaitsWhileAnOfferWallIsOnItsWay)
+{
+    BootToMap();
+    PutOffTheOffer();
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(app::MapIdle(*system));
+    map->FreeCashOpenLoading(true);
+    EXPECT_FALSE(app::MapIdle(*system));
+    map->FreeCashOpenLoading(false);
+    EXPECT_TRUE(app::MapIdle(*system));
+}
+
+// A quest that has waited its battles is offered for skipping as the quest screen opens, over its
+// tabs: the quests' look turns the offer down first, so that the tabs it opens and the screen it
+// leaves are not left under the offer.
+TEST_F(SessionLooksTest, TheQuestsLookTurnsTheSkipOfferDownBeforeItsTabs)
+{
+    BootToMap();
+    PutOffTheOffer();
+    ASSERT_TRUE(system->userData.questMissionData);
+    const ConfigQuest* table = ConfigManager::instance().configQuest();
+    ASSERT_NE(table, nullptr);
+    QuestData* waiting = nullptr;
+    for (auto& [id, quest] : *system->userData.questMissionData) {
+        const QuestRecord* row = table->GetQuest(quest.questId);
+        if (row && row->battleSkip > 0 && quest.currCounter < quest.counterObjective) {
+            quest.oneTimeOffer = row->battleSkip;
+            waiting = &quest;
+            break;
+        }
+    }
+    ASSERT_NE(waiting, nullptr);
+    const app::MapLook* look = app::PlainMapLook("quests");
+    ASSERT_NE(look, nullptr);
+    look->open(*gui->bigMap.Get());
+    GuiSkipQuestEvent* skip = engine::FindObjectOfType<GuiSkipQuestEvent>(false);
+    ASSERT_TRUE(skip && skip->gameObject()->activeInHierarchy());
+    look->use([this](const std::string& line) { lines.push_back(line); });
+    Step(15);
+    EXPECT_FALSE(skip->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Printed("the quests screen offers to skip a quest for")) << ::testing::PrintToString(lines);
+    GuiQuestEvent* quests = GuiQuestEvent::Built();
+    EXPECT_TRUE(quests && quests->gameObject()->activeInHierarchy());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/UICamera.h"
 #include "game/core/GlobalData.h"
 #include "game/map/ControlMap2D.h"
+#include "game/ui/KMessageBox.h"
 #include "game/results/GiftCodeEvent.h"
 #include "game/results/LootBoxManager.h"
 #include "game/ui/CustomerSupport.h"
@@ -142,6 +143,33 @@ TEST_F(MapScreenPartsTest, TheFreeCashWheelShowsOnlyWhileAnOfferWallLoads)
     EXPECT_TRUE(shown());
     map->FreeCashOpenLoading(false);
     EXPECT_FALSE(shown());
+}
+
+// Offline, both offer walls of the free-gold box say at once that they cannot connect: the box
+// goes, the wall's notice stays up, and no spinner turns on for ten seconds to end in a second
+// notice (the box was once hidden after the wall was asked for, taking the wall's notice with it).
+TEST_F(MapScreenPartsTest, OfflineTheFreeGoldBoxsOfferWallsSayThereIsNoConnection)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToMap());
+    ControlMap2D* map = gui->bigMap.Get();
+    ASSERT_NE(map, nullptr);
+    KMessageBox* box = KMessageBox::instance();
+    for (const auto& [first, notice] :
+         {std::pair{true, "No internet connection. Please check your network and try again."},
+          std::pair{false, "Failed to connect to Fyber."}}) {
+        SCOPED_TRACE(first ? "the first wall" : "the second wall");
+        Step(2);
+        map->FreeCashOpen();
+        ASSERT_TRUE(box->isShowing);
+        first ? box->PressYes() : box->PressNo();
+        ASSERT_TRUE(box->isShowing);
+        EXPECT_EQ(box->txtCaption->text(), notice);
+        EXPECT_FALSE(map->isShowLoadingFreeCash);
+        box->PressYes();
+        EXPECT_FALSE(box->isShowing);
+        Step(30 * 11);
+        EXPECT_FALSE(box->isShowing) << box->txtCaption->text();
+    }
 }
 
 // The gift-code dialog is a sub-screen of the map: a popup the map queues meanwhile (the server's
