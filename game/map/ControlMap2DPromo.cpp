@@ -523,10 +523,18 @@ void ControlMap2D::CallOpenSpecialOfferForm2WithWaitTime(float waitTimeDefault)
     const UserData& data = system->userData;
     if (data.isBoughtCurrentSpeicalOfferForm2Pack1 && data.isBoughtCurrentSpeicalOfferForm2Pack2)
         return;
-    for (int32_t row = system->specialOfferForm2CurrentId; row <= 1; ++row) {
+    // The rows the form-2 table holds, from the current one: a row it lacks would open an empty
+    // dialog, and one whose first pack the player owns already is not offered.
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(TYPE::SPECIALOFFERSFORM2);
+    if (!set.recommend)
+        return;
+    const int32_t last = static_cast<int32_t>(set.recommend->GetAllConfig().size()) - 1;
+    for (int32_t row = std::max(system->specialOfferForm2CurrentId, 0); row <= std::min(last, 1); ++row) {
+        if (OfferSkinOwned(row))
+            continue;
         if (row == 0 && !data.isBoughtCurrentSpeicalOfferForm2Pack1)
             StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERSFORM2, 0, -1));
-        if (row == 1 && !data.isBoughtCurrentSpeicalOfferForm2Pack2 && !OfferSkinOwned(1))
+        if (row == 1 && !data.isBoughtCurrentSpeicalOfferForm2Pack2)
             StartRoutine(TryOpenPromoPackDialog(waitTimeDefault, TYPE::SPECIALOFFERSFORM2, 1, -1));
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
+#include "game/data/ConfigRecommend.h"
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/DialogSpecialOffer.h"
@@ -248,6 +249,39 @@ TEST_F(OfferDialogs, TheFormTwoSpecialOfferShowsItsPacksCountsItsWindowDownAndMo
     EXPECT_FALSE(ServerConfigManager::hasSpecialOfferForm2FromServer);
     EXPECT_EQ(system->specialOfferForm2CurrentId, 2);
     EXPECT_EQ(Queued(), 0u);
+}
+
+// The form-2 special offer's table holds one offer. Its map popup offers it while its first pack is
+// not bought, and nothing once it is: there is no second offer to open (an empty dialog once opened
+// and closed itself for the offer the table lacks).
+TEST_F(OfferDialogs, TheFormTwoSpecialOffersPopupOffersOnlyTheOffersItsTableHolds)
+{
+    if (DialogPromoPack* promo = PromoDialog())
+        promo->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Queued() == 0; }, 60));
+    const RecommendPackMng::ConfigSet set = RecommendPackMng::GetConfigRecommendSet(T::SPECIALOFFERSFORM2);
+    ASSERT_TRUE(set.recommend);
+    ASSERT_EQ(set.recommend->GetAllConfig().size(), 1u);
+    ServerConfigManager::hasSpecialOfferForm2FromServer = true;
+    ServerConfigManager::beginSpecialOfferForm2Timer = ServerClock::LocalNow();
+    ServerConfigManager::specialOfferForm2RemainTimeInMilliseconds = 90'000;
+    system->userData.isBoughtCurrentSpeicalOfferForm2Pack1 = false;
+    system->userData.isBoughtCurrentSpeicalOfferForm2Pack2 = false;
+
+    gui->bigMap->CallOpenSpecialOfferForm2WithWaitTime(0.0f);
+    ASSERT_TRUE(StepUntil([this] { return Open(PromoDialog()); }, 120));
+    EXPECT_EQ(PromoDialog()->curPackType, T::SPECIALOFFERSFORM2);
+    EXPECT_EQ(PromoDialog()->currDisplayPackID, 0);
+    PromoDialog()->HideMe();
+    ASSERT_TRUE(StepUntil([this] { return Queued() == 0 && !Open(PromoDialog()); }, 60));
+
+    // Its first pack bought: nothing more comes up.
+    system->userData.isBoughtCurrentSpeicalOfferForm2Pack1 = true;
+    gui->bigMap->CallOpenSpecialOfferForm2WithWaitTime(0.0f);
+    Step(120);
+    EXPECT_EQ(Queued(), 0u);
+    EXPECT_FALSE(Open(PromoDialog()));
+    EXPECT_TRUE(ServerConfigManager::hasSpecialOfferForm2FromServer);
 }
 
 // The day's special offer as the promo dialog draws it: its title inside the screen, each item's
