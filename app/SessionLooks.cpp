@@ -848,6 +848,27 @@ void TakeFreeGold(const MapLook::Report& report)
     }
 }
 
+namespace {
+
+// A claimed award may offer to share it on the social network for gold, in a dialog over the
+// awards: the player shares every other one and turns the rest down, before the next claim.
+void AnswerAwardShare(const MapLook::Report& report)
+{
+    static int32_t offers = 0;
+    GuiSkipQuestEvent* share = Shown<GuiSkipQuestEvent>();
+    if (!share || !share->isAchievement)
+        return;
+    const bool shares = offers++ % 2 == 0;
+    report(fmt::format("session: the awards screen offers to share award {}; the player {}",
+                       share->achieRecord ? share->achieRecord->achievementId : -1,
+                       shares ? "shares it" : "turns it down"));
+    engine::Transform* button = share->transform()->Find(shares ? "Base/BtnYes" : "Base/BtnNo");
+    if (!button || !FingerTap(button->gameObject()))
+        shares ? share->OnBtnYes() : share->OnBtnNo();
+}
+
+} // namespace
+
 void ClaimAwards(const MapLook::Report& report)
 {
     int32_t claimed = 0;
@@ -859,6 +880,7 @@ void ClaimAwards(const MapLook::Report& report)
         row->OnBtnRewardClick();
         if (system && system->userData.payMoney != before)
             ++claimed;
+        AnswerAwardShare(report);
     }
     report(fmt::format("session: the awards screen: {} awards claimed", claimed));
 }

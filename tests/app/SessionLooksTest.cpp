@@ -11,6 +11,7 @@
 #include "game/events/screens/HalloweenEvent.h"
 #include "game/data/ConfigQuest.h"
 #include "game/quests/GuiQuestEvent.h"
+#include "game/quests/progress/KAchievementManager.h"
 #include "game/quests/GuiSkipQuest.h"
 #include "game/ui/KMessageBox.h"
 #include "game/map/ControlMap2D.h"
@@ -234,4 +235,28 @@ TEST_F(SessionLooksTest, TheQuestsLookTurnsTheSkipOfferDownBeforeItsTabs)
     EXPECT_TRUE(Printed("the quests screen offers to skip a quest for")) << ::testing::PrintToString(lines);
     GuiQuestEvent* quests = GuiQuestEvent::Built();
     EXPECT_TRUE(quests && quests->gameObject()->activeInHierarchy());
+}
+
+// An award whose claim offers to share it opens the share dialog over the awards (103: the third
+// level of the zombies killed, 10 000 of them for 20 gold). The awards' look answers each offer before its next
+// claim, so that the dialog is not left over the map when the awards close.
+TEST_F(SessionLooksTest, TheAwardsLookAnswersTheShareOfferOfAClaimedAward)
+{
+    BootToMap();
+    PutOffTheOffer();
+    system->userData.listAchievedId.push_back(101);
+    system->userData.listAchievedId.push_back(102);
+    (*system->userData.currAchievementData)[static_cast<int32_t>(AchievementType::KillZombie)] = 10000;
+    const int32_t gold = system->payMoney();
+    const app::MapLook* look = app::PlainMapLook("awards");
+    ASSERT_NE(look, nullptr);
+    look->open(*gui->bigMap.Get());
+    Step(30);
+    look->use([this](const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(Printed("the awards screen: 1 awards claimed")) << ::testing::PrintToString(lines);
+    EXPECT_GE(system->payMoney(), gold + 20);
+    EXPECT_TRUE(Printed("the awards screen offers to share award 103; the player")) << ::testing::PrintToString(lines);
+    Step(15);
+    GuiSkipQuestEvent* share = engine::FindObjectOfType<GuiSkipQuestEvent>(false);
+    EXPECT_FALSE(share && share->gameObject()->activeInHierarchy());
 }
