@@ -549,9 +549,11 @@ bool AnswerGunSale(const MapLook::Report& report, double seconds)
 // ---- The rank
 
 // The rank screen's quests: the first unfinished one is skipped for its gold when the player
-// holds the price, else the skip is turned down.
+// holds the price, else the skip is turned down. The screen's own offer of a quest that has
+// waited its battles comes first, and is turned down.
 void SkipRankQuest(const MapLook::Report& report)
 {
+    TurnDownQuestSkipOffer(report);
     for (GuiQuestItem* row : engine::FindObjectsOfType<GuiQuestItem>(false)) {
         if (!row->gameObject()->activeInHierarchy())
             continue;
@@ -708,6 +710,19 @@ void ClaimOneTier(BattlePassEvent& pass, const MapLook::Report& report)
 }
 
 } // namespace
+
+void TurnDownQuestSkipOffer(const MapLook::Report& report)
+{
+    GuiSkipQuestEvent* skip = Shown<GuiSkipQuestEvent>();
+    if (!skip || skip->isAchievement)
+        return;
+    const engine::UILabel* cost = skip->cost.Get();
+    report(fmt::format("session: the quests screen offers to skip a quest for {} gold; the player turns it down",
+                       cost ? cost->text() : std::string("?")));
+    engine::Transform* no = skip->transform()->Find("Base/BtnNo");
+    if (!no || !FingerTap(no->gameObject()))
+        skip->OnBtnNo();
+}
 
 void PlayBattlePass(const MapLook::Report& report)
 {

@@ -53,7 +53,6 @@
 #include "game/player/abilities/SpAb.h"
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiQuestEvent.h"
-#include "game/quests/GuiSkipQuest.h"
 #include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/results/EndBattleVideoAdsPopup.h"
@@ -595,16 +594,7 @@ constexpr std::array<MapScreen, 16> kMapScreens = {{
     {"gift wheel", [](ControlMap2D& m) { m.OpenCasino(); }},
     {"quests", [](ControlMap2D& m) { m.OpenQuest(); },
      [](const MapLook::Report& report) {
-         // A quest that has waited its battles is offered for skipping as the screen opens: the
-         // player reads the offer and turns it down before the tabs.
-         if (GuiSkipQuestEvent* skip = app::Shown<GuiSkipQuestEvent>()) {
-             const engine::UILabel* cost = skip->cost.Get();
-             report(fmt::format("session: the quests screen offers to skip a quest for {} gold; the player turns it down",
-                                cost ? cost->text() : std::string("?")));
-             engine::Transform* no = skip->transform()->Find("Base/BtnNo");
-             if (!no || !FingerTap(no->gameObject()))
-                 skip->OnBtnNo();
-         }
+         TurnDownQuestSkipOffer(report);
          Use(&GuiQuestEvent::DailyClick);
          Use(&GuiQuestEvent::EventClick);
          ClaimEventTasks(report);

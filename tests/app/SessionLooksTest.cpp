@@ -205,36 +205,47 @@ TEST_F(SessionLooksTest, TheMapWaitsWhileAnOfferWallIsOnItsWay)
 }
 
 // A quest that has waited its battles is offered for skipping as the quest screen opens, over its
-// tabs: the quests' look turns the offer down first, so that the tabs it opens and the screen it
-// leaves are not left under the offer.
-TEST_F(SessionLooksTest, TheQuestsLookTurnsTheSkipOfferDownBeforeItsTabs)
+// tabs: the quests' look and the rank's turn the offer down first, so that the tabs they open and
+// the screen they leave are not left under the offer.
+TEST_F(SessionLooksTest, TheQuestsAndRankLooksTurnTheSkipOfferDownFirst)
 {
     BootToMap();
     PutOffTheOffer();
     ASSERT_TRUE(system->userData.questMissionData);
     const ConfigQuest* table = ConfigManager::instance().configQuest();
     ASSERT_NE(table, nullptr);
-    QuestData* waiting = nullptr;
-    for (auto& [id, quest] : *system->userData.questMissionData) {
-        const QuestRecord* row = table->GetQuest(quest.questId);
-        if (row && row->battleSkip > 0 && quest.currCounter < quest.counterObjective) {
-            quest.oneTimeOffer = row->battleSkip;
-            waiting = &quest;
-            break;
+    std::vector<const app::MapLook*> looks = {app::PlainMapLook("quests")};
+    for (const app::MapLook& look : app::FurtherMapLooks())
+        if (std::string_view(look.name) == "rank")
+            looks.push_back(&look);
+    ASSERT_EQ(looks.size(), 2u);
+    for (const app::MapLook* look : looks) {
+        ASSERT_NE(look, nullptr);
+        SCOPED_TRACE(look->name);
+        lines.clear();
+        system->payMoney(0); // the rank's own skip is turned down for its price
+        QuestData* waiting = nullptr;
+        for (auto& [id, quest] : *system->userData.questMissionData) {
+            const QuestRecord* row = table->GetQuest(quest.questId);
+            if (row && row->battleSkip > 0 && quest.currCounter < quest.counterObjective) {
+                quest.oneTimeOffer = row->battleSkip;
+                waiting = &quest;
+                break;
+            }
         }
+        ASSERT_NE(waiting, nullptr);
+        look->open(*gui->bigMap.Get());
+        GuiSkipQuestEvent* skip = engine::FindObjectOfType<GuiSkipQuestEvent>(false);
+        ASSERT_TRUE(skip && skip->gameObject()->activeInHierarchy());
+        look->use([this](const std::string& line) { lines.push_back(line); });
+        Step(15);
+        EXPECT_FALSE(skip->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(Printed("the quests screen offers to skip a quest for")) << ::testing::PrintToString(lines);
+        GuiQuestEvent* quests = GuiQuestEvent::Built();
+        ASSERT_TRUE(quests && quests->gameObject()->activeInHierarchy());
+        quests->OnBtnExitClick();
+        Step(15);
     }
-    ASSERT_NE(waiting, nullptr);
-    const app::MapLook* look = app::PlainMapLook("quests");
-    ASSERT_NE(look, nullptr);
-    look->open(*gui->bigMap.Get());
-    GuiSkipQuestEvent* skip = engine::FindObjectOfType<GuiSkipQuestEvent>(false);
-    ASSERT_TRUE(skip && skip->gameObject()->activeInHierarchy());
-    look->use([this](const std::string& line) { lines.push_back(line); });
-    Step(15);
-    EXPECT_FALSE(skip->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(Printed("the quests screen offers to skip a quest for")) << ::testing::PrintToString(lines);
-    GuiQuestEvent* quests = GuiQuestEvent::Built();
-    EXPECT_TRUE(quests && quests->gameObject()->activeInHierarchy());
 }
 
 // An award whose claim offers to share it opens the share dialog over the awards (103: the third
