@@ -407,6 +407,9 @@ bool UnattendedSession::Look(const Report& report)
     if (done_)
         return true;
     report_ = report;
+    // Back from a call first: a restart the game began meanwhile waits on the game's clock, which
+    // stands still while the game is in the background, and there is no central object until it ends.
+    ComeBackFromACall(report);
     KSystem* system = KSystem::instance();
     if (!system)
         return false;
@@ -454,7 +457,6 @@ bool UnattendedSession::Look(const Report& report)
     }
     if (!current_ && state == GameState::GAME_STATE_LOADING_SENCE)
         Begin();
-    ComeBackFromACall(report);
     if (Reading(state == GameState::GAME_STATE_MAP))
         return done_;
     if (closing_) {
