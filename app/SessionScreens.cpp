@@ -103,8 +103,7 @@ bool MapIdle(const KSystem& system)
     // the map in a moment, and a player waits for it.
     const ControlMap2D* map = ControlMap2D::Running();
     return !KTutorialManager::AnyActive() && system.subMapState() == SubMapState::MAP_STATE_NONE &&
-           system.listBtnBack.empty() && !box && !ControlMap2D::ClickGuarded() &&
-           !(map && map->isShowLoadingFreeCash);
+           system.listBtnBack.empty() && !box && !ControlMap2D::ClickGuarded() && !(map && map->isShowLoadingFreeCash);
 }
 
 double Now()

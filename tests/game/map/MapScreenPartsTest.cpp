@@ -8,10 +8,10 @@
 #include "engine/ui/UICamera.h"
 #include "game/core/GlobalData.h"
 #include "game/map/ControlMap2D.h"
-#include "game/ui/KMessageBox.h"
 #include "game/results/GiftCodeEvent.h"
 #include "game/results/LootBoxManager.h"
 #include "game/ui/CustomerSupport.h"
+#include "game/ui/KMessageBox.h"
 #include "game/ui/OptionController.h"
 #include "game/ui/PopupController.h"
 
