@@ -165,9 +165,16 @@ bool TendChallenge(const MapLook::Report& report, double seconds)
     if (!gChallenge.tapped) {
         if (!screen)
             return seconds > 5.0;
+        // A screen that offers no challenge (its button stays away) is left by its own exit, as
+        // the awards' look leaves it: the automatic player has no back button there.
         engine::GameObject* share = screen->bttShare.Get();
-        if (!share || !share->activeInHierarchy())
-            return seconds > 5.0;
+        if (!share || !share->activeInHierarchy()) {
+            if (seconds <= 5.0)
+                return false;
+            report("session: the awards screen offers no challenge to friends; the player leaves it");
+            screen->OnBtnExitClick();
+            return true;
+        }
         gChallenge.tapped = true;
         gChallenge.tappedAt = seconds;
         report(
