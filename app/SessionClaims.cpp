@@ -220,14 +220,8 @@ bool TendClaims(const MapLook::Report& report, double seconds)
     CountClaims(*system);
     // The quests' own offer to skip a quest that has stood still for a while comes up over them
     // as they open: the player reads it and turns it down with its No before anything else.
-    if (GuiSkipQuestEvent* offer = Shown<GuiSkipQuestEvent>(); offer && gSkipping == 0) {
-        report(fmt::format("session: the quests offer to skip quest {}; the player turns it down",
-                           offer->questRecord ? offer->questRecord->questId : -1));
-        engine::Transform* no = offer->transform()->Find("Base/BtnNo");
-        if (!no || !FingerTap(no->gameObject()))
-            offer->OnBtnNo();
+    if (gSkipping == 0 && TurnDownQuestSkipOffer(report))
         return false;
-    }
     const bool busy = screen->RunningEffect();
     if (!busy && !gUnclaimed.empty() && seconds < 20.0) {
         // A row that came in before its quest was complete claims it on its own check.

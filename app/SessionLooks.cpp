@@ -711,17 +711,18 @@ void ClaimOneTier(BattlePassEvent& pass, const MapLook::Report& report)
 
 } // namespace
 
-void TurnDownQuestSkipOffer(const MapLook::Report& report)
+bool TurnDownQuestSkipOffer(const MapLook::Report& report)
 {
     GuiSkipQuestEvent* skip = Shown<GuiSkipQuestEvent>();
     if (!skip || skip->isAchievement)
-        return;
+        return false;
     const engine::UILabel* cost = skip->cost.Get();
     report(fmt::format("session: the quests screen offers to skip a quest for {} gold; the player turns it down",
                        cost ? cost->text() : std::string("?")));
     engine::Transform* no = skip->transform()->Find("Base/BtnNo");
     if (!no || !FingerTap(no->gameObject()))
         skip->OnBtnNo();
+    return true;
 }
 
 void PlayBattlePass(const MapLook::Report& report)

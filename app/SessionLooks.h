@@ -42,8 +42,8 @@ void EnterGiftCode(const MapLook::Report& report);
 // the video).
 void TakeFreeGold(const MapLook::Report& report);
 // The quest screen's offer, as it opens, to skip a quest that has waited its battles: read and
-// turned down (nothing when it is not up).
-void TurnDownQuestSkipOffer(const MapLook::Report& report);
+// turned down; false, with nothing done, when it is not up.
+bool TurnDownQuestSkipOffer(const MapLook::Report& report);
 // The awards screen: claims every award whose level is reached.
 void ClaimAwards(const MapLook::Report& report);
 // The awards screen has no back button for the automatic player: once its claims are in, the
