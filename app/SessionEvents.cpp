@@ -137,7 +137,7 @@ void TryWeekButtons(EventGunTrial& screen, int32_t week, const MapLook::Report& 
     static SessionOnce packsRead, upgradeRead, ticketAsked, bankRead;
     engine::GameObject* root = screen.gameObject();
     const auto closeOffer = [&report](const char* what) {
-        if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+        if (DialogNotEnough* dialog = ShownNotEnough()) {
             std::string cards;
             for (const DialogNotEnough::ShownCard& card : dialog->shownCards) {
                 int32_t tickets = 0;

@@ -378,7 +378,7 @@ bool AnswerBankConfirmation(const MapLook::Report& report, const std::string& wh
     }
     box->PressYes();
     // Too little after all: the not-enough dialog, which the player closes.
-    if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+    if (DialogNotEnough* dialog = ShownNotEnough()) {
         report(fmt::format("session: the bank finds too little for {}", what));
         dialog->BtnCancel();
         return false;
@@ -573,7 +573,7 @@ void SkipRankQuest(const MapLook::Report& report)
         } else {
             report(fmt::format("session: the rank screen: a quest's skip costs {}; the player keeps its gold", price));
             // Short of gold, the game offers gold for money: the player closes that too.
-            if (DialogNotEnough* dialog = Shown<DialogNotEnough>())
+            if (DialogNotEnough* dialog = ShownNotEnough())
                 dialog->BtnCancel();
             if (Shown<GuiSkipQuestEvent>())
                 skip->OnBtnNo();
@@ -604,7 +604,7 @@ void OpenGoldenCrate(const MapLook::Report& report)
     {
         report(fmt::format("session: the timed event's golden crate costs {} tokens, the player holds {}", cost, before));
         // The game offers tokens for money; the player closes that before it looks at the tasks.
-        if (DialogNotEnough* dialog = Shown<DialogNotEnough>())
+        if (DialogNotEnough* dialog = ShownNotEnough())
             dialog->BtnCancel();
     }
     screen->GotoHalloweenQuest();

@@ -209,7 +209,7 @@ void SpinForGoldAndVideo(const MapLook::Report& report)
     const int32_t gold = system->userData.payMoney;
     if (wheel->SetGoldSpin(0)) {
         report(fmt::format("session: the gift wheel: spins the first wheel for {} gold", price));
-    } else if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+    } else if (DialogNotEnough* dialog = ShownNotEnough()) {
         report(fmt::format("session: the gift wheel's gold spin costs {} gold, the player holds {}: the game offers "
                            "its bank, where the player looks",
                            price, gold));
@@ -353,7 +353,7 @@ void TryLockedGuns(const MapLook::Report& report)
             TryInfoButtons(*info, report);
         if (!info->IsPlayerHaveThis(info->itemConfig->idItem)) {
             info->UnlockClick();
-            if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+            if (DialogNotEnough* dialog = ShownNotEnough()) {
                 if (!wentToBank) {
                     wentToBank = true;
                     report(fmt::format("session: the weapon shop: {} is out of reach; the player follows the "
@@ -377,7 +377,7 @@ void TryLockedGuns(const MapLook::Report& report)
                 report(fmt::format("session: the weapon shop: reads {}'s upgrade price {} and turns it down", name,
                                    Text(info->price)));
                 box->PressNo();
-            } else if (DialogNotEnough* dialog = Shown<DialogNotEnough>()) {
+            } else if (DialogNotEnough* dialog = ShownNotEnough()) {
                 dialog->BtnCancel();
             }
         }

@@ -9,6 +9,8 @@
 #include "game/core/KSystem.h"
 #include "game/map/ControlMap2D.h"
 #include "game/tutorial/KTutorialManager.h"
+#include "game/ui/DialogNotEnough.h"
+#include "game/ui/DialogNotEnoughController.h"
 #include "game/ui/KMessageBox.h"
 
 #include <fmt/format.h>
@@ -22,6 +24,11 @@ KMessageBox* ShownBox()
 {
     KMessageBox* box = KMessageBox::IsInstanceValid() ? KMessageBox::instance() : nullptr;
     return box && box->isShowing ? box : nullptr;
+}
+
+DialogNotEnough* ShownNotEnough()
+{
+    return DialogNotEnoughController::isShowing ? Shown<DialogNotEnough>() : nullptr;
 }
 
 bool Showing(const engine::Ref<engine::UIButton>& button)

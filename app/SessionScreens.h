@@ -6,6 +6,7 @@
 
 #include <string>
 
+class DialogNotEnough;
 class KMessageBox;
 class KSystem;
 namespace engine {
@@ -32,6 +33,10 @@ template <typename Screen> Screen* ContentShown()
 
 // The message box while it shows, or none.
 KMessageBox* ShownBox();
+
+// The not-enough-money dialog while it is open, or none: one that was closed stays in the scene
+// while it shrinks away, and is not the player's to answer.
+DialogNotEnough* ShownNotEnough();
 
 // The button is on screen and takes taps.
 bool Showing(const engine::Ref<engine::UIButton>& button);

@@ -271,3 +271,20 @@ TEST_F(SessionLooksTest, TheAwardsLookAnswersTheShareOfferOfAClaimedAward)
     GuiSkipQuestEvent* share = engine::FindObjectOfType<GuiSkipQuestEvent>(false);
     EXPECT_FALSE(share && share->gameObject()->activeInHierarchy());
 }
+
+// With no cash the upgrades of the guns the player owns end at the not-enough dialog, which the
+// player closes; the dialog shrinks away over the next frames. The first locked gun's unlock is
+// within the gold held: its question is read and turned down, and the closing dialog is not
+// followed to the bank under the question.
+TEST_F(SessionLooksTest, TheWeaponShopsLookAnswersTheUnlockQuestionAndNotTheClosingDialog)
+{
+    BootToMap();
+    PutOffTheOffer();
+    system->userData.gameMoney = 0;
+    system->userData.payMoney = 1000;
+    LookAt("weapon shop's locked guns");
+    EXPECT_TRUE(Printed("reads Magnum's unlock price")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(Printed("follows the not-enough dialog to the bank"));
+    EXPECT_EQ(app::ShownBox(), nullptr);
+    EXPECT_EQ(system->userData.payMoney, 1000);
+}
