@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/log/Log.h"
 #include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 
 namespace {
@@ -72,9 +74,22 @@ std::string SkinAssets::Resolve(const std::string& path) const
     return path;
 }
 
+// Most skins bring none of the effects the dressing looks for, so a built-in one that is not there
+// is met quietly and the gun keeps its own. One the event data lists is loaded as any asset: not
+// loading it is the download's fault and is logged.
+std::string SkinAssets::Present(const std::string& path) const
+{
+    std::string resolved = Resolve(path);
+    if (resolved.empty() || std::string_view(resolved).starts_with(kEventFolder) ||
+        engine::Resources::Exists(resolved, engine::Resources::kJsonEndings))
+        return resolved;
+    engine::Log::Debug("skin assets: {} is not among the built-in effects", resolved);
+    return {};
+}
+
 std::shared_ptr<const engine::Template> SkinAssets::LoadGameObject(const std::string& path) const
 {
-    const std::string resolved = Resolve(path);
+    const std::string resolved = Present(path);
     if (resolved.empty())
         return nullptr;
     return engine::Template::Load(resolved);
@@ -82,7 +97,7 @@ std::shared_ptr<const engine::Template> SkinAssets::LoadGameObject(const std::st
 
 std::shared_ptr<const engine::Material> SkinAssets::LoadMaterial(const std::string& path) const
 {
-    const std::string resolved = Resolve(path);
+    const std::string resolved = Present(path);
     if (resolved.empty())
         return nullptr;
     return engine::Material::Load(resolved);

@@ -43,6 +43,8 @@ struct SkinAssets
     std::shared_ptr<const engine::Material> LoadMaterial(const std::string& path) const;
     // The resource path a "DataEvents/" name resolves to, or empty text when it is refused.
     std::string Resolve(const std::string& path) const;
+    // The resolved path of an asset to load: empty, too, for a built-in one the content lacks.
+    std::string Present(const std::string& path) const;
 
     std::map<std::string, std::vector<int>, std::less<>> TrailBulletInfo;
     std::map<std::string, std::vector<int>, std::less<>> FlameBulletInfo;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/LineRenderer.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -185,6 +186,25 @@ TEST(SkinAssets, DownloadedNamesResolveOnlyInsideTheEventDataIndex)
                             "DataEvents/Skins\\MyTrail", "http://host/EF_Flame_3", "file:EF_Flame_3", "DataEvents/C:/x",
                             "Effects/../../x", "DataEvents/./EF_Flame_3", "", "DataEvents/", "DataEvents/EF\nFlame"})
         EXPECT_EQ(assets.Resolve(bad), "") << bad;
+}
+
+// A skin's own trail, dressing effect or cube material is looked for in the built-in content and
+// is mostly not there (the gun keeps its own): that is met without an error. One the event data
+// lists and the download lacks is an error.
+TEST(SkinAssets, ABuiltInEffectTheContentLacksIsMetQuietly)
+{
+    SkinAssets assets;
+    assets.manifest = {"MyTrail_Magnum_1"};
+    engine::ScopedLogCapture log;
+    EXPECT_NE(assets.LoadGameObject("Effects/MyTrail"), nullptr);
+    EXPECT_NE(assets.LoadGameObject("Guns/Magnum/Skins/CifiEffects/0"), nullptr);
+    EXPECT_EQ(assets.LoadGameObject("Effects/MyTrail_Magnum_1"), nullptr);
+    EXPECT_EQ(assets.LoadGameObject("Guns/Magnum/Skins/CifiEffects/1"), nullptr);
+    EXPECT_EQ(assets.LoadMaterial("Effects/Mat_EF_AC13_1"), nullptr);
+    for (const engine::ScopedLogCapture::Line& line : log.lines)
+        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+    EXPECT_EQ(assets.LoadGameObject("DataEvents/MyTrail_Magnum_1"), nullptr);
+    EXPECT_TRUE(log.Contains("MyTrail_Magnum_1\" not found"));
 }
 
 TEST(InventoryBoostControl, TheTrialLabelReadsDaysHoursMinutesAndSeconds)
