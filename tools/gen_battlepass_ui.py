@@ -6,7 +6,7 @@ dialog, the upgrade screen with the fixed pack cards, the pass-bought popup; and
 texts. Paths inside a template are from its root; "./" paths are from the component's own object."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, glove_detail, label, node, panel, slider, sprite, dimming_blocker, text_box, touch_blocker, write
+from gen_quest_ui import CAMERA, ROOT, button, glove_detail, label, node, panel, skin_detail_content, slider, sprite, dimming_blocker, text_box, touch_blocker, write
 from text_table import put_texts
 
 TEXTS = {
@@ -272,14 +272,7 @@ def screen():
                 "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
                 "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], [
                 dimming_blocker(),
-                node("Title", (0, 170, 0), [label("", 26, 600, 62)]),
-                node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 61)]),
-                node("GunPic", (0, 40, 0), [sprite("", 400, 200, 62)]),
-                node("Hint", (0, -80, 0), [label("", 18, 600, 62)]),
-                node("Detail", (0, -120, 0), [label("", 16, 600, 62)]),
-                button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, "Content/SkinDetail", depth=63),
-                button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "Content/SkinDetail", depth=63),
-                button("BtnClose", (300, 180, 0), "HideDetails", "X", 48, 48, "", back=True, depth=63),
+                *skin_detail_content(60, "Content/SkinDetail", "HideDetails"),
             ], active=False),
             glove_detail("GloveDetail", [dimming_blocker()], close_depth=63),
             node("BoxInfo", (0, 0, 0), [panel(50), sprite("popup_bg", 520, 360, 60), {"type": "BoxInfoDetail", "fields": {

@@ -6,7 +6,7 @@ button's empty target is the template's root."""
 import os
 
 from text_table import put_texts
-from gen_quest_ui import (CAMERA, ROOT, button, dimming_blocker, label, node, panel, slider, sprite, touch_blocker,
+from gen_quest_ui import (CAMERA, ROOT, button, dimming_blocker, label, node, panel, skin_detail_content, slider, sprite,
                           tween, write)
 
 
@@ -152,17 +152,8 @@ def challenge_screen():
                 "type": "ItemSkinDetail", "fields": {
                     "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
                     "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], [
-                touch_blocker(),
-                node("Title", (0, 170, 0), [label("", 26, 600, 52)]),
-                node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 51)]),
-                node("GunPic", (0, 40, 0), [sprite("", 400, 200, 52)]),
-                node("Hint", (0, -80, 0), [label("", 18, 600, 52)]),
-                node("Detail", (0, -120, 0), [label("", 16, 600, 52)]),
-                button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, "SelectDifficulty/SkinDetail",
-                       depth=53),
-                button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "SelectDifficulty/SkinDetail",
-                       depth=53),
-                button("BtnClose", (300, 180, 0), "OnBtnCloseSkinDetailClick", "X", 48, 48, "", back=True, depth=53),
+                dimming_blocker(),
+                *skin_detail_content(50, "SelectDifficulty/SkinDetail", "OnBtnCloseSkinDetailClick"),
             ], active=False),
             node("Cheat", (0, 0, 0), children=[
                 button("BtnCheatPre", (-500, 170, 0), "OnBtnCheatPreClick", "<", 60, 60, ""),

@@ -5,7 +5,7 @@ and the crossbow piece progress, and the milestone row (Prefab/UI/Crossbow/Event
 Paths inside a template are from its root; a button's empty target is the template's root."""
 import os
 
-from gen_quest_ui import CAMERA, ROOT, button, dimming_blocker, label, node, panel, slider, sprite, touch_blocker, write
+from gen_quest_ui import CAMERA, ROOT, button, dimming_blocker, label, node, panel, skin_detail_content, slider, sprite, write
 from gen_quest_ui import glove_detail as shared_glove_detail
 
 CONTENT = "Content"
@@ -126,21 +126,14 @@ def skin_detail(path):
         "type": "ItemSkinDetail", "fields": {
             "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
             "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], [
-        touch_blocker(),
-        node("Title", (0, 170, 0), [label("", 26, 600, 62)]),
-        node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 61)]),
-        node("GunPic", (0, 40, 0), [sprite("", 400, 200, 62)]),
-        node("Hint", (0, -80, 0), [label("", 18, 600, 62)]),
-        node("Detail", (0, -120, 0), [label("", 16, 600, 62)]),
-        button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, path, depth=63),
-        button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, path, depth=63),
-        button("BtnClose", (300, 180, 0), "HideDetails", "X", 48, 48, "", back=True, depth=63),
+        dimming_blocker(),
+        *skin_detail_content(60, path, "HideDetails"),
     ], active=False)
 
 
 def glove_detail():
     """The details of a row's glove, opened from its icon, as the skin's."""
-    return shared_glove_detail("GlovesDetail", [touch_blocker()], close_depth=63)
+    return shared_glove_detail("GlovesDetail", [dimming_blocker()], close_depth=63)
 
 
 def screen():

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_quest_ui import CAMERA, ROOT, button, dimming_blocker, label, node, panel, slider, sprite, text_box, touch_blocker, tween, write  # noqa: E402
+from gen_quest_ui import CAMERA, ROOT, button, dimming_blocker, glove_detail_content, label, node, panel, skin_detail_content, slider, sprite, text_box, touch_blocker, tween, write  # noqa: E402
 from gen_store_content import load_json, write_json  # noqa: E402
 from gen_event_content import EVENTS, read_table, table  # noqa: E402
 from text_table import put_texts  # noqa: E402
@@ -304,29 +304,16 @@ def rank_screen():
             node("SkinDetail", components=[panel(230), {"type": "ItemSkinDetail", "fields": {
                 "Title": "./Title", "GunPic": "./GunPic", "GunPicEffect": "./GunPicEffect", "Hint": "./Hint",
                 "Detail": "./Detail", "BtnUse": "./BtnUse", "BtnGo": "./BtnGo"}}], children=[
-                touch_blocker(),
+                dimming_blocker(),
                 node("Background", components=[sprite("popup_bg", 700, 420, 231)]),
-                node("Title", (0, 170, 0), [label("", 26, 600, 233)]),
-                node("GunPicEffect", (0, 40, 0), [sprite("eff_glow", 400, 200, 232)]),
-                node("GunPic", (0, 40, 0), [sprite("", 400, 200, 233)]),
-                node("Hint", (0, -80, 0), [label("", 18, 600, 233)]),
-                node("Detail", (0, -120, 0), [label("", 16, 600, 233)]),
-                button("BtnUse", (-100, -170, 0), "BtnUseClick", "USE", 140, 48, "Content/SkinDetail", depth=234),
-                button("BtnGo", (100, -170, 0), "BtnGoClick", "GO", 140, 48, "Content/SkinDetail", depth=234),
-                button("BtnClose", (300, 180, 0), "HideSkinDetail", "X", 48, 48, "", back=True, depth=234),
+                *skin_detail_content(231, "Content/SkinDetail", "HideSkinDetail"),
             ], active=False),
             node("GloveDetail", components=[panel(230), {"type": "ItemGloveDetail", "fields": {
                 "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
                 "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], children=[
-                touch_blocker(),
+                dimming_blocker(),
                 node("Background", components=[sprite("popup_bg", 600, 400, 231)]),
-                node("Name", (0, 160, 0), [label("", 26, 500, 233)]),
-                node("Pic", (0, 30, 0), [sprite("", 200, 200, 233)]),
-                node("Hint", (0, -90, 0), [label("", 18, 500, 233)]),
-                node("Detail", (0, -130, 0), [label("", 16, 500, 233)]),
-                node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, 234)], active=False),
-                node("Warning", (0, -160, 0), [label("", 16, 500, 234)], active=False),
-                button("BtnClose", (260, 170, 0), "Hide", "X", 48, 48, "Content/GloveDetail", back=True, depth=234),
+                *glove_detail_content(231, "Hide", "Content/GloveDetail"),
             ], active=False),
         ], active=False),
     ])

@@ -69,22 +69,45 @@ def dimming_blocker():
     blocker["components"].insert(0, sprite("black_overlay", 4000, 4000, 0))
     return blocker
 
+def skin_detail_content(depth, target, close):
+    """What the skin popup of the event and challenge screens holds (a 700 x 420 background at
+    `depth`): the skin's name, picture, hint and its bonuses (up to four lines, kept at their size),
+    the use and go buttons (their target the popup's path) and the X (its method `close`)."""
+    return [
+        node("Title", (0, 170, 0), [label("", 26, 600, depth + 2)]),
+        node("GunPicEffect", (0, 60, 0), [sprite("eff_glow", 360, 180, depth + 1)]),
+        node("GunPic", (0, 60, 0), [sprite("", 360, 180, depth + 2)]),
+        node("Hint", (0, -50, 0), [label("", 18, 600, depth + 2)]),
+        node("Detail", (0, -108, 0), [text_box(16, 600, 84, depth + 2)]),
+        button("BtnUse", (-100, -180, 0), "BtnUseClick", "USE", 140, 48, target, depth=depth + 3),
+        button("BtnGo", (100, -180, 0), "BtnGoClick", "GO", 140, 48, target, depth=depth + 3),
+        button("BtnClose", (300, 180, 0), close, "X", 48, 48, "", back=True, depth=depth + 3),
+    ]
+
+
+def glove_detail_content(depth, close, target="", close_depth=None):
+    """What a glove popup holds (a 600 x 400 background at `depth`): the glove's name, picture, hint
+    and its bonuses (two lines, kept at their size), a wait for its picture, the warning of one
+    that could not be fetched, and the X (its method `close` on `target`)."""
+    return [
+        node("Name", (0, 160, 0), [label("", 26, 500, depth + 2)]),
+        node("Pic", (0, 30, 0), [sprite("", 200, 200, depth + 2)]),
+        node("Hint", (0, -90, 0), [label("", 18, 500, depth + 2)]),
+        node("Detail", (0, -134, 0), [text_box(16, 500, 48, depth + 2)]),
+        node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, depth + 3)], active=False),
+        node("Warning", (0, -178, 0), [label("", 16, 500, depth + 3)], active=False),
+        button("BtnClose", (260, 170, 0), close, "X", 48, 48, target, back=True,
+               depth=depth + 3 if close_depth is None else close_depth),
+    ]
+
+
 def glove_detail(name, leading=(), close_depth=31):
-    """The details of a glove (its name, picture, hint and stats, a wait for its picture and a
-    warning), hidden until a reward's icon opens it and closed by its X."""
+    """The details of a glove, hidden until a reward's icon opens it and closed by its X."""
     return node(name, (0, 0, 0), [panel(50), sprite("popup_bg", 600, 400, 60), {
         "type": "ItemGloveDetail", "fields": {
             "glovename": "./Name", "Detail": "./Detail", "Hint": "./Hint", "pic": "./Pic",
             "goWaiting": "./Waiting", "lbWarning": "./Warning"}}], [
-        *leading,
-        node("Name", (0, 160, 0), [label("", 26, 500, 62)]),
-        node("Pic", (0, 30, 0), [sprite("", 200, 200, 62)]),
-        node("Hint", (0, -90, 0), [label("", 18, 500, 62)]),
-        node("Detail", (0, -130, 0), [label("", 16, 500, 62)]),
-        node("Waiting", (0, 30, 0), [sprite("icon_loading", 48, 48, 63)], active=False),
-        node("Warning", (0, -160, 0), [label("", 16, 500, 63)], active=False),
-        button("BtnClose", (260, 170, 0), "HideDetails", "X", 48, 48, "", back=True, depth=close_depth),
-    ], active=False)
+        *leading, *glove_detail_content(60, "HideDetails", close_depth=close_depth)], active=False)
 
 
 

@@ -1213,6 +1213,59 @@ TEST(ScreenCheck, TheEventRewardDialogDimsTheRowsUnderIt)
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
+// The skin and glove popups that the event screens and challenge mode open from a reward's icon,
+// with the longest texts the game puts in them (a skin's four bonus lines, once shrunk to
+// unreadable letters in a box of one line; a glove's two): each reads, and dims the screen under it.
+TEST(ScreenCheck, TheSkinAndGloveDetailsReadTheirBonusesAndDimTheScreenUnderThem)
+{
+    const std::string skinBonuses = "[ffd200]Bonus damage[-]\n[8ae65c]Larger clip[-]\n[8ae65c]Faster fire rate[-]\n"
+                                    "[ffd200]Extra cash for headshots[-]\n";
+    const std::string gloveBonuses = "[8ae65c]Clip size +5[-]\n[ffd200]Damage +10%[-]";
+    const struct
+    {
+        const char* screen;
+        const char* content;
+        const char* popup;
+        bool glove;
+    } popups[] = {
+        {"GuiChallenge", "SelectDifficulty", "SelectDifficulty/SkinDetail", false},
+        {"StPatrickEvent", "Content", "Content/SkinDetail", false},
+        {"StPatrickEvent", "Content", "Content/GloveDetail", true},
+        {"BattlePassEvent", "Content", "Content/SkinDetail", false},
+        {"BattlePassEvent", "Content", "Content/GloveDetail", true},
+        {"EventGunTrial", "Content/EventInfo", "Content/EventInfo/SkinDetail", false},
+        {"EventGunTrial", "Content/EventInfo", "Content/EventInfo/GlovesDetail", true},
+    };
+    for (const auto& at : popups) {
+        SCOPED_TRACE(at.popup);
+        DialogScene scene;
+        scene.dialog->SetActive(false);
+        GameObject* screen = scene.Shipped((std::string("Prefab/UI/GuiManager/_UICamera/") + at.screen).c_str());
+        ASSERT_NE(screen, nullptr);
+        screen->SetActive(true);
+        engine::Transform* content = screen->transform()->Find(at.content);
+        engine::Transform* popup = screen->transform()->Find(at.popup);
+        ASSERT_TRUE(content && popup);
+        for (engine::Transform* up = content; up && up != screen->transform(); up = up->parent())
+            up->gameObject()->SetActive(true);
+        popup->gameObject()->SetActive(true);
+        const auto text = [&](const char* path, const std::string& value) {
+            engine::Transform* label = popup->Find(path);
+            ASSERT_NE(label, nullptr) << path;
+            label->gameObject()->GetComponent<UILabel>()->text(value);
+        };
+        text(at.glove ? "Name" : "Title", at.glove ? "Tactical Gloves" : "Golden Eagle");
+        text("Hint", at.glove ? "A firm grip and steady hands: more bullets per clip."
+                              : "Win challenge battles to collect the pieces of this skin.");
+        text("Detail", at.glove ? gloveBonuses : skinBonuses);
+        std::vector<app::ScreenFault> faults;
+        for (const app::ScreenFault& fault : scene.Check())
+            if (fault.path.find(at.popup) != std::string::npos || fault.kind == Kind::DialogNotDimmed)
+                faults.push_back(fault);
+        EXPECT_TRUE(faults.empty()) << Listed(faults);
+    }
+}
+
 // The equip screen's warning before a battle, over the map, in both its forms with the texts the
 // game puts in it: the title, the question and the two answers each read in their own boxes.
 TEST(ScreenCheck, TheWarningBeforeABattleReadsInBothForms)
