@@ -1286,8 +1286,8 @@ TEST(ScreenCheck, TheWarningBeforeABattleReadsInBothForms)
         at->gameObject()->GetComponent<UILabel>()->text(value);
     };
     const char* forms[][4] = {
-        {"NOT ENOUGH MONEY", "Your guns are too weak for this mission. Fight anyway?", "FIGHT ANYWAY", "Upgrade gun"},
-        {"NOT ENOUGH MONEY", "This mission needs extra data. Download it now?", "NO", "YES"}};
+        {"WARNING", "Your guns are too weak for this mission. Fight anyway?", "FIGHT ANYWAY", "Upgrade gun"},
+        {"WARNING", "This mission needs extra data. Download it now?", "NO", "YES"}};
     for (const auto& form : forms) {
         text("Title", form[0]);
         text("Caption", form[1]);
