@@ -77,7 +77,7 @@ def reward_slot(name, pos, path):
                                  {"type": "UIButton", "fields": {"onClick": [{"target": path, "method": "OnItemClick"}]}}]),
         # Room for a two-word name on two lines (a boost's, such as "Infinite Bullets") at a size
         # still read on a tablet, where the board is shown smaller.
-        node("Num", (0, -30, 0), [two_lines]),
+        node("Num", (0, -25, 0), [two_lines]),
         node("DisableBG", (0, 0, 0), [sprite("bp_item_disable", 100, 80, 49)], active=False),
         node("Lock", (39, -20, 0), [sprite("icon_lock", 24, 24, 50)], active=False),
         node("Claimed", (41, -20, 0), [sprite("icon_check", 28, 28, 50)], active=False),
@@ -86,10 +86,11 @@ def reward_slot(name, pos, path):
     ])
 
 
-def column(name="BattlePassEventItem", prefix=""):
-    """A tier column; `prefix` is its own path in the template that holds it."""
+def column(name="BattlePassEventItem", prefix="", width=100):
+    """A tier column `width` wide (a big reward's tier is drawn 200 wide); `prefix` is its own path in
+    the template that holds it."""
     me = prefix.rstrip("/")
-    bg = lambda n, s, y, h, d: node(n, (0, y, 0), [sprite(s, 100, h, d)])
+    bg = lambda n, s, y, h, d: node(n, (0, y, 0), [sprite(s, width, h, d)])
     return node(name, components=[{"type": "BattlePassEventItem", "fields": {
         "goContent": prefix + "Content", "lbTier": prefix + "Content/Tier", "slotFree": prefix + "Content/Free",
         "slotPass1": prefix + "Content/Pass1", "slotPass2": prefix + "Content/Pass2", "itemWidget": prefix + "Content/Frame",
@@ -101,13 +102,13 @@ def column(name="BattlePassEventItem", prefix=""):
         "highlight2": prefix + "Content/Highlight2", "highlight3": prefix + "Content/Highlight3", "highlight4": prefix + "Content/Highlight4",
         "Select": prefix + "Content/Select"}}], children=[
         node("Content", children=[
-            node("Frame", (0, 0, 0), [sprite("bp_column", 100, 350, 41), collider(100, 350)]),
+            node("Frame", (0, 0, 0), [sprite("bp_column", width, 350, 41), collider(width, 350)]),
             bg("TierBG", "bp_tier_bg", 155, 40, 42),
             bg("TierBGOutline", "bp_tier_outline", 155, 40, 43),
             node("Tier", (0, 155, 0), [label("", 20, 90, 48)]),
-            node("FreeRow", (0, 70, 0), [sprite("bp_free_row", 100, 126, 42), collider(100, 126)]),
+            node("FreeRow", (0, 70, 0), [sprite("bp_free_row", width, 126, 42), collider(width, 126)]),
             bg("FreeRowOutline", "bp_free_outline", 70, 126, 43),
-            node("PassRow", (0, -105, 0), [sprite("bp_pass_row", 100, 222, 42), collider(100, 222)]),
+            node("PassRow", (0, -105, 0), [sprite("bp_pass_row", width, 222, 42), collider(width, 222)]),
             bg("PassRowOutline", "bp_pass_outline", -105, 222, 43),
             bg("Highlight1", "bp_highlight", 155, 40, 43),
             bg("Highlight2", "bp_highlight", 70, 126, 43),
@@ -118,7 +119,7 @@ def column(name="BattlePassEventItem", prefix=""):
             reward_slot("Pass2", (0, -95, 0), prefix + "Content/Pass2"),
             above(claim_button("BtnClaimFree", (0, 45, 0), "OnClaimFreePass", me), 55),
             above(claim_button("BtnClaimPass", (0, -145, 0), "OnClaimBattlePass", me), 55),
-            node("Select", (0, 0, 0), [sprite("bp_select", 104, 354, 40)], active=False),
+            node("Select", (0, 0, 0), [sprite("bp_select", width + 4, 354, 40)], active=False),
         ]),
     ])
 
@@ -233,7 +234,9 @@ def screen():
                     {"type": "UIScrollView", "fields": {}}], [
                     node("Grid", (-285, 0, 0)),
                 ]),
-                dict(column("Preview", "Content/RewardList/Preview/"), transform={"position": [310, 0, 0]}),
+                # The next big reward's tier, wide enough for its slot of a skin (twice a slot's
+                # width), and clear of the board and of the last tier's big reward on either side.
+                dict(column("Preview", "Content/RewardList/Preview/", width=180), transform={"position": [310, 0, 0]}),
                 # The big rewards beside the board and the boxes go with it, so that the 4:3
                 # layout, which shrinks the board towards the middle, keeps them whole beside it
                 # (on 16:9 they stand at (-500, -40), (440, 100) and (450, -120)).

@@ -20,6 +20,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "engine/time/Clock.h"
 #include "game/event_modes/battlepass/BattlePassDialogs.h"
+#include "game/event_modes/battlepass/BattlePassEventItem.h"
 #include "game/battle/BattleEquip.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMission.h"
@@ -1128,6 +1129,45 @@ TEST_P(BattlePassScreenCheck, TheBoardsClaimButtonsAndNamesReadOnEachShape)
         claims += label->text() == "CLAIM";
     EXPECT_EQ(claims, 6) << "tiers 1 to 3, their free and pass rows";
     EXPECT_EQ(FaultsOn("BattlePassEvent"), "");
+}
+
+// On tier 1 the later tiers' slots are locked, each under its grey cover: the two-line name of tier
+// 3's boost ("Infinite Bullets") stands clear of the locked slot below it, and the preview of tier
+// 5's reward holds its wide slot of a skin inside its column.
+TEST_P(BattlePassScreenCheck, ALockedBoardAndTheNextBigRewardRead)
+{
+    BattlePassEvent* screen = OpenFromMap();
+    ASSERT_NE(screen, nullptr);
+    Step(60);
+    EXPECT_EQ(system->userData.battlePassTier, 1);
+    EXPECT_EQ(FaultsOn("BattlePassEvent"), "");
+    // A name under its icon keeps above the slot under it, whose cover shows while it is locked.
+    int covered = 0;
+    for (const BattlePassEventItem* column :
+         screen->gameObject()->GetComponentsInChildren<BattlePassEventItem>(false)) {
+        const BattlePassRewardSlot* upper = column->slotPass1.Get();
+        const BattlePassRewardSlot* lower = column->slotPass2.Get();
+        if (column == screen->highlightItem.Get() || !upper || !lower || !lower->itemDisableBG.Get() ||
+            !upper->rewardNum.Get())
+            continue;
+        ++covered;
+        const engine::UILabel& name = *upper->rewardNum.Get();
+        const float nameBottom = upper->transform()->localPosition().y + name.transform()->localPosition().y -
+                                 static_cast<float>(name.height()) / 2.0f;
+        const float coverTop =
+            lower->transform()->localPosition().y + static_cast<float>(lower->itemDisableBG->height()) / 2.0f;
+        EXPECT_GE(nameBottom, coverTop) << "tier " << column->record.RandId << " \"" << name.text() << "\"";
+    }
+    EXPECT_GT(covered, 0) << "the board's columns";
+    BattlePassEventItem* preview = screen->highlightItem.Get();
+    ASSERT_NE(preview, nullptr);
+    const engine::UIWidget* column = preview->itemWidget.Get();
+    const engine::UIWidget* wide = nullptr;
+    for (const engine::Ref<BattlePassRewardSlot>* slot : {&preview->slotFree, &preview->slotPass1, &preview->slotPass2})
+        if (const BattlePassRewardSlot* s = slot->Get(); s && s->itemBG.Get() && s->itemBG->width() > 80)
+            wide = s->itemBG.Get();
+    ASSERT_TRUE(column && wide) << "tier 5 pays a skin";
+    EXPECT_LE(wide->width(), column->width());
 }
 
 // The pass's upgrade screen: the pass's two offer cards (once drawn under the screen's background,
