@@ -1447,13 +1447,13 @@ def target_backdrop(colour, dim=1.0):
     return draw
 
 
-def week_picture(number, symbol, colour):
-    """A week of the crossbow event: its symbol on a panel of its colour, and its number."""
+def week_picture(symbol, colour):
+    """A crossbow week's kind of play: its symbol on a panel of its colour. The screens name the
+    week's play beside it; a week shows the picture of its play, whichever week it is."""
     def draw(ctx, w, h):
         panel(shade(colour, 0.6), colour, 18)(ctx, w, h)
-        s = min(w, h) * 0.6
-        symbol(ctx, (w - s) / 2, h * 0.1, s)
-        fit_text(ctx, "WEEK %d" % number, w / 2, h * 0.84, w * 0.8, h * 0.14)
+        s = min(w, h) * 0.7
+        symbol(ctx, (w - s) / 2, (h - s) / 2, s)
     return draw
 
 
@@ -1483,10 +1483,10 @@ SPRITES.update({
     "LootBox_Nornal": T(64, 64, chest(GREY)), "lootbox_slot": TP(rgb("1f2833"), GREY),
     # the crossbow event
     "BgCrossBow": T(320, 180, target_backdrop(TEAL)), "cross_bow_UI_detail_blur": T(320, 180, target_backdrop(TEAL, 0.6)),
-    "MiniEvent1": T(120, 120, week_picture(1, lambda c, x, y, s: sym_crosshair(c, x, y, s, WHITE), TEAL)),
-    "MiniEvent2": T(120, 120, week_picture(2, sym_skull, RED)),
-    "MiniEvent3": T(120, 120, week_picture(3, sym_gift, PURPLE)),
-    "MiniEvent4": T(120, 120, week_picture(4, lambda c, x, y, s: sym_crosshair(c, x, y, s, GOLD), ORANGE)),
+    "MiniEvent1": T(120, 120, week_picture(lambda c, x, y, s: sym_crosshair(c, x, y, s, WHITE), TEAL)),
+    "MiniEvent2": T(120, 120, week_picture(sym_skull, RED)),
+    "MiniEvent3": T(120, 120, week_picture(sym_gift, PURPLE)),
+    "MiniEvent4": T(120, 120, week_picture(lambda c, x, y, s: sym_crosshair(c, x, y, s, GOLD), ORANGE)),
     "MonkeyToken": T(48, 48, coin(ORANGE, "T")),
     "monkeyTicket_f1": T(80, 45, ticket(ORANGE, "TICKET")), "monkeyTicket_f2": T(80, 45, ticket(RED, "TICKET")),
     "monkeyTicket_f3": T(80, 45, ticket(PURPLE, "TICKET")), "monkeyTicket_f4": T(80, 45, ticket(GOLD, "TICKET")),
