@@ -221,8 +221,10 @@ def screen():
                 slider("Progress", (0, -15, 0), 260, 20, 31),
                 node("Count", (0, -15, 0), [label("", 16, 200, 34)]),
                 node("Token", (-150, -15, 0), [sprite("icon_event_token", 32, 32, 33)]),
-                # The rules' button keeps to the screen's right edge.
-                anchored(button("BtnInfo", (520, 20, 0), "ShowInfo", "?", 50, 50, ""), 5, (-120, 290)),
+                # The rules' button stands inside the panel's top right on every shape: on a 4:3
+                # screen, which cuts the panel's sides, and on a tall phone, which shows the map
+                # beside it.
+                button("BtnInfo", (440, 20, 0), "ShowInfo", "?", 50, 50, ""),
             ]),
             # The board scrolls in its clipped window, which starts right of the first tier's big
             # reward at the panel's left and ends short of the preview of the next big reward
