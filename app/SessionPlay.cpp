@@ -670,6 +670,11 @@ bool SessionPlayer::LookAround(const Report& report)
         // A screen that comes up a moment later (a dialog of the popup queue, a server's answer).
         if (!tended_ && look_ && look_->tend)
             tended_ = look_->tend(report, now - lookedAt_);
+        // The quest screen that comes up again once the look is done (after an advert, or with a
+        // rank reached) brings its offer to skip a quest: the player turns it down before the
+        // screen under it is closed, which would leave the offer standing on the map.
+        if (tended_)
+            TurnDownQuestSkipOffer(report);
         // On the bare map the automatic player's step would be a quick play of its own: it waits
         // for a screen to close.
         if (MapIdle(*system))
