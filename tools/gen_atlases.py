@@ -1478,6 +1478,7 @@ SPRITES.update({
     "30Firerate": T(64, 64, icon(sym_bullet, ORANGE)), "50Dam": T(64, 64, icon(sym_bolt, RED)),
     "DoubleFatal": T(64, 64, icon(sym_crosshair, PURPLE)), "DoubleCash": T(64, 64, icon(sym_x2, GREEN)),
     "NeverRepair": T(64, 64, icon(sym_shield, GREY)), "NoReload": T(64, 64, icon(sym_reload, ORANGE)),
+    "DoubleExp": T(64, 64, icon(sym_star, PURPLE)),
     "Icon_Gold2": T(64, 64, coin(GOLD, "G")), "Icon_Money2": T(64, 64, cash),
     # the map's loot-box row
     "LootBox_Nornal": T(64, 64, chest(GREY)), "lootbox_slot": TP(rgb("1f2833"), GREY),

@@ -5,6 +5,7 @@
 
 #include "engine/pool/SpawnPool.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Atlas.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/TemplateInstance.h"
 #include "engine/time/Clock.h"
@@ -257,6 +258,22 @@ TEST_F(TextEffects, BoostIconsAndTheBattleMapping)
     display->ShowEff(5, "+5", TextChangeEff::kDiamond, false, {});
     EXPECT_EQ(numbers->Value, -70);
     EXPECT_TRUE(pool->Spawned().empty());
+}
+
+// Every boost a floating gain can name, the aid kit and the grenade are drawn by the main atlas or
+// the tables' one, where the gain's icon looks for them (the double-experience boost, a spin's
+// prize, once named a picture no atlas drew).
+TEST(TextEffectIcons, EveryBoostAidKitAndGrenadeIconIsInAnAtlas)
+{
+    const std::shared_ptr<const engine::Atlas> main = engine::Atlas::Load("Atlas/UI1");
+    const std::shared_ptr<const engine::Atlas> tables = engine::Atlas::Load("Atlas/UI5");
+    ASSERT_TRUE(main && tables);
+    for (const int32_t kind : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, TextChangeEff::kAidKit,
+                               TextChangeEff::kGrenade}) {
+        const std::string name = TextChangeEff::BoostSprite(kind);
+        EXPECT_FALSE(name.empty()) << kind;
+        EXPECT_TRUE(main->HasSprite(name) || tables->HasSprite(name)) << kind << " " << name;
+    }
 }
 
 TEST_F(TextEffects, TweenNumberCountsOnlyPlainIntegersWhoseFlagIsSet)
