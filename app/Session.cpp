@@ -26,6 +26,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
+#include "platform/ads/AdMediation.h"
 #include "platform/games/GamesService.h"
 #include "platform/notifications/PushService.h"
 #include "platform/social/SocialClient.h"
@@ -413,6 +414,16 @@ bool UnattendedSession::Look(const Report& report)
     KSystem* system = KSystem::instance();
     if (!system)
         return false;
+    // A full-screen advert covers the game until it ends: nothing under it takes a tap, so the
+    // player waits, and the game's automatic player with it (the game's pause box under a video
+    // is answered once the video is over).
+    if (platform::AdMediation::Current().AdSecondsLeft()) {
+        AutoPlay* bot = system->autoPlay();
+        if (bot->needchecknewaction)
+            bot->timenewaction = std::max(bot->timenewaction, engine::Time::realtimeSinceStartupAsDouble() +
+                                                                  static_cast<double>(AutoPlay::kDecisionPause));
+        return done_;
+    }
     if (!switchedOn_ || running_.Get() != static_cast<engine::Object*>(system)) {
         // As the developer panel does: both switches on, and a first decision scheduled.
         AutoPlay* bot = system->autoPlay();
