@@ -146,8 +146,10 @@ ReviveUIController* ReviveScreen()
 void PlayerController::BeHit(int32_t dame, ZombieModel myModel, ZombieBase* attacker)
 {
     KSystem* system = KSystem::instance();
+    // A fallen player takes no more hits: a blow or a blast that still reaches it while the revive
+    // dialog is up would open the dialog again and lose the answer under way (a video's revive).
     if (!system || system->isGameEnded || currentPlayerState == ePlayerState::Immortal ||
-        system->curSceneID == SceneID::Map)
+        currentPlayerState == ePlayerState::Dead || system->curSceneID == SceneID::Map)
         return;
     Gameplay* battle = Battle();
     if (battle) {

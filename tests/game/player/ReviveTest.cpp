@@ -119,6 +119,27 @@ TEST_F(Revive, AVideoCompletingDuringTheCountdownRevivesForFree)
     EXPECT_FALSE(player->AlreadyDead());
 }
 
+// Hits that still reach the fallen player (a zombie's blow in flight, a blast) while its revive
+// dialog waits on a video neither open the dialog again nor cost the video its revive.
+TEST_F(Revive, HitsOnTheFallenPlayerLeaveTheVideoItsRevive)
+{
+    videos.SetScript(Script(Outcome::RewardThenClose, 3 * kFramesPerSecond));
+    Frames(kFramesPerSecond); // the network loads its first video
+    Kill();
+    Dialog().VideoClick();
+    ASSERT_TRUE(Dialog().isWaitingVideo);
+    for (int hit = 0; hit < 3; ++hit) {
+        player->BeHit(50, ZombieModel::Homeless, nullptr);
+        Frames(kFramesPerSecond / 2);
+    }
+    EXPECT_TRUE(Dialog().isWaitingVideo);
+    EXPECT_TRUE(Dialog().IsShowing());
+    Frames(3 * kFramesPerSecond);
+    EXPECT_TRUE(Revived());
+    EXPECT_EQ(system->userData.dicVideoAdsInfo.adsReSpawn, 1);
+    EXPECT_EQ(ResultsOpened(), 0);
+}
+
 TEST_F(Revive, AVideoCompletingAfterTheDeclineRevivesNobody)
 {
     videos.SetScript(Script(Outcome::RewardThenClose, 3 * kFramesPerSecond));
