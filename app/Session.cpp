@@ -40,6 +40,16 @@ namespace app {
 
 namespace {
 
+// The game's automatic player, when it has a step to take, keeps its usual pause from now on: it
+// waits while the session's player does (reading a screen, or under an advert).
+void HoldTheAutomaticPlayer(KSystem& system)
+{
+    AutoPlay* bot = system.autoPlay();
+    if (bot->needchecknewaction)
+        bot->timenewaction = std::max(bot->timenewaction, engine::Time::realtimeSinceStartupAsDouble() +
+                                                              static_cast<double>(AutoPlay::kDecisionPause));
+}
+
 std::string Signed(int64_t value)
 {
     return fmt::format("{}{}", value >= 0 ? "+" : "", value);
@@ -394,12 +404,8 @@ bool UnattendedSession::Reading(bool onMap)
     // The game's automatic player waits with it, and takes its usual pause once the screens are
     // read: what it answers on the map would otherwise be answered before it is read, or beside
     // what the player does next.
-    if (KSystem* system = KSystem::instance(); reading && system) {
-        AutoPlay* bot = system->autoPlay();
-        if (bot->needchecknewaction)
-            bot->timenewaction = std::max(bot->timenewaction, engine::Time::realtimeSinceStartupAsDouble() +
-                                                                  static_cast<double>(AutoPlay::kDecisionPause));
-    }
+    if (KSystem* system = KSystem::instance(); reading && system)
+        HoldTheAutomaticPlayer(*system);
     return reading;
 }
 
@@ -418,10 +424,7 @@ bool UnattendedSession::Look(const Report& report)
     // player waits, and the game's automatic player with it (the game's pause box under a video
     // is answered once the video is over).
     if (platform::AdMediation::Current().AdSecondsLeft()) {
-        AutoPlay* bot = system->autoPlay();
-        if (bot->needchecknewaction)
-            bot->timenewaction = std::max(bot->timenewaction, engine::Time::realtimeSinceStartupAsDouble() +
-                                                                  static_cast<double>(AutoPlay::kDecisionPause));
+        HoldTheAutomaticPlayer(*system);
         return done_;
     }
     if (!switchedOn_ || running_.Get() != static_cast<engine::Object*>(system)) {
