@@ -1397,17 +1397,19 @@ void SessionPlayer::Look(int32_t number, const Report& report)
     if (!active_ || !system || !Gameplay::IsInstanceValid())
         return;
     const double now = Now();
-    // The player's pause comes off after its moment, also when the battle ended under it (the boss
-    // fell in the frame the pause was tapped): the results come up over the pause screen, which the
-    // player still closes.
+    // The player's pause comes off after its moment. A battle that ended under it (the boss fell in
+    // the frame the pause was tapped) put its results in the pause screen's place: nothing to resume.
     if (paused_) {
         if (OptionsInPause(number, report, now))
             return;
         if (now >= resumeAt_) {
-            if (PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true))
+            PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
+            const bool up = pause && pause->gameObject()->activeInHierarchy();
+            if (up)
                 pause->OnResumeClick();
             paused_ = false;
-            report(fmt::format("session: battle {}: resumed", number));
+            report(up ? fmt::format("session: battle {}: resumed", number)
+                      : fmt::format("session: battle {}: ended under the pause", number));
         }
         return;
     }

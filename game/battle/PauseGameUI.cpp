@@ -208,6 +208,20 @@ void PauseGameUI::Abandon()
     KSystem::currentSkinRecord = nullptr;
 }
 
+void PauseGameUI::GiveWayToResults()
+{
+    PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
+    if (!pause || !pause->gameObject()->activeInHierarchy())
+        return;
+    KMessageBox::HideExisting(); // the exit question the back key may have raised
+    pause->Hide();
+    if (KSystem* system = KSystem::instance();
+        system && (system->gameCurState() == GameState::GAME_STATE_IGM ||
+                   system->gameNextState == GameState::GAME_STATE_IGM))
+        system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
+    SoundManager::ResumeBackgroundDelayed();
+}
+
 void PauseGameUI::OnExitEndless()
 {
     KMessageBox::instance()->Show(

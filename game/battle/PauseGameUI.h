@@ -32,6 +32,10 @@ public:
     void Abandon();
     // The yes of the endless exit question: the run ends through its results.
     void EndRun();
+    // A battle can end in the frame its pause is tapped (the boss falls as the finger lands): the
+    // results then come up over the pause screen, which gives way to them as the endless run's exit
+    // does, and the game runs on under the results.
+    static void GiveWayToResults();
 
     engine::Ref<engine::UILabel> versionNumber;
     engine::Ref<engine::UILabel> buildNumber;

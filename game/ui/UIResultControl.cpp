@@ -2,10 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/battle/PauseGameUI.h"
 #include "game/ui/GuiManager.h"
 
 void UIResultControl::ShowResults()
 {
+    PauseGameUI::GiveWayToResults();
     if (GuiManager* gui = GuiManager::Existing())
         if (UIResultControl* result = gui->uiResultControl.Get())
             gui->Show(result);

@@ -4,11 +4,14 @@
 // button, and only that one.
 #include "MapBattle.h"
 
+#include "engine/time/Time.h"
 #include "game/battle/BattleEquip.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/PauseGameUI.h"
 #include "game/battle/StartBattleNotification.h"
 #include "game/core/KUtil.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/results/ControlResult.h"
 #include "game/results/ControlTimingGift.h"
 #include "game/ui/BackHWMine.h"
 
@@ -143,4 +146,34 @@ TEST_F(BackKeyInPlayTest, InABattleTheKeyStepsThePreviewBackAndAsksBeforeThePaus
     EXPECT_NE(system->gameNextState, GameState::GAME_STATE_LOADING_MAP); // asked, not left yet
     box->YesAction();
     EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
+}
+
+TEST_F(BackKeyInPlayTest, ABattleWonInTheFrameItsPauseWasTappedGivesTheResultsTheKeyAndTheClock)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_TRUE(PlayUntil([&] { return system->isGameStarted; }, 900));
+    Play(30);
+
+    // The finger lands on the pause as the last zombie falls: both in one frame.
+    hud->IGMBtnOnClick();
+    system->IsWin(true);
+    Gameplay::Find()->Win();
+    Step();
+    PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(Shown(pause->gameObject()));
+    EXPECT_EQ(system->gameCurState(), GameState::GAME_STATE_ACTION_PHRASE);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    // The back key no longer reaches the pause's exit under the results, which count up and pay.
+    Step();
+    const engine::GameObject* top = BackHWMine::lastBackActive();
+    for (const engine::Transform* t = top ? top->transform() : nullptr; t; t = t->parent())
+        EXPECT_NE(t->gameObject(), pause->gameObject()) << "the back key presses " << TopBackButton(pause->gameObject());
+    ControlResult* results = nullptr;
+    EXPECT_TRUE(StepUntil([&] {
+        results = engine::FindObjectOfType<ControlResult>(false);
+        return results && results->rewardsGranted;
+    }, 900));
+    EXPECT_NE(system->gameNextState, GameState::GAME_STATE_LOADING_MAP); // nothing abandoned
 }
