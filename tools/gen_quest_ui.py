@@ -175,7 +175,12 @@ def reward_cell(i):
 def tab(name, pos, method, badge, extra=None):
     children = [button("Tab", (0, 0, 0), method, name.upper(), 200, 60, "")]
     if badge:
-        children.append(node("Badge", (90, 28, 0), [label("", 18, 60, 40)]))
+        # The count on the tab's top right corner reads as the map buttons' badges do: white in a
+        # red outline.
+        count = label("", 22, 60, 40)
+        count["fields"].update({"color": [1, 1, 1, 1], "effectStyle": 2, "effectColor": [0.75, 0.05, 0.05, 1],
+                                "effectDistance": [2, 2]})
+        children.append(node("Badge", (90, 28, 0), [count]))
     if extra:
         children.append(extra)
     return node(name + "Tab", pos, children=children)
