@@ -417,6 +417,15 @@ def with_back(node):
     return node
 
 
+def armour_price(word):
+    """An armour button's face: its word on the upper line, the cash picture and price under it."""
+    caption = label("Caption", word, (0.0, 15.0, 0.0))
+    caption["components"][0]["fields"].update({"fontSize": 18, "width": 180, "height": 24})
+    price = label("Price", "0", (20.0, -11.0, 0.0))
+    price["components"][0]["fields"].update({"fontSize": 22, "width": 120, "height": 28})
+    return [caption, price, sprite_of("Money", "Icon_Money0", 32, 32, (-40.0, -11.0, 0.0))]
+
+
 def sprite_of(name, sprite_name, width, height, position=(0.0, 0.0, 0.0)):
     return {"name": name, "layer": 5, "transform": {"position": list(position)},
             "components": [{"type": "UISprite", "fields": {"spriteName": sprite_name, "width": width,
@@ -702,13 +711,13 @@ def battle_templates():
             dict(sprite_of("PromoUpgrade", "hl_1", 240, 110, (0.0, -100.0, 0.0)), active=False,
                  components=sprite_of("PromoUpgrade", "hl_1", 240, 110)["components"] + [
                      {"type": "TweenAlpha", "fields": {"from": 1.0, "to": 0.3, "duration": 0.6, "style": 2}}]),
+            # Each button names what it does over its price in cash.
             dict(button("BtnUpgrade", "OnUpgradeClick", (0.0, -100.0, 0.0)),
-                 children=[label("Price", "0", (20.0, 0.0, 0.0)), sprite_of("Money", "Icon_Money0", 30, 30,
-                                                                          (-40.0, 0.0, 0.0))]),
+                 children=armour_price("UPGRADE")),
             dict(button("BtnRepair", "OnRepairClick", (0.0, -170.0, 0.0)),
                  components=button("BtnRepair", "OnRepairClick", (0.0, -170.0, 0.0))["components"] +
                  [{"type": "UIButton", "fields": {}}],
-                 children=[label("Price", "0", (20.0, 0.0, 0.0))]),
+                 children=armour_price("REPAIR")),
             # Until the armour is owned its cover hides the column's empty level, durability and
             # prices and takes their taps; the rank that opens it stands on the cover.
             {"name": "Lock", "layer": 5, "children": [
