@@ -73,8 +73,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -505,14 +507,16 @@ SessionPlayer::Choice SessionPlayer::Start(ControlMission& panel, engine::UIButt
         report(fmt::format("session: chose a boss mission (map point {}, {}'s battle {}), {} kinds and {} bosses "
                            "played so far",
                            mark, BossName(boss), bossBattle_, kindsPlayed_.size(), bossesFought_.size()));
-    }
-    else if (fromPanel)
+    } else if (fromPanel) {
         report(fmt::format("session: chose a sniper mission (the developer panel's sniper battle {}), {} kinds played "
                            "so far",
                            mark, kindsPlayed_.size()));
-    else
-        report(fmt::format("session: chose a {} mission (map point {}{}), {} kinds played so far", kind, mark,
+    } else {
+        const char first = kind.empty() ? 'x' : static_cast<char>(std::tolower(static_cast<unsigned char>(kind[0])));
+        report(fmt::format("session: chose {} {} mission (map point {}{}), {} kinds played so far",
+                           std::string_view("aeiou").find(first) == std::string_view::npos ? "a" : "an", kind, mark,
                            back ? ", left behind" : "", kindsPlayed_.size()));
+    }
     return Choice::Started;
 }
 
