@@ -339,6 +339,15 @@ engine::GameObject* GiftController::Init()
     return GuiController::Init();
 }
 
+void GiftController::OnDestroyed()
+{
+    // The gift screen hangs under the UI camera, outside the battle scene this controller goes
+    // with. The load's start takes it away; one built again after that (a drop in the frame the
+    // load began) would outlive the battle, its pool with it, and stay on the map for good.
+    if (engine::GameObject* screen = guiObject.Get())
+        engine::Component::Destroy(screen);
+}
+
 Gift* GiftController::Layer()
 {
     GuiManager* gui = GuiManager::Existing();

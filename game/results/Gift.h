@@ -103,6 +103,7 @@ public:
     engine::GameObject* Init() override;
     void Show(const GuiParams& params) override { GuiController::Show(params); }
     void Hide(const GuiParams& params) override { GuiController::Hide(params); }
+    void OnDestroyed() override;
     // The running battle's gift layer: the screen manager's, else one built beside it.
     static Gift* Layer();
 };

@@ -13,6 +13,7 @@
 #include "engine/fx/ImageEffects.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/math/Quaternion.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIButton.h"
@@ -65,6 +66,7 @@
 #include "game/player/abilities/SpAb.h"
 #include "game/profile/Guns.h"
 #include "game/results/ControlResult.h"
+#include "game/results/Gift.h"
 #include "game/tutorial/AutoPlay.h"
 #include "game/tutorial/KTutorialManager.h"
 #include "game/tutorial/TutorialNode.h"
@@ -1168,4 +1170,26 @@ TEST_F(KindBattleFromMapTest, TheAutomaticPlayerGoesThroughTheSniperTutorialAndW
     EXPECT_TRUE(system->IsWin());
     for (int32_t wave = 0; wave < battle->numberWaveBattle; ++wave)
         EXPECT_TRUE(wavesWithAKill.count(wave)) << "no zombie of wave " << wave << " was killed";
+}
+
+TEST_F(BattleFromMapTest, AGiftDroppedAsTheBattleIsLeftLeavesNoGiftScreenOnTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterBattle());
+    ASSERT_NE(GiftController::Layer(), nullptr); // the battle's first drop builds its gift screen
+
+    // The battle is left; in the frame its load begins (and takes the battle's screens away) one
+    // more drop comes, from a zombie that falls to the last blast.
+    hud->IGMBtnOnClick();
+    Step();
+    PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
+    ASSERT_NE(pause, nullptr);
+    pause->OnExitClick();
+    KMessageBox::instance()->YesAction();
+    Step();
+    ASSERT_EQ(system->gameCurState(), GameState::GAME_STATE_LOADING_MAP);
+    GiftController::Layer();
+    ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_MAP; }, 1500));
+    Step(5);
+    EXPECT_EQ(engine::FindObjectOfType<Gift>(true), nullptr);
+    EXPECT_EQ(engine::PoolManager::Get("Gift"), nullptr);
 }
