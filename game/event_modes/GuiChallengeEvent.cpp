@@ -437,13 +437,10 @@ void GuiChallengeEvent::FocusSelectMission()
     if ((wide && CurrentIndex < 3) || (!wide && CurrentIndex < 2))
         return;
     const float offset = static_cast<float>(CurrentIndex) * 285.0f - (wide ? 311.0f : 253.0f);
-    if (engine::GameObject* list = SkinItemList.Get()) {
-        engine::Vector3 at = list->transform()->localPosition();
-        at.x = -offset;
-        list->transform()->localPosition(at);
-    }
-    if (engine::UIPanel* panel = SelectSkin_Panel.Get())
-        panel->clipOffset(engine::Vector2(offset, 0.0f));
+    // The list's window moves by the offset and the list the other way, so that the window stays
+    // where it stands on the screen and the list scrolls under it.
+    if (engine::UIScrollView* scroll = SelectSkin_ScrollView.Get())
+        scroll->MoveRelative(engine::Vector3(-offset, 0.0f, 0.0f));
 }
 
 void GuiChallengeEvent::OnBtnAcceptClick()

@@ -62,6 +62,55 @@ protected:
         return nullptr;
     }
 
+    // The challenge screen opened on a screen of that size with the cell `chosen` picked before:
+    // the list's window stands on the screen and the chosen cell stands whole inside it.
+    void ExpectTheChosenSkinInTheWindow(int width, int height, int32_t chosen)
+    {
+        engine::DeviceSettings& device = engine::Device::Current();
+        struct Restore
+        {
+            engine::DeviceSettings& device;
+            engine::DeviceSettings saved;
+            int32_t index = GuiChallengeEvent::CurrentIndex;
+            ~Restore()
+            {
+                device = saved;
+                GuiChallengeEvent::CurrentIndex = index;
+            }
+        } restore{device, device};
+        device.screenWidth = width;
+        device.screenHeight = height;
+        GuiChallengeEvent::CurrentIndex = chosen;
+        BootToMap();
+        ControlMap2D* map = gui->bigMap.Get();
+        ASSERT_NE(map, nullptr);
+        system->userData.abTestingInfo["ChallengeMode"] = "on";
+        system->userData.level = std::max(system->userData.level, KDefine::LEVEL_UNLOCK_CHALLENGE_MODE);
+        CreateMissingChallengeMission(*system);
+        map->OpenChallenge();
+        KMessageBox* box = KMessageBox::instance();
+        ASSERT_TRUE(box->isShowing && box->YesAction);
+        box->YesAction();
+        Step(3);
+        GuiChallengeEvent* screen = GuiChallengeEvent::Existing();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
+        const engine::UIPanel* window = screen->SelectSkin_Panel.Get();
+        ASSERT_NE(window, nullptr);
+        const engine::UICamera* camera = engine::UICamera::ForObject(window->gameObject());
+        ASSERT_NE(camera, nullptr);
+        const float left = window->worldCorners()[0].x, right = window->worldCorners()[2].x;
+        EXPECT_GE(left, camera->worldCorners()[0].x) << "the window stands on the screen";
+        EXPECT_LE(right, camera->worldCorners()[2].x);
+        const std::vector<GuiChallengeSkinItem*> cells = screen->Cells();
+        ASSERT_GT(cells.size(), static_cast<size_t>(chosen));
+        GuiChallengeSkinItem* cell = cells[static_cast<size_t>(chosen)];
+        const auto* collider = cell->gameObject()->GetComponent<engine::UIBoxCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_GE(cell->transform()->TransformPoint(collider->center - collider->size * 0.5f).x, left - 0.5f);
+        EXPECT_LE(cell->transform()->TransformPoint(collider->center + collider->size * 0.5f).x, right + 0.5f);
+    }
+
     bool WaitForBattle()
     {
         return StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE; }, 1500);
@@ -226,6 +275,18 @@ TEST_F(ModesFromMapTest, OnATabletTheChallengeListFirstOpenedStartsWholeInItsWin
             first = std::min(first, cell->transform()->TransformPoint(box->center - box->size * 0.5f).x);
     ASSERT_LT(first, 1e9f);
     EXPECT_GE(first, left - 0.5f) << "the first cell starts inside the window";
+}
+
+// A skin chosen further down the list is brought into the list's window when the screen opens
+// again: the list scrolls under a window that stays where it stands, on a tablet as on a phone.
+TEST_F(ModesFromMapTest, OnATabletTheChallengeListOpensWithTheChosenSkinWholeInItsWindow)
+{
+    ExpectTheChosenSkinInTheWindow(1024, 768, 2); // the first cell the list scrolls for on 4:3
+}
+
+TEST_F(ModesFromMapTest, OnAPhoneTheChallengeListOpensWithTheChosenSkinWholeInItsWindow)
+{
+    ExpectTheChosenSkinInTheWindow(1280, 720, 3);
 }
 
 // The mode's screen for a player the mode is closed to: below its rank it tells the rank, and a
