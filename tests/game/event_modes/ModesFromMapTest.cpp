@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -51,7 +52,38 @@ constexpr int32_t kTrialGun = 10;
 class ModesFromMapTest : public MapBoot
 {
 protected:
-    void TearDown() override { KSystem::currentSkinRecord = nullptr; }
+    void TearDown() override
+    {
+        KSystem::currentSkinRecord = nullptr;
+        GuiChallengeEvent::CurrentIndex = savedChallengeIndex_;
+        if (savedDevice_)
+            engine::Device::Current() = *savedDevice_;
+    }
+
+    // The screen's size for the rest of the case (TearDown puts the device back).
+    void ScreenOf(int width, int height)
+    {
+        engine::DeviceSettings& device = engine::Device::Current();
+        if (!savedDevice_)
+            savedDevice_ = device;
+        device.screenWidth = width;
+        device.screenHeight = height;
+    }
+
+    // The world map of a player the challenge mode is open to, its challenge point tapped: the
+    // mode's question stands, its yes to be answered.
+    void AskForTheChallenge()
+    {
+        BootToMap();
+        ControlMap2D* map = gui->bigMap.Get();
+        ASSERT_NE(map, nullptr);
+        system->userData.abTestingInfo["ChallengeMode"] = "on";
+        system->userData.level = std::max(system->userData.level, KDefine::LEVEL_UNLOCK_CHALLENGE_MODE);
+        CreateMissingChallengeMission(*system);
+        map->OpenChallenge();
+        KMessageBox* box = KMessageBox::instance();
+        ASSERT_TRUE(box->isShowing && box->YesAction);
+    }
 
     ControlPointMap2D* TrialPoint(ControlMap2D& map)
     {
@@ -66,31 +98,10 @@ protected:
     // the list's window stands on the screen and the chosen cell stands whole inside it.
     void ExpectTheChosenSkinInTheWindow(int width, int height, int32_t chosen)
     {
-        engine::DeviceSettings& device = engine::Device::Current();
-        struct Restore
-        {
-            engine::DeviceSettings& device;
-            engine::DeviceSettings saved;
-            int32_t index = GuiChallengeEvent::CurrentIndex;
-            ~Restore()
-            {
-                device = saved;
-                GuiChallengeEvent::CurrentIndex = index;
-            }
-        } restore{device, device};
-        device.screenWidth = width;
-        device.screenHeight = height;
+        ScreenOf(width, height);
         GuiChallengeEvent::CurrentIndex = chosen;
-        BootToMap();
-        ControlMap2D* map = gui->bigMap.Get();
-        ASSERT_NE(map, nullptr);
-        system->userData.abTestingInfo["ChallengeMode"] = "on";
-        system->userData.level = std::max(system->userData.level, KDefine::LEVEL_UNLOCK_CHALLENGE_MODE);
-        CreateMissingChallengeMission(*system);
-        map->OpenChallenge();
-        KMessageBox* box = KMessageBox::instance();
-        ASSERT_TRUE(box->isShowing && box->YesAction);
-        box->YesAction();
+        ASSERT_NO_FATAL_FAILURE(AskForTheChallenge());
+        KMessageBox::instance()->YesAction();
         Step(3);
         GuiChallengeEvent* screen = GuiChallengeEvent::Existing();
         ASSERT_NE(screen, nullptr);
@@ -110,6 +121,9 @@ protected:
         EXPECT_GE(cell->transform()->TransformPoint(collider->center - collider->size * 0.5f).x, left - 0.5f);
         EXPECT_LE(cell->transform()->TransformPoint(collider->center + collider->size * 0.5f).x, right + 0.5f);
     }
+
+    std::optional<engine::DeviceSettings> savedDevice_;
+    int32_t savedChallengeIndex_ = GuiChallengeEvent::CurrentIndex;
 
     bool WaitForBattle()
     {
@@ -230,24 +244,9 @@ TEST_F(ModesFromMapTest, ACampaignTrialIsFoughtWithTheTrialGunInBothSlotsAndGoes
 // in the wider one: the list is placed again, its first cell whole inside the window.
 TEST_F(ModesFromMapTest, OnATabletTheChallengeListFirstOpenedStartsWholeInItsWindow)
 {
-    engine::DeviceSettings& device = engine::Device::Current();
-    struct Restore
-    {
-        engine::DeviceSettings& device;
-        engine::DeviceSettings saved;
-        ~Restore() { device = saved; }
-    } restore{device, device};
-    device.screenWidth = 1024;
-    device.screenHeight = 768;
-    BootToMap();
-    ControlMap2D* map = gui->bigMap.Get();
-    ASSERT_NE(map, nullptr);
-    system->userData.abTestingInfo["ChallengeMode"] = "on";
-    system->userData.level = std::max(system->userData.level, KDefine::LEVEL_UNLOCK_CHALLENGE_MODE);
-    CreateMissingChallengeMission(*system);
-    map->OpenChallenge();
+    ScreenOf(1024, 768);
+    ASSERT_NO_FATAL_FAILURE(AskForTheChallenge());
     KMessageBox* box = KMessageBox::instance();
-    ASSERT_TRUE(box->isShowing && box->YesAction);
     // The player's tap on the question's OK comes in a frame's update, as a tap does.
     struct TapInAFrame : engine::Component
     {

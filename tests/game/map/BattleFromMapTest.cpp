@@ -79,8 +79,8 @@
 class BattleFromMapTest : public MapBattle
 {
 protected:
-    // The battle abandoned from the pause screen (its exit, and yes to the question), back on the map.
-    void AbandonToTheMap()
+    // The battle left from the pause screen: its exit, and yes to the question.
+    void LeaveFromThePause()
     {
         hud->IGMBtnOnClick();
         Step();
@@ -88,6 +88,11 @@ protected:
         ASSERT_NE(pause, nullptr);
         pause->OnExitClick();
         KMessageBox::instance()->YesAction();
+    }
+    // The battle abandoned from the pause screen, back on the map.
+    void AbandonToTheMap()
+    {
+        ASSERT_NO_FATAL_FAILURE(LeaveFromThePause());
         ASSERT_TRUE(StepUntil([&] { return system->gameCurState() == GameState::GAME_STATE_MAP; }, 1500));
     }
     // The zombies of the battle that stand and can be hurt.
@@ -1179,12 +1184,7 @@ TEST_F(BattleFromMapTest, AGiftDroppedAsTheBattleIsLeftLeavesNoGiftScreenOnTheMa
 
     // The battle is left; in the frame its load begins (and takes the battle's screens away) one
     // more drop comes, from a zombie that falls to the last blast.
-    hud->IGMBtnOnClick();
-    Step();
-    PauseGameUI* pause = engine::FindObjectOfType<PauseGameUI>(true);
-    ASSERT_NE(pause, nullptr);
-    pause->OnExitClick();
-    KMessageBox::instance()->YesAction();
+    ASSERT_NO_FATAL_FAILURE(LeaveFromThePause());
     Step();
     ASSERT_EQ(system->gameCurState(), GameState::GAME_STATE_LOADING_MAP);
     GiftController::Layer();
