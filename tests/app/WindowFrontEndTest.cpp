@@ -78,6 +78,34 @@ TEST(WindowOptions, AreReadAndBadOnesRefused)
     }
 }
 
+TEST(WindowOptions, TheScreenIsALandscapePhoneOrTabletFrom4By3To25By9)
+{
+    const struct
+    {
+        const char* size;
+        bool taken;
+    } cases[] = {
+        {"1200x900", true},  // a 4:3 tablet
+        {"1199x900", false}, // narrower than any
+        {"2500x900", true},  // 25:9, a folding phone's cover screen
+        {"2501x900", false}, // wider than the dialogs' backdrops reach
+        {"900x900", false},
+    };
+    for (const auto& c : cases) {
+        ProgramOptions options;
+        const CommandLineResult result = Parse({"--size", c.size}, options);
+        EXPECT_EQ(result.action == CommandLineResult::Action::Run, c.taken) << c.size << ": " << result.message;
+        if (!c.taken) {
+            EXPECT_NE(result.message.find("landscape"), std::string::npos) << result.message;
+        }
+    }
+
+    ProgramOptions portrait;
+    const CommandLineResult turned = Parse({"--size", "720x1280"}, portrait);
+    ASSERT_EQ(turned.action, CommandLineResult::Action::Fail);
+    EXPECT_NE(turned.message.find("did you mean 1280x720?"), std::string::npos) << turned.message;
+}
+
 TEST(WindowRun, ClosingTheWindowSendsTheGameToTheBackgroundThenQuitsIt)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
