@@ -211,7 +211,8 @@ def side_panels():
     right_arrow["components"].append(anchor(5, (-60, 185)))
     skins = obj("InvenSkin", children=[
         obj("Guns", [{"type": "UIPanel", "fields": {"depth": 62, "clipping": 2, "baseClipRegion": [0, 0, 1000, 100]}},
-                     {"type": "UIScrollView", "fields": {"movement": 0}}], [
+                     {"type": "UIScrollView", "fields": {"movement": 0,
+                                                         "horizontalScrollBar": "InvenSkin/Middle/GunsBar"}}], [
             # Eight units right, the window's right edge falls between the seventh and eighth icons:
             # no icon stands half shown under the right arrow.
             obj("List", [{"type": "UIGrid", "fields": {"cellWidth": 130, "cellHeight": 90}}], position=[8, 0, 0])],

@@ -199,7 +199,44 @@ void UISlider::DragThumb()
 
 void UIScrollBar::barSize(float value)
 {
+    const float before = size_;
     size_ = std::clamp(value, 0.0f, 1.0f);
+    if (size_ != before)
+        ForceUpdate();
+}
+
+void UIScrollBar::ForceUpdate()
+{
+    UIWidget* fg = foregroundWidget.Get();
+    const UIWidget* bg = backgroundWidget.Get();
+    if (fg == nullptr || bg == nullptr || fg == bg) {
+        UISlider::ForceUpdate();
+        return;
+    }
+    fg->drawRegion = Vector4(0.0f, 0.0f, 1.0f, 1.0f);
+    Transform* t = fg->transform();
+    const Transform* parent = t->parent();
+    const auto local = [parent](const Vector3& world) { return parent ? parent->InverseTransformPoint(world) : world; };
+    const UICorners c = bg->worldCorners();
+    const bool horizontal = isHorizontal();
+    const Vector3 from = local(horizontal ? (c[0] + c[1]) * 0.5f : (c[0] + c[3]) * 0.5f);
+    const Vector3 to = local(horizontal ? (c[2] + c[3]) * 0.5f : (c[1] + c[2]) * 0.5f);
+    const float along = isInverted() ? 1.0f - value() : value();
+    const Vector3 centre = from + (to - from) * (size_ * 0.5f + along * (1.0f - size_));
+    const Vector3 scale = t->localScale();
+    const float length = (to - from).magnitude() * size_;
+    if (horizontal && scale.x != 0.0f)
+        fg->width(std::max(1, static_cast<int>(std::lround(length / std::abs(scale.x)))));
+    else if (!horizontal && scale.y != 0.0f)
+        fg->height(std::max(1, static_cast<int>(std::lround(length / std::abs(scale.y)))));
+    // The widget stands at its pivot: put its middle on the thumb's centre.
+    const Vector2 pivot = fg->pivotOffset();
+    Vector3 position = t->localPosition();
+    if (horizontal)
+        position.x = centre.x + (pivot.x - 0.5f) * static_cast<float>(fg->width()) * scale.x;
+    else
+        position.y = centre.y + (pivot.y - 0.5f) * static_cast<float>(fg->height()) * scale.y;
+    t->localPosition(position);
 }
 
 } // namespace engine

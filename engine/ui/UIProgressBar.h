@@ -93,7 +93,9 @@ private:
     float offset_ = 0.0f;
 };
 
-// A scroll view's bar: the value is the scroll position, `barSize` the visible share.
+// A scroll view's bar: the value is the scroll position, `barSize` the visible share. Its
+// foreground is the thumb: as long as the visible share of the background, standing at the
+// scroll position along it (a bar without a background fills its foreground as a progress bar).
 class UIScrollBar : public UISlider
 {
 public:
@@ -102,6 +104,7 @@ public:
 
     float barSize() const { return size_; }
     void barSize(float value);
+    void ForceUpdate() override;
 
 private:
     friend void RegisterUIComponents();

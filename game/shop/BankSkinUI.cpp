@@ -193,10 +193,12 @@ void BankSkinUI::FocusCurGunSelect()
     const BankSkinItem* selected = curgunselect.Get();
     if (!grid || !bar || !selected)
         return;
+    // The bar scrolls the row: the first icon at its start, the last at its end, so that the
+    // selected icon stands whole in the row's window (the first's 1 / n would cut it in half).
     const int n = grid->transform()->childCount();
     for (int i = 0; i < n; ++i)
         if (grid->transform()->GetChild(i)->gameObject() == selected->gameObject()) {
-            bar->value(static_cast<float>(i + 1) / static_cast<float>(n));
+            bar->value(n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f);
             return;
         }
 }

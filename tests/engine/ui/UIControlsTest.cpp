@@ -308,6 +308,35 @@ TEST(UIProgressBar, PlainForegroundDrawsPartOfItself)
     EXPECT_EQ(fg->drawRegion, Vector4(0.0f, 0.0f, 1.0f, 0.25f));
 }
 
+TEST(UIScrollBar, ItsThumbIsTheVisibleShareLongAndStandsAtTheScrollPosition)
+{
+    UIScene ui;
+    GameObject* go = ui.Plain("Bar");
+    auto* back = go->AddComponent<UIWidget>();
+    back->SetDimensions(400, 8);
+    auto* thumb = ui.Plain("Thumb", go)->AddComponent<UIWidget>();
+    thumb->SetDimensions(300, 8);
+    auto* bar = go->AddComponent<UIScrollBar>();
+    bar->backgroundWidget = back;
+    bar->foregroundWidget = thumb;
+    bar->barSize(0.4f);
+    const struct
+    {
+        float value, centre;
+    } cases[] = {{0.0f, -120.0f}, {0.5f, 0.0f}, {1.0f, 120.0f}, {0.25f, -60.0f}};
+    for (const auto& c : cases) {
+        bar->value(c.value);
+        EXPECT_EQ(thumb->width(), 160) << c.value;
+        EXPECT_NEAR(thumb->transform()->localPosition().x, c.centre, 1e-3f) << c.value;
+        EXPECT_EQ(thumb->drawRegion, Vector4(0.0f, 0.0f, 1.0f, 1.0f)) << "the whole thumb is drawn";
+    }
+    // A left-pivoted thumb stands at its left end; a content that fits fills the bar.
+    thumb->pivot(UIPivot::Left);
+    bar->barSize(1.0f);
+    EXPECT_EQ(thumb->width(), 400);
+    EXPECT_NEAR(thumb->transform()->localPosition().x, -200.0f, 1e-3f);
+}
+
 TEST(UIScrollView, DraggingRowsScrollsWithinTheContent)
 {
     UIScene ui;

@@ -12,6 +12,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/analytics/AnalyticsLog.h"
@@ -753,4 +755,50 @@ TEST_F(BankFromMap, APackBoughtWhileTheBankShowsItLeavesItsTabAtOnce)
     cash = Purchases(bank->CardsOf(Tab::Cash));
     EXPECT_EQ(std::count(cash.begin(), cash.end(), 130), 0);
     EXPECT_EQ(std::count(cash.begin(), cash.end(), 131), 0);
+}
+
+TEST_F(BankFromMap, TheSkinTabsIconRowShowsWhereItStandsAndBringsTheSelectedGunBackIntoItsWindow)
+{
+    map->OpenStore();
+    Step(2);
+    ASSERT_TRUE(BankUp());
+    ASSERT_TRUE(TapTab("Skin"));
+    Step(2);
+    BankSkinUI* skins = Bank()->bankskin.Get();
+    auto* bar = InBank("InvenSkin/Middle/GunsBar")->GetComponent<engine::UIScrollBar>();
+    auto* thumb = InBank("InvenSkin/Middle/GunsBar/Thumb")->GetComponent<engine::UIWidget>();
+    auto* back = InBank("InvenSkin/Middle/GunsBar")->GetComponent<engine::UIWidget>();
+    auto* window = InBank("InvenSkin/Guns")->GetComponent<engine::UIPanel>();
+    ASSERT_TRUE(skins && bar && thumb && back && window);
+    // A row longer than its window, at its start: the thumb stands at the bar's left end.
+    EXPECT_GT(bar->barSize(), 0.2f);
+    EXPECT_LT(bar->barSize(), 0.8f);
+    EXPECT_NEAR(thumb->worldCorners()[0].x, back->worldCorners()[0].x, 1.0f); // widths are whole units
+    EXPECT_LT(thumb->worldCorners()[2].x, back->worldCorners()[2].x - 1.0f);
+
+    const auto wholeInWindow = [&](const std::string& gun) {
+        for (BankSkinItem* icon : skins->listgun->gameObject()->GetComponentsInChildren<BankSkinItem>(true))
+            if (icon->picname == gun) {
+                const engine::UICorners w = window->worldCorners();
+                const engine::UICorners c = icon->GetComponentInChildren<engine::UIWidget>()->worldCorners();
+                return c[0].x >= w[0].x - 1e-3f && c[2].x <= w[2].x + 1e-3f;
+            }
+        return false;
+    };
+    // Shown again with the first gun selected, then with the last: each stands whole in the window,
+    // the thumb at the bar's end on the selected gun's side.
+    const std::vector<BankSkinItem*> icons = skins->listgun->gameObject()->GetComponentsInChildren<BankSkinItem>(true);
+    ASSERT_GT(icons.size(), 8u);
+    for (BankSkinItem* pick : {icons.front(), icons.back()}) {
+        skins->ChangeGunSelect(*pick);
+        ASSERT_TRUE(TapTab("Gold"));
+        Step(2);
+        ASSERT_TRUE(TapTab("Skin"));
+        Step(2);
+        EXPECT_TRUE(wholeInWindow(pick->picname)) << pick->picname;
+        const bool first = pick == icons.front();
+        EXPECT_FLOAT_EQ(bar->value(), first ? 0.0f : 1.0f) << pick->picname;
+        const float edge = first ? back->worldCorners()[0].x : back->worldCorners()[2].x;
+        EXPECT_NEAR(first ? thumb->worldCorners()[0].x : thumb->worldCorners()[2].x, edge, 1.0f) << pick->picname;
+    }
 }
