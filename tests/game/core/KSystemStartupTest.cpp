@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/kvstore/MemoryKeyValueStore.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UICamera.h"
@@ -130,4 +132,38 @@ TEST(KSystemStartupTest, AFreshProfileReachesTheWorldMapThroughTheRealScenes)
     // A new player goes on from the map into the first tutorial battle: its load has started.
     EXPECT_EQ(events, (std::vector<std::string>{"LoadingSceneStart", "LoadingSceneEnd", "LoadingSceneStart"}));
     EXPECT_TRUE(loading->currentLoading);
+}
+
+// The fade picture behind every loading covers the whole screen, from a 4:3 tablet to a folding
+// phone's 25:9 cover screen (a 1600-wide picture left bands of the battle beside it on the widest).
+TEST(KSystemStartupTest, TheLoadingBackdropCoversTheWholeScreenOfEveryShape)
+{
+    for (const auto& [width, height] : {std::pair{1200, 900}, std::pair{1280, 720}, std::pair{2500, 900}}) {
+        engine::DeviceSettings settings = engine::Device::Current();
+        settings.screenWidth = width;
+        settings.screenHeight = height;
+        engine::ScopedDeviceOverride device(settings);
+        engine::MemoryKeyValueStore store;
+        engine::ScopedKeyValueStoreOverride storeOverride(store);
+        engine::World world;
+        engine::SceneLoader scenes(world);
+        KSystem::after_initscene = false;
+        ASSERT_TRUE(scenes.LoadScene(static_cast<int>(SceneID::Map)));
+        for (int frames = 0; !TransitionManager::Instance() && frames < 120; ++frames)
+            world.Step(1.0 / 30.0);
+        ASSERT_NE(TransitionManager::Instance(), nullptr);
+        world.Step(1.0 / 30.0);
+        world.Step(1.0 / 30.0);
+        engine::GameObject* fade = TransitionManager::Instance()->fadingTexture.Get();
+        ASSERT_NE(fade, nullptr);
+        const auto* sprite = fade->GetComponent<engine::UIWidget>();
+        const engine::UICamera* camera = engine::UICamera::ForObject(fade);
+        ASSERT_TRUE(sprite && camera);
+        const engine::UICorners c = sprite->worldCorners();
+        const engine::Vector2 low = camera->WorldToScreenPoint(c[0]), high = camera->WorldToScreenPoint(c[2]);
+        EXPECT_LE(low.x, 0.5f) << width << "x" << height;
+        EXPECT_LE(low.y, 0.5f) << width << "x" << height;
+        EXPECT_GE(high.x, width - 0.5f) << width << "x" << height;
+        EXPECT_GE(high.y, height - 0.5f) << width << "x" << height;
+    }
 }
