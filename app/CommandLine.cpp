@@ -108,7 +108,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
     cli.add_flag("--window", options.window,
                  "Play in a window in real time: the mouse is the finger, Escape the back key, closing the window "
                  "quits (runs until closed unless --frames is given)");
-    cli.add_option("--size", sizeText, "Screen size in pixels, landscape from 4:3 to 25:9 (default 1280x720)")
+    cli.add_option("--size", sizeText, "Screen size in pixels, landscape from 4:3 to 12:5 (default 1280x720)")
         ->type_name("WxH");
     cli.add_option("--screenshot-every", screenshotArgs,
                    "Write the screen as a PNG file every SECONDS of the run into DIR (also headless)")
@@ -202,12 +202,13 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, ProgramOpt
         if (!ok || w < 64 || h < 64 || w > 8192 || h > 8192)
             return fail(fmt::format("--size: \"{}\" is not WIDTHxHEIGHT in pixels (each 64 to 8192)", sizeText));
         // The game holds the phone sideways: its screens are laid out for landscape screens from
-        // a 4:3 tablet to a folding phone's 25:9 cover screen (the dialogs' backdrops are 2000 wide
-        // over the 720 of the interface's height), and a shape outside that shows them cut or the
-        // map beside them. A portrait size is most likely the two numbers given the other way round.
-        if (3 * w < 4 * h || 9 * w > 25 * h)
+        // a 4:3 tablet to the widest phones (21:9, or a 2560 x 1080 panel's 64:27): the world map's
+        // picture is 1734 wide over the 720 of the interface's height, so that a shape wider than
+        // 12:5 shows the map with bare bands beside it. A portrait size is most likely the two
+        // numbers given the other way round.
+        if (3 * w < 4 * h || 5 * w > 12 * h)
             return fail(fmt::format("--size: {}x{} is not a landscape phone or tablet screen: its width must be 4:3 "
-                                    "to 25:9 of its height{}",
+                                    "to 12:5 of its height{}",
                                     w, h, h > w ? fmt::format("; did you mean {}x{}?", h, w) : std::string()));
         options.screenWidth = w;
         options.screenHeight = h;

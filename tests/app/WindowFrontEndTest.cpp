@@ -78,17 +78,17 @@ TEST(WindowOptions, AreReadAndBadOnesRefused)
     }
 }
 
-TEST(WindowOptions, TheScreenIsALandscapePhoneOrTabletFrom4By3To25By9)
+TEST(WindowOptions, TheScreenIsALandscapePhoneOrTabletFrom4By3To12By5)
 {
     const struct
     {
         const char* size;
         bool taken;
     } cases[] = {
-        {"1200x900", true},  // a 4:3 tablet
-        {"1199x900", false}, // narrower than any
-        {"2500x900", true},  // 25:9, a folding phone's cover screen
-        {"2501x900", false}, // wider than the dialogs' backdrops reach
+        {"1200x900", true},   // a 4:3 tablet
+        {"1199x900", false},  // narrower than any
+        {"2400x1000", true},  // 12:5, as wide as the world map's picture reaches
+        {"2401x1000", false}, // wider than that
         {"900x900", false},
     };
     for (const auto& c : cases) {

@@ -134,11 +134,11 @@ TEST(KSystemStartupTest, AFreshProfileReachesTheWorldMapThroughTheRealScenes)
     EXPECT_TRUE(loading->currentLoading);
 }
 
-// The fade picture behind every loading covers the whole screen, from a 4:3 tablet to a folding
-// phone's 25:9 cover screen (a 1600-wide picture left bands of the battle beside it on the widest).
+// The fade picture behind every loading covers the whole screen, from a 4:3 tablet to the widest
+// phones (a 1600-wide picture left bands of the battle beside it on a 21:9 phone).
 TEST(KSystemStartupTest, TheLoadingBackdropCoversTheWholeScreenOfEveryShape)
 {
-    for (const auto& [width, height] : {std::pair{1200, 900}, std::pair{1280, 720}, std::pair{2500, 900}}) {
+    for (const auto& [width, height] : {std::pair{1200, 900}, std::pair{1280, 720}, std::pair{2400, 1000}}) {
         engine::DeviceSettings settings = engine::Device::Current();
         settings.screenWidth = width;
         settings.screenHeight = height;
