@@ -203,22 +203,27 @@ void BankSkinUI::FocusCurGunSelect()
         }
 }
 
-void BankSkinUI::OnLeftClick()
+// An arrow pages the icon row by three icons, the right arrow bringing in those to the right,
+// and stops at the row's ends.
+void BankSkinUI::PageIconRow(int icons)
 {
     engine::UIGrid* grid = listgun.Get();
     if (!scrollview && grid)
         if (engine::UIScrollView* view = grid->gameObject()->GetComponentInParent<engine::UIScrollView>())
             scrollview = engine::Ref<engine::UIScrollView>(view);
-    if (engine::UIScrollView* view = scrollview.Get())
-        view->MoveRelative(engine::Vector3(-3.0f, 0.0f, 0.0f));
+    engine::UIScrollView* view = scrollview.Get();
+    if (!view || !grid)
+        return;
+    view->MoveRelative(engine::Vector3(-grid->cellWidth * static_cast<float>(icons), 0.0f, 0.0f));
+    view->RestrictWithinBounds(true, true, false);
+}
+
+void BankSkinUI::OnLeftClick()
+{
+    PageIconRow(-3);
 }
 
 void BankSkinUI::OnRightClick()
 {
-    engine::UIGrid* grid = listgun.Get();
-    if (!scrollview && grid)
-        if (engine::UIScrollView* view = grid->gameObject()->GetComponentInParent<engine::UIScrollView>())
-            scrollview = engine::Ref<engine::UIScrollView>(view);
-    if (engine::UIScrollView* view = scrollview.Get())
-        view->MoveRelative(engine::Vector3(3.0f, 0.0f, 0.0f));
+    PageIconRow(3);
 }

@@ -55,6 +55,9 @@ public:
     void FocusCurGunSelect();
     void OnLeftClick();
     void OnRightClick();
+    // Scrolls the icon row by that many icons (a positive count brings in those to the right),
+    // within the row's ends.
+    void PageIconRow(int icons);
     // The close button of the tab standing over the shop.
     void Hide();
 

@@ -802,3 +802,43 @@ TEST_F(BankFromMap, TheSkinTabsIconRowShowsWhereItStandsAndBringsTheSelectedGunB
         EXPECT_NEAR(first ? thumb->worldCorners()[0].x : thumb->worldCorners()[2].x, edge, 1.0f) << pick->picname;
     }
 }
+
+TEST_F(BankFromMap, TheSkinTabsArrowsPageTheIconRowThreeIconsAtATimeUpToItsEnds)
+{
+    map->OpenStore();
+    Step(2);
+    ASSERT_TRUE(BankUp());
+    ASSERT_TRUE(TapTab("Skin"));
+    Step(2);
+    BankSkinUI* skins = Bank()->bankskin.Get();
+    engine::GameObject* right = InBank("InvenSkin/BtnRight");
+    engine::GameObject* left = InBank("InvenSkin/BtnLeft");
+    auto* window = InBank("InvenSkin/Guns")->GetComponent<engine::UIPanel>();
+    ASSERT_TRUE(skins && right && left && window);
+    const std::vector<BankSkinItem*> icons = skins->listgun->gameObject()->GetComponentsInChildren<BankSkinItem>(true);
+    ASSERT_GT(icons.size(), 8u);
+    // Where an icon stands from the window's left edge, in the row's units.
+    const auto from = [&](const BankSkinItem* icon) {
+        return window->transform()->InverseTransformPoint(icon->transform()->position()).x -
+               window->transform()->InverseTransformPoint(window->worldCorners()[0]).x;
+    };
+    const float first = from(icons.front());
+    ASSERT_TRUE(engine::UICamera::Tap(right));
+    Step();
+    EXPECT_NEAR(from(icons.front()), first - 390.0f, 0.5f) << "three icons of 130 to the left";
+    ASSERT_TRUE(engine::UICamera::Tap(left));
+    Step();
+    EXPECT_NEAR(from(icons.front()), first, 70.0f) << "back at the row's start";
+    EXPECT_GE(from(icons.front()), 0.0f) << "the first icon whole in the window";
+
+    // Tapped on and on, the row stops with its last icon at the window's right edge.
+    for (int tap = 0; tap < 10; ++tap) {
+        ASSERT_TRUE(engine::UICamera::Tap(right));
+        Step();
+    }
+    const float edge = window->transform()->InverseTransformPoint(window->worldCorners()[2]).x;
+    const engine::UIWidget* last = icons.back()->GetComponentInChildren<engine::UIWidget>();
+    const float end = window->transform()->InverseTransformPoint(last->worldCorners()[2]).x;
+    EXPECT_LE(end, edge + 0.5f) << "the last icon whole in the window";
+    EXPECT_GT(end, edge - 130.0f) << "and the row at its end";
+}
