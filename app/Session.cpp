@@ -537,7 +537,10 @@ bool UnattendedSession::Look(const Report& report)
         for (int32_t gun : battle->listGunFireInBattle)
             if (std::find(current_->gunsFired.begin(), current_->gunsFired.end(), gun) == current_->gunsFired.end())
                 current_->gunsFired.push_back(gun);
-        if (battle->currWaveBattle != wave_ && battle->currWaveBattle >= 0 && !system->isGameEnded) {
+        // An endless run steps into its next set of waves a moment before it counts them (wave 6
+        // of 5): its line waits for the count, as the HUD's does.
+        const bool counted = battle->numberWaveBattle <= 0 || battle->currWaveBattle < battle->numberWaveBattle;
+        if (battle->currWaveBattle != wave_ && battle->currWaveBattle >= 0 && counted && !system->isGameEnded) {
             wave_ = battle->currWaveBattle;
             const PlayerController* player = system->player.Get();
             report(fmt::format("{}: wave {}{}, zombies left {}, health {}/{}",
