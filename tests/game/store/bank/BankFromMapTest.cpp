@@ -86,6 +86,15 @@ protected:
         GuiPayment* bank = Bank();
         return bank && bank->gameObject()->activeInHierarchy() && system->subMapState() == SubMapState::MAP_STATE_BANK;
     }
+    // The bank opened from the map on its skin tab, the first gun selected.
+    void OpenTheSkinTab()
+    {
+        map->OpenStore();
+        Step(2);
+        ASSERT_TRUE(BankUp());
+        ASSERT_TRUE(TapTab("Skin"));
+        Step(2);
+    }
     engine::GameObject* InBank(const std::string& path) const
     {
         engine::Transform* found = Bank()->transform()->Find(path);
@@ -315,12 +324,8 @@ TEST_F(BankFromMap, TheCardTabsHoldTheirTablesLessWhatThePlayerOwns)
 // skin's picture at full size, and the note goes; it stays gone when the tab shows again.
 TEST_F(BankFromMap, TheSkinTabSaysWhenAGunHasNoSkinForSaleAndShowsTheCardsOfOneThatHas)
 {
-    map->OpenStore();
-    Step(2);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSkinTab());
     GuiPayment* bank = Bank();
-    ASSERT_TRUE(BankUp());
-    ASSERT_TRUE(TapTab("Skin"));
-    Step(2);
     BankSkinUI* skins = bank->bankskin.Get();
     ASSERT_NE(skins, nullptr);
     engine::GameObject* note = InBank("InvenSkin/Middle/NothingForSale");
@@ -759,11 +764,7 @@ TEST_F(BankFromMap, APackBoughtWhileTheBankShowsItLeavesItsTabAtOnce)
 
 TEST_F(BankFromMap, TheSkinTabsIconRowShowsWhereItStandsAndBringsTheSelectedGunBackIntoItsWindow)
 {
-    map->OpenStore();
-    Step(2);
-    ASSERT_TRUE(BankUp());
-    ASSERT_TRUE(TapTab("Skin"));
-    Step(2);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSkinTab());
     BankSkinUI* skins = Bank()->bankskin.Get();
     auto* bar = InBank("InvenSkin/Middle/GunsBar")->GetComponent<engine::UIScrollBar>();
     auto* thumb = InBank("InvenSkin/Middle/GunsBar/Thumb")->GetComponent<engine::UIWidget>();
@@ -805,11 +806,7 @@ TEST_F(BankFromMap, TheSkinTabsIconRowShowsWhereItStandsAndBringsTheSelectedGunB
 
 TEST_F(BankFromMap, TheSkinTabsArrowsPageTheIconRowThreeIconsAtATimeUpToItsEnds)
 {
-    map->OpenStore();
-    Step(2);
-    ASSERT_TRUE(BankUp());
-    ASSERT_TRUE(TapTab("Skin"));
-    Step(2);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSkinTab());
     BankSkinUI* skins = Bank()->bankskin.Get();
     engine::GameObject* right = InBank("InvenSkin/BtnRight");
     engine::GameObject* left = InBank("InvenSkin/BtnLeft");
