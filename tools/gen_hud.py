@@ -379,16 +379,24 @@ def hud_template():
     f["immortalEff"] = "Immortal/ImmortalEff"
     f["immortalEffBg"] = "Immortal/ImmortalEffBg"
 
-    # --- The developer panel: its buttons count only under this panel.
-    dev_names = ["BtnAuto", "BtnCameraAnim", "BtnLight", "BtnEndlessNextWave", "BtnEndlessNextReward",
-                 "BtnEndlessRewardBoostCheat", "BtnMinus", "BtnCheatPow", "BtnCheatWin", "RightBtn", "LeftBtn",
-                 "UpBtn", "DownBtn", "BtnPlayerSetting", "BtnMovingSetting", "BtnShowHideSetting", "BtnSpawnZombie"]
+    # --- The developer panel: its buttons count only under this panel, by their names; each says
+    # what it does. Two rows of plain buttons fit the 960 units a 4:3 tablet shows.
+    dev_buttons_captions = [
+        ("BtnAuto", "AUTO"), ("BtnCameraAnim", "CAMERA"), ("BtnLight", "LIGHT"), ("BtnEndlessNextWave", "NEXT WAVE"),
+        ("BtnEndlessNextReward", "LAST WAVE"), ("BtnEndlessRewardBoostCheat", "Boost OFF"), ("BtnMinus", "-1 ZOMBIE"),
+        ("BtnCheatPow", "RAGE"), ("BtnCheatWin", "WIN"), ("RightBtn", "WIN, STEP"), ("LeftBtn", "LOSE, STEP"),
+        ("UpBtn", "CLEAR DATA"), ("DownBtn", "STEP BACK"), ("BtnPlayerSetting", "PLAYER"),
+        ("BtnMovingSetting", "MOVING"), ("BtnShowHideSetting", "SHOW/HIDE"), ("BtnSpawnZombie", "QUALITY")]
     dev_buttons = []
-    for i, n in enumerate(dev_names):
-        kids = [label("Label", n)]
+    for i, (n, caption) in enumerate(dev_buttons_captions):
+        row, column = divmod(i, 9)
         if n == "BtnAuto":
-            kids.append(label("Status", "OFF", (0, -20, 0)))
-        dev_buttons.append(button(n, (-600 + 75 * i, 0, 0), (70, 40), kids))
+            kids = [label("Label", caption, (0, 8, 0), 14, width=96), label("Status", "OFF", (0, -9, 0), 13, width=96)]
+        else:
+            kids = [label("Label", caption, size=14, width=96)]
+        dev = button(n, (-424 + 106 * column, -46 * row, 0), (100, 40), kids)
+        dev["components"][0] = sprite("dev_button", 100, 40)
+        dev_buttons.append(dev)
     cheat = node("CheatPanel", (0, 200, 0), children=dev_buttons, active=False)
     f["cheatPanel"] = "CheatPanel"
 

@@ -2,6 +2,11 @@
 // its own panel, and the widgets the screen's rules draw.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Core.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
@@ -67,6 +72,7 @@ TEST(HudTemplate, CarriesEveryButtonTheRouterSwitchesOnWiredToTheScreen)
     EXPECT_EQ(fire->GetComponent<FireBtnEvent>()->target.Get(), screen);
     // The developer row sits on the developer panel only, so no shipped widget shares its names.
     ASSERT_TRUE(hud->cheatPanel);
+    std::vector<std::pair<std::string, std::array<float, 4>>> placed; // left, right, bottom, top
     for (const char* name :
          {"BtnAuto", "BtnCameraAnim", "BtnLight", "BtnEndlessNextWave", "BtnEndlessNextReward",
           "BtnEndlessRewardBoostCheat", "BtnMinus", "BtnCheatPow", "BtnCheatWin", "RightBtn", "LeftBtn", "UpBtn",
@@ -75,6 +81,25 @@ TEST(HudTemplate, CarriesEveryButtonTheRouterSwitchesOnWiredToTheScreen)
         engine::GameObject* button = FindDeep(screen->transform(), name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->transform()->parent(), hud->cheatPanel->transform());
+        // It says what it does rather than its name, and stands clear of the others within the
+        // 960 units a 4:3 tablet shows of the HUD.
+        engine::Transform* caption = button->transform()->Find("Label");
+        ASSERT_NE(caption, nullptr);
+        const std::string text = caption->gameObject()->GetComponent<engine::UILabel>()->text();
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find(name), std::string::npos) << text;
+        const auto* widget = button->GetComponent<engine::UIWidget>();
+        const engine::Vector3 at = button->transform()->localPosition();
+        const float left = at.x - widget->width() / 2.0f, right = at.x + widget->width() / 2.0f;
+        EXPECT_GE(left, -480.0f);
+        EXPECT_LE(right, 480.0f);
+        for (const auto& [otherName, other] : placed) {
+            const bool apart = left >= other[1] || right <= other[0] || at.y - widget->height() / 2.0f >= other[3] ||
+                               at.y + widget->height() / 2.0f <= other[2];
+            EXPECT_TRUE(apart) << "over " << otherName;
+        }
+        placed.emplace_back(name, std::array<float, 4>{left, right, at.y - widget->height() / 2.0f,
+                                                        at.y + widget->height() / 2.0f});
     }
     EXPECT_NE(hud->cheatPanel->transform()->Find("BtnEndlessRewardBoostCheat/Label"), nullptr);
     EXPECT_NE(hud->cheatPanel->transform()->Find("BtnAuto/Status"), nullptr);
