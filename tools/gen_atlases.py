@@ -1077,8 +1077,7 @@ SPRITES = {
     "radar_arrow": S(40, 40, icon(sym_arrow("up"))), "scope": S(320, 180, scope, BIG),
     "low_hp": S(320, 180, vignette(RED), BIG), "restore_hp": S(320, 180, vignette(GREEN), BIG),
     "immortal_bg": S(320, 180, vignette(GOLD), BIG), "immortal": S(200, 200, icon(sym_shield, GOLD)),
-    # The battle's developer panel: plain buttons under their captions.
-    "dev_button": B(GREY, None, None, 100, 40), "BtnOK": B(GREEN, sym_tick, "OK", 160, 60),
+    "BtnOK": B(GREEN, sym_tick, "OK", 160, 60),
     "ResetBtn": B(GREY, sym_reload, "Reset", 120, 50), "HighPoly": B(GREY, None, "High", 120, 50),
     "MidPoly": B(GREY, None, "Medium", 120, 50), "LowPoly": B(GREY, None, "Low", 120, 50),
     "arrow_left": S(60, 60, icon(sym_arrow("left"), GREY)), "arrow_right": S(60, 60, icon(sym_arrow("right"), GREY)),
