@@ -39,13 +39,13 @@ def label(name, text="", position=(0, 0, 0), size=18, width=None, active=None):
     return node(name, position, [{"type": "UILabel", "fields": fields}], active=active)
 
 
-def button(name, text, position, size=(150, 36), function="OnClick", target=""):
+def button(name, text, position, size=(150, 36), function="OnClick", target="", font=16):
     """A developer button: a framed tile whose click sends `function` to the template's root."""
     return node(name, position, [
         {"type": "UISprite", "fields": {"spriteName": "dev_button", "width": size[0], "height": size[1]}},
         {"type": "UIBoxCollider", "fields": {"size": [size[0], size[1], 0]}},
         {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}],
-        [label("Label", text, size=16)])
+        [label("Label", text, size=font, width=size[0] - 8)])
 
 
 def toggle(name, text, position, function="OnClick", target=""):
@@ -54,7 +54,7 @@ def toggle(name, text, position, function="OnClick", target=""):
         {"type": "UIToggle"},
         {"type": "UIBoxCollider", "fields": {"size": [36, 36, 0]}},
         {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}],
-        [label("Label", text, (90, 0, 0), 16)])
+        [label("Label", text, (120, 0, 0), 16, width=180)])
 
 
 def input_box(name, value, position, width=150, under=""):
@@ -63,7 +63,7 @@ def input_box(name, value, position, width=150, under=""):
         {"type": "UISprite", "fields": {"spriteName": "dev_input", "width": width, "height": 36}},
         {"type": "UIBoxCollider", "fields": {"size": [width, 36, 0]}},
         {"type": "UIInput", "fields": {"label": f"{under}{name}/Label", "value": value}}],
-        [label("Label", value, size=16)])
+        [label("Label", value, size=16, width=width - 8)])
 
 
 def fast_play():
@@ -80,24 +80,31 @@ def fast_play():
         ("ShowRecommendPacks", "Recommended packs"), ("BankAllPacks", "Bank: all packs"),
         ("BankAllCash", "Bank: all cash"),
     ]
+    # Three columns of eight buttons, the information beside them: the panel keeps to the screen's
+    # top left corner, whole within the 960 units a 4:3 tablet shows, its buttons below the
+    # middles of the map's first row of battles.
     children = []
     for i, (function, caption) in enumerate(actions):
         col, row = divmod(i, 8)
-        children.append(button(function, caption, (col * 160, -row * 42, 0), function=function))
+        children.append(button(function, caption, (col * 170, -row * 38, 0), (160, 34), function=function, font=14))
+    info = 455  # the left edge of the information column
     functions = node("Functions", (0, -50, 0), children=[
         node("Actions", (0, -90, 0), children=children),
         input_box("MissionInput", "0", (0, 0, 0), under="Functions/"),
         toggle("Trial", "Gun trial", (190, 0, 0), function=""),
         toggle("Achievement", "All achievements", (190, -45, 0), function=""),
-        label("UserType", "", (330, -90, 0)),
-        label("AutoPlayStatus", "OFF", (330, -550, 0)),
-        label("PaymentHistory", "", (500, -90, 0), active=False),
-        label("Language", "", (330, -130, 0)),
-        label("ABType", "", (330, -170, 0), width=400),
-        label("Info", "", (330, -210, 0), 14, width=520),
+        label("AutoPlayStatus", "OFF", (info + 40, 0, 0), width=80),
+        label("UserType", "", (info + 190, -90, 0), width=380),
+        label("Language", "", (info + 190, -130, 0), width=380),
+        label("ABType", "", (info + 190, -170, 0), 14, width=380),
+        label("PaymentHistory", "", (info + 190, -45, 0), 14, width=380, active=False),
+        # Several lines: the country, the user's id, the campaign's balancing and the ads' counts.
+        node("Info", (info + 190, -310, 0), [{"type": "UILabel", "fields": {
+            "text": "", "fontSize": 12, "width": 380, "height": 240}}]),
     ])
-    return {"name": "FastPlay", "layer": UI, "transform": {"position": [-600, 320, 0]}, "components": [
+    return {"name": "FastPlay", "layer": UI, "transform": {"position": [-555, 320, 0]}, "components": [
         {"type": "UIPanel", "fields": {"depth": 395}},
+        {"type": "UIAnchor", "fields": {"side": 2, "pixelOffset": [85, -40]}},
         {"type": "FastPlay", "fields": {
             "goFastPlay": "", "goFunctions": "Functions", "lbShowHide": "BtnShowHide/Label",
             "lbInput": "Functions/MissionInput/Label", "cbTrial": "Functions/Trial",
@@ -106,7 +113,9 @@ def fast_play():
             "userABType": "Functions/ABType", "starterPackType": "Functions/Info",
             "lbAutoPlayStatus": "Functions/AutoPlayStatus"}}],
         # The group starts folded: the panel's first frame unfolds it.
-        "children": [button("BtnShowHide", "Show Cheats", (0, 0, 0), function="ShowHide"),
+        # The fold button keeps to the screen's left edge under the map's top bar, clear of the
+        # options button and of the screens' corner buttons above it.
+        "children": [button("BtnShowHide", "Show Cheats", (-33, -105, 0), (96, 32), function="ShowHide", font=12),
                      dict(functions, active=False)]}
 
 

@@ -380,7 +380,8 @@ def hud_template():
     f["immortalEffBg"] = "Immortal/ImmortalEffBg"
 
     # --- The developer panel: its buttons count only under this panel, by their names; each says
-    # what it does. Two rows of plain buttons fit the 960 units a 4:3 tablet shows.
+    # what it does. Two rows of plain buttons fit the 960 units a 4:3 tablet shows, under the wave
+    # counter and over the kill counter.
     dev_buttons_captions = [
         ("BtnAuto", "AUTO"), ("BtnCameraAnim", "CAMERA"), ("BtnLight", "LIGHT"), ("BtnEndlessNextWave", "NEXT WAVE"),
         ("BtnEndlessNextReward", "LAST WAVE"), ("BtnEndlessRewardBoostCheat", "Boost OFF"), ("BtnMinus", "-1 ZOMBIE"),
@@ -397,7 +398,7 @@ def hud_template():
         dev = button(n, (-424 + 106 * column, -46 * row, 0), (100, 40), kids)
         dev["components"][0] = sprite("dev_button", 100, 40)
         dev_buttons.append(dev)
-    cheat = node("CheatPanel", (0, 200, 0), children=dev_buttons, active=False)
+    cheat = node("CheatPanel", (0, 246, 0), children=dev_buttons, active=False)
     f["cheatPanel"] = "CheatPanel"
 
     # --- Floating damage numbers.

@@ -164,9 +164,15 @@ void FastPlay::FrameUpdate()
     if (!MAPHUDFPS)
         MAPHUDFPS = engine::GameObject::Find("MAPHUDFPS");
     // The world map turns its whole tree on whenever it shows: the panel keeps its own fold and
-    // its purchase log's visibility.
-    if (engine::GameObject* group = goFunctions.Get(); group && group->activeSelf() != unfolded_)
-        group->SetActive(unfolded_);
+    // its purchase log's visibility. It stands on the bare map only: over a screen the map opened
+    // (the bank, the shop, an event) it would take that screen's taps.
+    const KSystem* system = KSystem::instance();
+    const bool bareMap = !system || system->subMapState() == SubMapState::MAP_STATE_NONE;
+    engine::Transform* fold = lbShowHide ? lbShowHide->transform()->parent() : nullptr;
+    if (fold && fold->gameObject()->activeSelf() != bareMap)
+        fold->gameObject()->SetActive(bareMap);
+    if (engine::GameObject* group = goFunctions.Get(); group && group->activeSelf() != (unfolded_ && bareMap))
+        group->SetActive(unfolded_ && bareMap);
     if (engine::UILabel* log = lbPaymentHistory.Get(); log && log->gameObject()->activeSelf() != isShowPay)
         log->gameObject()->SetActive(isShowPay);
 }

@@ -1,8 +1,11 @@
 // The world map's developer panel and the fast login, in a developer build of the real game.
 #include <string>
+#include <vector>
 
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateInstance.h"
+#include "engine/core/World.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -185,6 +188,36 @@ TEST_F(DeveloperMap, ThePanelsOperations)
     EXPECT_FALSE(store.HasKey("NewUserVersion"));
 }
 
+TEST_F(DeveloperMap, ThePanelStandsOnTheBareMapOnlyAndKeepsItsFoldUnderAScreen)
+{
+    BootToMap();
+    FastPlay* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* fold = panel->lbShowHide->transform()->parent()->gameObject();
+    ASSERT_TRUE(fold->activeInHierarchy());
+    ASSERT_TRUE(panel->goFunctions->activeInHierarchy());
+    // Over the bank, whose skin tab's arrow stands where the fold button does, neither shows.
+    gui->bigMap->OpenStore();
+    Step(2);
+    ASSERT_EQ(system->subMapState(), SubMapState::MAP_STATE_BANK);
+    EXPECT_FALSE(fold->activeInHierarchy());
+    EXPECT_FALSE(panel->goFunctions->activeInHierarchy());
+    // Back on the map both come back, the group as it was unfolded; folded, it stays folded.
+    PressBack();
+    Step(2);
+    ASSERT_EQ(system->subMapState(), SubMapState::MAP_STATE_NONE);
+    EXPECT_TRUE(fold->activeInHierarchy());
+    EXPECT_TRUE(panel->goFunctions->activeInHierarchy());
+    panel->ShowHide();
+    gui->bigMap->OpenStore();
+    Step(2);
+    PressBack();
+    Step(2);
+    EXPECT_TRUE(fold->activeInHierarchy());
+    EXPECT_FALSE(panel->goFunctions->activeInHierarchy());
+    EXPECT_EQ(panel->lbShowHide->text(), "Show Cheats");
+}
+
 TEST_F(MapBoot, WithoutTheDeveloperSwitchTheMapHasNoPanelAndNoOverride)
 {
     BootToMap();
@@ -239,5 +272,59 @@ TEST(FastLogin, OnlyMapAndSplashAreANormalStartAndAnUnknownSceneLoadsTheHospital
         login.sceneID = c.asked;
         EXPECT_EQ(login.Requested(), c.requested) << SceneIDName(c.asked);
         EXPECT_EQ(login.BattleScene(), c.loaded) << SceneIDName(c.asked);
+    }
+}
+
+// The panel's buttons and texts lie apart from each other, whole within the 960 x 720 units a 4:3
+// tablet shows from the panel's corner (it keeps 85 units in from the left edge and 40 from the
+// top), and each caption fits its button.
+TEST(DeveloperPanelLayout, ItsButtonsAndTextsStandApartWithinA4By3Screen)
+{
+    engine::World world;
+    auto source = engine::Template::Load("Prefab/Dev/FastPlay");
+    ASSERT_TRUE(source);
+    engine::GameObject* panel = engine::Instantiate(source, nullptr);
+    ASSERT_NE(panel, nullptr);
+    const engine::Transform* root = panel->transform();
+    struct Box
+    {
+        std::string name;
+        float left, right, bottom, top;
+    };
+    const auto boxOf = [root](const engine::UIWidget& widget) {
+        const engine::UICorners c = widget.worldCorners();
+        const engine::Vector3 low = root->InverseTransformPoint(c[0]), high = root->InverseTransformPoint(c[2]);
+        return Box{widget.gameObject()->name(), low.x, high.x, low.y, high.y};
+    };
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.left >= b.right || a.right <= b.left || a.bottom >= b.top || a.top <= b.bottom;
+    };
+    std::vector<Box> buttons, texts;
+    for (engine::UIButtonMessage* message : panel->GetComponentsInChildren<engine::UIButtonMessage>(true))
+        if (const auto* widget = message->gameObject()->GetComponent<engine::UIWidget>())
+            buttons.push_back(boxOf(*widget));
+    for (engine::UILabel* label : panel->GetComponentsInChildren<engine::UILabel>(true)) {
+        Box box = boxOf(*label);
+        box.name = label->transform()->parent()->gameObject()->name() + "/" + box.name;
+        texts.push_back(box);
+    }
+    ASSERT_GE(buttons.size(), 20u);
+    for (const std::vector<Box>* boxes : {&buttons, &texts})
+        for (size_t i = 0; i < boxes->size(); ++i) {
+            const Box& a = (*boxes)[i];
+            EXPECT_GE(a.left, -85.0f) << a.name;
+            EXPECT_LE(a.right, 960.0f - 85.0f) << a.name;
+            EXPECT_LE(a.top, 40.0f) << a.name;
+            EXPECT_GE(a.bottom, 40.0f - 720.0f) << a.name;
+            for (size_t j = i + 1; j < boxes->size(); ++j)
+                EXPECT_TRUE(apart(a, (*boxes)[j])) << a.name << " over " << (*boxes)[j].name;
+        }
+    for (engine::UIButtonMessage* message : panel->GetComponentsInChildren<engine::UIButtonMessage>(true)) {
+        const auto* button = message->gameObject()->GetComponent<engine::UIWidget>();
+        const engine::Transform* caption = message->transform()->Find("Label");
+        if (!button || !caption || message->gameObject()->GetComponent<engine::UIToggle>())
+            continue;
+        const auto* label = caption->gameObject()->GetComponent<engine::UILabel>();
+        EXPECT_LE(label->printedSize().x, static_cast<float>(button->width())) << message->gameObject()->name();
     }
 }
