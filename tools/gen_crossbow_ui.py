@@ -245,7 +245,8 @@ def screen():
                 ], active=False),
                 skin_detail(INFO + "/SkinDetail"),
                 glove_detail(),
-                node("Cheat", (0, -170, 0), children=[
+                # The developer's battle chooser keeps to the screen's foot, under the week's rows.
+                node("Cheat", (0, -334, 0), children=[
                     node("Mission", (0, 0, 0), [label("Battle Index: 0", 18, 240, 34)]),
                     node("UseCheat", (-150, 0, 0), [sprite("icon_check", 30, 30, 34)], active=False),
                     button("BtnForce", (-220, 0, 0), "ForceMissionClick", "FORCE", 100, 40, ""),
