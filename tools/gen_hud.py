@@ -85,9 +85,10 @@ def label(name, text="", position=(0, 0, 0), size=20, active=None, width=None):
     return node(name, position, [{"type": "UILabel", "fields": fields}], active=active)
 
 
-def button(name, position, size=(90, 90), children=None, active=None, target="", function="OnClick"):
-    """A tapped HUD button: its click goes to the battle screen's router (or the given target)."""
-    return node(name, position, [sprite(name, size[0], size[1]),
+def button(name, position, size=(90, 90), children=None, active=None, target="", function="OnClick", picture=None):
+    """A tapped HUD button: its click goes to the battle screen's router (or the given target); its
+    picture is the sprite of its name unless another is given."""
+    return node(name, position, [sprite(picture or name, size[0], size[1]),
                                  {"type": "UIBoxCollider", "fields": {"size": [size[0], size[1], 0]}},
                                  {"type": "UIButtonMessage", "fields": {"target": target, "functionName": function}}],
                 children, active)
@@ -395,9 +396,7 @@ def hud_template():
             kids = [label("Label", caption, (0, 8, 0), 14, width=96), label("Status", "OFF", (0, -9, 0), 13, width=96)]
         else:
             kids = [label("Label", caption, size=14, width=96)]
-        dev = button(n, (-424 + 106 * column, -46 * row, 0), (100, 40), kids)
-        dev["components"][0] = sprite("dev_button", 100, 40)
-        dev_buttons.append(dev)
+        dev_buttons.append(button(n, (-424 + 106 * column, -46 * row, 0), (100, 40), kids, picture="dev_button"))
     cheat = node("CheatPanel", (0, 246, 0), children=dev_buttons, active=False)
     f["cheatPanel"] = "CheatPanel"
 
